@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// frmHelp: a fixed page of short texts, closed by its OK button.
+class HelpWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+};

@@ -1,0 +1,22 @@
+#include "app/mainmenuwindow.h"
+#include "app/modalwindows.h"
+#include "app/sharedstate.h"
+#include "cards/randomsource.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VandPoker"));
+
+    SharedState state;
+    state.gBetUnit = Money::fromCents(25);
+    state.gDrawPhase = DrawPhase::Ready;
+
+    SystemRandomSource random;
+    ModalWindows windows(state, random);
+    MainMenuWindow mainMenu(state, random, windows);
+    mainMenu.show();
+    return application.exec();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/money.h"
+#include "app/sharedstate.h"
+#include "app/twips.h"
+#include "cards/card.h"
+#include "cards/handresult.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+enum class Game { DeucesWild, JacksOrBetter, JokerWild, TreasureTrips };
+
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// One row of a paytable, top to bottom.
+struct PaytableRow
+{
+    QString label;                // "Royal Flush...."
+    QString boxName;              // object name of the amount box: "Royal"
+    Money SharedState::*payAmount; // the shared pay amount the row sets and pays
+    int multiplier;               // times the bet
+    std::vector<int> codes;       // the result codes the row pays
+    QStringView boxFormat;        // the box's number format
+    int boxWidth;                 // twips
+};
+
+// Everything in which the four games differ. One table window class and one hand
+// state machine serve all four from these descriptions.
+struct GameDescription
+{
+    Game game;
+    QString commandName; // vpcalc's name for the game: "deuces", "jacks", "joker", "treasure"
+    QString windowName;  // "DWBoard"
+    QString caption;     // window title
+    QString title;       // Label1
+    TwipsRect titleRect;
+    QString subtitleName; // empty when the game has no subtitle
+    QString subtitleText;
+    TwipsRect subtitleRect;
+    Rgb tableColour;
+    Rgb displayColour;
+    int helpExitLeft;   // Help and Exit buttons
+    int betLabelLeft;   // Label26 "Bet" in Frame4
+    int paytableHeight; // Frame1
+
+    int deckSize;          // 52 or 53
+    int specialRank;       // rank index with its own picture, -1 for none
+    QString specialSuffix; // "W.gif", "T.gif"
+    HandResult (*evaluate)(const Hand&);
+
+    int highestCode;                       // 9, or 10 in Deuces Wild
+    std::array<PaytableRow, 9> rows;       // top to bottom
+    std::array<QString, 11> resultTexts;   // by code; empty for 0 and unused codes
+    std::array<QStringView, 11> winFormats; // the Win box's format after a payout, by code
+
+    // The text the table announces for a result (empty for code 0): code 1 of Jacks or
+    // Better names the pair, code 1 of Joker Wild says "Pair of Aces" or "Two Pair".
+    QString announcement(int code, int pairRank, bool pairOfAces) const;
+    // The row that pays a result code; nullptr for 0.
+    const PaytableRow* rowPaying(int code) const;
+    QString pictureFileName(CardCode code) const;
+};
+
+const GameDescription& gameDescription(Game game);
+// Deuces Wild, Jacks or Better, Joker Wild, Treasure Trips (the main menu's order).
+const std::array<Game, 4>& allGames();
+// nullptr when no game has that command name.
+const GameDescription* gameByCommandName(QStringView name);
+
+// Every row's pay amount = the bet times the row's multiplier, top to bottom.
+void SetPayAmounts(const GameDescription& game, SharedState& state);
