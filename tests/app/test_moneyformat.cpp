@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("whole loss") << qint64(-2000) << QString("-20");
         QTest::newRow("quarter") << qint64(25) << QString("0.25");
         QTest::newRow("five cents") << qint64(-5) << QString("-0.05");
-        QTest::newRow("largest amount") << Money::kMaxCents << QString("90071992547409.92");
+        QTest::newRow("largest amount") << qint64(Money::kMaxCents) << QString("90071992547409.92");
     }
     void decimalTextRoundTrips()
     {
