@@ -53,7 +53,10 @@ TreasureHuntWindow::TreasureHuntWindow(SharedState& state, RandomSource& random,
     m_instruction->setPalette(lettering);
     m_instruction->setGeometry(Twips::toRect(383, 600, 2415, 255));
 
-    const QIcon chest(chestPicture());
+    // The chests keep their picture once the pick has disabled them.
+    const QPixmap picture = chestPicture();
+    QIcon chest(picture);
+    chest.addPixmap(picture, QIcon::Disabled);
     const std::array<TwipsRect, 3> chestRects{{
         {383, 1320, 495, 615},
         {1343, 960, 495, 615}, // the middle chest stands higher
@@ -73,6 +76,8 @@ TreasureHuntWindow::TreasureHuntWindow(SharedState& state, RandomSource& random,
     m_pay = new QLineEdit(this);
     m_pay->setObjectName(QStringLiteral("TrPay"));
     m_pay->setReadOnly(true);
+    // Only shows the bonus: no caret, no selection.
+    m_pay->setFocusPolicy(Qt::NoFocus);
     m_pay->setFont(UiFont::smallBold());
     QPalette greenOnBlack = m_pay->palette();
     greenOnBlack.setColor(QPalette::Base, Qt::black);
@@ -108,6 +113,7 @@ void TreasureHuntWindow::Tr_Click()
     for (QPushButton* chest : m_chests)
         chest->setEnabled(false);
     m_close->setVisible(true);
+    m_close->setFocus();
 }
 
 void TreasureHuntWindow::TClose_Click()

@@ -2,6 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "app/twips.h"
+#include "bonus/wrappingbutton.h"
 #include "cards/cardpictures.h"
 #include "support/stackedrandom.h"
 
@@ -104,21 +105,39 @@ private slots:
             QVERIFY(button->font().bold());
     }
 
-    // The call buttons' captions break into lines inside the button; the return's two
-    // captions fit on one line.
+    // The call buttons' captions break into two even lines inside the button, at the blank
+    // before the numbers; the return's two captions fit on one line.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("low") << "Low"
+                             << "Low Card"
+                             << "2 - 7 Wins";
+        QTest::newRow("high") << "High"
+                              << "High Card"
+                              << "9 - A Wins";
+    }
     void captionsFit()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, secondLine);
         SharedState state;
         Opening opening(state);
-        for (QPushButton* button : {opening.low, opening.high}) {
-            const QRect needed = button->fontMetrics().boundingRect(
-                button->rect().adjusted(4, 4, -4, -4), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                button->text());
-            QVERIFY2(needed.width() <= button->width() - 8 &&
-                         needed.height() <= button->height() - 8,
-                     qPrintable(button->objectName()));
-        }
-        for (const QString& caption : {kTake, kReturn})
+        auto* button = opening.window->findChild<WrappingButton*>(name);
+        QVERIFY(button);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int width = button->wrapWidth();
+        QVERIFY(width >= metrics.horizontalAdvance(firstLine));
+        QVERIFY(width >= metrics.horizontalAdvance(secondLine));
+        // Too narrow for the first line to take the next word as well.
+        QVERIFY(width < metrics.horizontalAdvance(firstLine + " " + secondLine.section(' ', 0, 0)));
+        QVERIFY(width <= button->width() - 4);
+        QVERIFY(2 * metrics.lineSpacing() <= button->height() - 4);
+
+        for (const QString& caption : {QString("Take Doubled Winnings"), QString("Return")})
             QVERIFY(opening.ret->fontMetrics().horizontalAdvance(caption) <
                     opening.ret->width() - 8);
     }
