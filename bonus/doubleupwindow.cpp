@@ -10,7 +10,7 @@
 DoubleUpWindow::DoubleUpWindow(SharedState& state, RandomSource& random, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_game(state, random)
+      m_game(state, random), m_pictures(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("frmDup"));
     setWindowTitle(QStringLiteral("Double Up"));
