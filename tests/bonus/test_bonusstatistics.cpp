@@ -49,6 +49,7 @@ private slots:
                 nonEights[next++] = byCode[code];
         }
         const double statistic = chiSquare(nonEights, kPerCard);
+        qInfo("chi-square over the 48 cards: %.2f (bound %.2f)", statistic, kBound);
         QVERIFY2(statistic < kBound, qPrintable(QString("chi-square %1").arg(statistic)));
     }
 
@@ -66,6 +67,7 @@ private slots:
             ++byChest[multiplier / 3 - 1];
         }
         const double statistic = chiSquare(byChest, kPerChest);
+        qInfo("chi-square over the 10 chests: %.2f (bound %.2f)", statistic, kBound);
         QVERIFY2(statistic < kBound, qPrintable(QString("chi-square %1").arg(statistic)));
     }
 };
