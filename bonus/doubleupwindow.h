@@ -1,12 +1,18 @@
 #pragma once
 
+#include "bonus/doubleupgame.h"
+#include "cards/cardpictures.h"
+
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 struct SharedState;
 class RandomSource;
 
 // frmDup: the double-or-nothing gamble on a low or high card. Leaves its factor in
-// gDoubleFactor.
+// gDoubleFactor: 1 until a call, doubled per right call, 0 after a wrong one. Closing it
+// by the close box leaves the factor as it stands.
 class DoubleUpWindow : public QDialog
 {
     Q_OBJECT
@@ -14,4 +20,21 @@ class DoubleUpWindow : public QDialog
 public:
     DoubleUpWindow(SharedState& state, RandomSource& random, QWidget* parent = nullptr);
     ~DoubleUpWindow() override;
+
+private:
+    void Form_Load();
+    void Low_Click();
+    void High_Click();
+    void RetBtn_Click();
+
+    void makeCall(DoubleUpGame::Call call);
+    void showPicture(const QString& fileName);
+
+    DoubleUpGame m_game;
+    CardPictures m_pictures;
+    QLabel* m_title = nullptr;
+    QPushButton* m_card = nullptr;
+    QPushButton* m_low = nullptr;
+    QPushButton* m_high = nullptr;
+    QPushButton* m_return = nullptr;
 };

@@ -1,0 +1,272 @@
+#include "bonus/doubleupwindow.h"
+
+#include "app/sharedstate.h"
+#include "app/twips.h"
+#include "bonus/wrappingbutton.h"
+#include "cards/cardpictures.h"
+#include "support/stackedrandom.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+constexpr int kDeck = 52;
+const QString kTake = QStringLiteral("&Take Doubled Winnings");
+const QString kReturn = QStringLiteral("Re&turn");
+
+QImage shownImage(QPushButton* card)
+{
+    return card->icon()
+        .pixmap(CardPictures::kCardSize)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage fileImage(const QString& fileName)
+{
+    return CardPictures().picture(fileName).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// One opening of the window, over a stacked card stream, driven through its controls.
+struct Opening
+{
+    SharedState& state;
+    StackedRandom random;
+    std::unique_ptr<DoubleUpWindow> window;
+    QPushButton* card = nullptr;
+    QPushButton* low = nullptr;
+    QPushButton* high = nullptr;
+    QPushButton* ret = nullptr;
+
+    explicit Opening(SharedState& shared) : state(shared)
+    {
+        window = std::make_unique<DoubleUpWindow>(state, random);
+        window->show();
+        card = window->findChild<QPushButton*>("DUCard");
+        low = window->findChild<QPushButton*>("Low");
+        high = window->findChild<QPushButton*>("High");
+        ret = window->findChild<QPushButton*>("RetBtn");
+    }
+
+    void call(QPushButton* button, CardCode card)
+    {
+        random.push(StackedRandom::forCode(card, kDeck));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void verifyFresh() const
+    {
+        QCOMPARE(card->property("pictureFile").toString(), QString("bb.gif"));
+        QCOMPARE(shownImage(card), fileImage("bb.gif"));
+        QVERIFY(low->isEnabled());
+        QVERIFY(high->isEnabled());
+        QVERIFY(!ret->isEnabled());
+        QVERIFY(ret->text().isEmpty());
+        QCOMPARE(state.gDoubleFactor, 1);
+    }
+};
+} // namespace
+
+class TestDoubleUpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutAsDesigned()
+    {
+        SharedState state;
+        Opening opening(state);
+        DoubleUpWindow& window = *opening.window;
+        QCOMPARE(window.objectName(), QString("frmDup"));
+        QCOMPARE(window.size(), Twips::toSize(4680, 3045));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 0));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+
+        auto* title = window.findChild<QLabel*>("Label1");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString("Double Up"));
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->geometry(), Twips::toRect(1440, 120, 1935, 495));
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
+
+        QCOMPARE(opening.card->geometry(), Twips::toRect(1772, 720, 1150, 1550));
+        QCOMPARE(opening.card->size(), CardPictures::kCardSize);
+        QVERIFY(opening.card->text().isEmpty());
+        QCOMPARE(opening.low->text(), QString("&Low Card  2 - 7 Wins"));
+        QCOMPARE(opening.low->geometry(), Twips::toRect(240, 960, 1095, 975));
+        QCOMPARE(opening.high->text(), QString("&High Card 9 - A Wins"));
+        QCOMPARE(opening.high->geometry(), Twips::toRect(3360, 960, 1095, 975));
+        QCOMPARE(opening.ret->geometry(), Twips::toRect(360, 2520, 3975, 375));
+        for (QPushButton* button : {opening.low, opening.high, opening.ret})
+            QVERIFY(button->font().bold());
+    }
+
+    // The call buttons' captions break into two even lines inside the button, at the blank
+    // before the numbers; the return's two captions fit on one line.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("low") << "Low"
+                             << "Low Card"
+                             << "2 - 7 Wins";
+        QTest::newRow("high") << "High"
+                              << "High Card"
+                              << "9 - A Wins";
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, secondLine);
+        SharedState state;
+        Opening opening(state);
+        auto* button = opening.window->findChild<WrappingButton*>(name);
+        QVERIFY(button);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int width = button->wrapWidth();
+        QVERIFY(width >= metrics.horizontalAdvance(firstLine));
+        QVERIFY(width >= metrics.horizontalAdvance(secondLine));
+        // Too narrow for the first line to take the next word as well.
+        QVERIFY(width < metrics.horizontalAdvance(firstLine + " " + secondLine.section(' ', 0, 0)));
+        QVERIFY(width <= button->width() - 4);
+        QVERIFY(2 * metrics.lineSpacing() <= button->height() - 4);
+
+        for (const QString& caption : {QString("Take Doubled Winnings"), QString("Return")})
+            QVERIFY(opening.ret->fontMetrics().horizontalAdvance(caption) <
+                    opening.ret->width() - 8);
+    }
+
+    void opensForACall()
+    {
+        SharedState state;
+        state.gDoubleFactor = 0;
+        Opening opening(state);
+        opening.verifyFresh();
+    }
+
+    // Each call shows the drawn card's plain picture and sets the return button.
+    void callShowsCardAndOutcome_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<bool>("won");
+
+        QTest::newRow("low with a two of suit 2 wins") << false << 27 << true;
+        QTest::newRow("low with a seven wins") << false << 6 << true;
+        QTest::newRow("low with an ace loses") << false << 13 << false;
+        QTest::newRow("high with a nine wins") << true << 47 << true;
+        QTest::newRow("high with an ace wins") << true << 0 << true;
+        QTest::newRow("high with a three loses") << true << 2 << false;
+    }
+    void callShowsCardAndOutcome()
+    {
+        QFETCH(bool, high);
+        QFETCH(int, card);
+        QFETCH(bool, won);
+
+        SharedState state;
+        Opening opening(state);
+        opening.call(high ? opening.high : opening.low, card);
+
+        const QString file = QString::number(card) + ".gif";
+        QCOMPARE(opening.card->property("pictureFile").toString(), file);
+        QCOMPARE(shownImage(opening.card), fileImage(file));
+        QVERIFY(opening.ret->isEnabled());
+        QCOMPARE(opening.ret->text(), won ? kTake : kReturn);
+        QCOMPARE(opening.low->isEnabled(), won);
+        QCOMPARE(opening.high->isEnabled(), won);
+        QCOMPARE(state.gDoubleFactor, won ? 2 : 0);
+        QVERIFY(opening.window->isVisible());
+    }
+
+    void eightIsNeverShown()
+    {
+        SharedState state;
+        Opening opening(state);
+        opening.random.push(StackedRandom::forCode(20, kDeck)); // an Eight, redrawn
+        opening.call(opening.high, 21);                         // then a Nine
+        QCOMPARE(opening.card->property("pictureFile").toString(), QString("21.gif"));
+        QCOMPARE(state.gDoubleFactor, 2);
+    }
+
+    void twoWinsThenTakeHandBackFour()
+    {
+        SharedState state;
+        Opening opening(state);
+        opening.call(opening.low, 3);
+        opening.call(opening.high, 12);
+        QCOMPARE(opening.ret->text(), kTake);
+        QTest::mouseClick(opening.ret, Qt::LeftButton);
+        QVERIFY(!opening.window->isVisible());
+        QCOMPARE(state.gDoubleFactor, 4);
+    }
+
+    void lossThenReturnThenFreshWindow()
+    {
+        SharedState state;
+        {
+            Opening opening(state);
+            opening.call(opening.low, 1);
+            opening.call(opening.low, 9);
+            QCOMPARE(state.gDoubleFactor, 0);
+            QCOMPARE(opening.ret->text(), kReturn);
+            QTest::mouseClick(opening.ret, Qt::LeftButton);
+            QVERIFY(!opening.window->isVisible());
+            QCOMPARE(state.gDoubleFactor, 0);
+        }
+        Opening again(state);
+        again.verifyFresh();
+    }
+
+    // Fourteen wins reach 16384; there only the take remains.
+    void callsEndAtFourteenWins()
+    {
+        SharedState state;
+        Opening opening(state);
+        for (int win = 1; win <= 14; ++win) {
+            QVERIFY(opening.high->isEnabled());
+            opening.call(opening.high, 0);
+            QCOMPARE(state.gDoubleFactor, 1 << win);
+        }
+        QVERIFY(!opening.low->isEnabled());
+        QVERIFY(!opening.high->isEnabled());
+        QVERIFY(opening.ret->isEnabled());
+        QCOMPARE(opening.ret->text(), kTake);
+        QTest::mouseClick(opening.ret, Qt::LeftButton);
+        QCOMPARE(state.gDoubleFactor, 16384);
+        QVERIFY(opening.random.empty());
+    }
+
+    // The close box leaves the factor as it stands: 1 before a call, so the plain win is
+    // paid, the doubled factor after wins, 0 after a loss.
+    void closeBoxLeavesFactor_data()
+    {
+        QTest::addColumn<QList<int>>("lowCalls");
+        QTest::addColumn<int>("factor");
+
+        QTest::newRow("before any call") << QList<int>{} << 1;
+        QTest::newRow("after two wins") << QList<int>{1, 2} << 4;
+        QTest::newRow("after a loss") << QList<int>{1, 0} << 0;
+    }
+    void closeBoxLeavesFactor()
+    {
+        QFETCH(QList<int>, lowCalls);
+        QFETCH(int, factor);
+        SharedState state;
+        Opening opening(state);
+        for (int card : lowCalls)
+            opening.call(opening.low, card);
+        opening.window->close();
+        QVERIFY(!opening.window->isVisible());
+        QCOMPARE(state.gDoubleFactor, factor);
+    }
+};
+
+QTEST_MAIN(TestDoubleUpWindow)
+#include "test_doubleupwindow.moc"
