@@ -13,7 +13,9 @@ const QColor kEdge(60, 60, 70);
 const QColor kRed(204, 22, 38);
 const QColor kBlack(28, 28, 34);
 
-void paintCard(QPainter& painter, qreal angle, Suit suit)
+// The pip sits in the card's upper left, the part that the next card of the fan leaves
+// showing; the front card has it in the middle.
+void paintCard(QPainter& painter, qreal angle, Suit suit, bool front)
 {
     painter.save();
     painter.translate(118, 236);
@@ -23,18 +25,18 @@ void paintCard(QPainter& painter, qreal angle, Suit suit)
     card.addRoundedRect(QRectF(66, 40, 104, 146), 12, 12);
     painter.fillPath(card, Qt::white);
     painter.strokePath(card, QPen(kEdge, 5));
-    painter.translate(118, 92);
-    painter.scale(58, 58);
+    painter.translate(front ? QPointF(118, 100) : QPointF(96, 84));
+    painter.scale(front ? 64 : 44, front ? 64 : 44);
     painter.fillPath(SuitShape::path(suit), isRed(suit) ? kRed : kBlack);
     painter.restore();
 }
 
 void paintChip(QPainter& painter)
 {
-    const QPointF centre(190, 196);
+    const QPointF centre(198, 204);
     painter.setPen(QPen(kEdge, 5));
     painter.setBrush(QColor(24, 120, 64));
-    painter.drawEllipse(centre, 52, 52);
+    painter.drawEllipse(centre, 46, 46);
     // White inserts around the rim.
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
@@ -42,16 +44,16 @@ void paintChip(QPainter& painter)
         painter.save();
         painter.translate(centre);
         painter.rotate(i * 45);
-        painter.drawRect(QRectF(-7, -49, 14, 15));
+        painter.drawRect(QRectF(-6.5, -43.5, 13, 13));
         painter.restore();
     }
     painter.setPen(QPen(Qt::white, 4));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 30, 30);
+    painter.drawEllipse(centre, 26, 26);
     painter.save();
     painter.translate(centre);
-    painter.scale(34, 34);
-    painter.fillPath(SuitShape::path(Suit::Diamonds), Qt::white);
+    painter.scale(30, 30);
+    painter.fillPath(SuitShape::path(Suit::Hearts), Qt::white);
     painter.restore();
 }
 } // namespace
@@ -64,9 +66,9 @@ QImage IconPainter::paint(int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 256.0, size / 256.0);
-    paintCard(painter, -24, Suit::Clubs);
-    paintCard(painter, 0, Suit::Spades);
-    paintCard(painter, 24, Suit::Hearts);
+    paintCard(painter, -24, Suit::Clubs, false);
+    paintCard(painter, 0, Suit::Diamonds, false);
+    paintCard(painter, 24, Suit::Spades, true);
     paintChip(painter);
     return image;
 }
