@@ -171,12 +171,12 @@ std::vector<QPointF> pipLayout(int count)
 
 void paintPips(QPainter& painter, int rank, Suit suit)
 {
-    constexpr qreal columnStep = 15;
+    constexpr qreal columnStep = 14;
     constexpr qreal top = 18;
     constexpr qreal bottom = 85;
     for (const QPointF& pip : pipLayout(rank + 1)) {
         const QPointF centre(kCentre.x() + pip.x() * columnStep, top + pip.y() * (bottom - top));
-        fillSuit(painter, suit, centre, 13, pip.y() > 0.5);
+        fillSuit(painter, suit, centre, 12.5, pip.y() > 0.5);
     }
 }
 
@@ -207,14 +207,8 @@ void paintWildBand(QPainter& painter)
 void paintTreasure(QPainter& painter)
 {
     paintGoldFrame(painter);
-    ChestPainter::draw(painter, QRectF(12.5, 43, 17, 17));
-    ChestPainter::draw(painter, QRectF(47.5, 43, 17, 17));
-    // Gold coins spilled under the chests.
-    painter.setPen(QPen(kGoldDark, 0.5));
-    painter.setBrush(kGold);
-    for (const QPointF coin :
-         {QPointF(14, 61.5), QPointF(18, 62.3), QPointF(59, 61.6), QPointF(63, 62.2)})
-        painter.drawEllipse(coin, 1.8, 1.1);
+    ChestPainter::draw(painter, QRectF(11.5, 42.5, 19, 19));
+    ChestPainter::draw(painter, QRectF(46.5, 42.5, 19, 19));
 }
 
 // --- The court cards: a half figure, drawn on the upper half of the panel and turned
@@ -552,12 +546,12 @@ void paintBack(QPainter& painter)
     painter.setBrush(field);
     painter.drawEllipse(kCentre, 15, 19);
     const std::array<Suit, 4> suits = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-    const std::array<QPointF, 4> places = {QPointF(0, -8), QPointF(7, 0), QPointF(0, 8),
+    const std::array<QPointF, 4> places = {QPointF(0, -9), QPointF(7, 0), QPointF(0, 9),
                                            QPointF(-7, 0)};
     for (int i = 0; i < 4; ++i) {
         painter.save();
         painter.translate(kCentre + places[i]);
-        painter.scale(7.5, 7.5);
+        painter.scale(8, 8);
         painter.fillPath(SuitShape::path(suits[i]), kGold);
         painter.restore();
     }
