@@ -324,6 +324,11 @@ void paintKing(QPainter& painter, Suit suit)
 void paintQueen(QPainter& painter, Suit suit)
 {
     fillOutlined(painter, robe(), colourOf(suit));
+    // A blue bodice, laced with gold: the two ends join into an hourglass.
+    fillOutlined(painter, polygon({{-8, -16.5}, {8, -16.5}, {3, 0}, {-3, 0}}), kBlue, 0.5);
+    painter.setPen(QPen(kGold, 0.7));
+    for (const qreal y : {-12.0, -8.0, -4.0})
+        painter.drawLine(QPointF(-2.2 + y * 0.3, y), QPointF(2.2 - y * 0.3, y));
     // Neckline of pearls on blue.
     QPainterPath neckline;
     neckline.moveTo(-12, -16);
