@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VandPoker"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
     SharedState state;
     state.gBetUnit = Money::fromCents(25);
