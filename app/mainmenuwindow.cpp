@@ -3,6 +3,7 @@
 #include "app/captionframe.h"
 #include "app/datafile.h"
 #include "app/moneyformat.h"
+#include "app/panelstatusbar.h"
 #include "app/sharedstate.h"
 #include "app/statuspanel.h"
 #include "app/twips.h"
@@ -22,7 +23,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -129,19 +129,17 @@ void MainMenuWindow::buildControls()
     connect(addButton(client, "ExBtn", QStringLiteral("E&xit"), {3840, 2640, 495, 375}),
             &QPushButton::clicked, this, &QWidget::close);
 
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("sbStatusBar"));
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Twips::toPixels(270));
-    m_statusPanel = new StatusPanel(QStringLiteral("Panels(1)"), bar);
-    m_datePanel = new StatusPanel(QStringLiteral("Panels(2)"), bar);
-    m_timePanel = new StatusPanel(QStringLiteral("Panels(3)"), bar);
-    bar->addWidget(m_statusPanel, 1);
-    bar->addPermanentWidget(m_datePanel);
-    bar->addPermanentWidget(m_timePanel);
+    m_statusBar = new PanelStatusBar(QStringLiteral("sbStatusBar"), this);
+    m_statusBar->setFixedHeight(Twips::toPixels(270));
+    m_statusPanel = new StatusPanel(QStringLiteral("Panels(1)"));
+    m_datePanel = new StatusPanel(QStringLiteral("Panels(2)"));
+    m_timePanel = new StatusPanel(QStringLiteral("Panels(3)"));
+    m_statusBar->addPanel(m_statusPanel, true);
+    m_statusBar->addPanel(m_datePanel, false);
+    m_statusBar->addPanel(m_timePanel, false);
     for (StatusPanel* panel : {m_statusPanel, m_datePanel, m_timePanel})
         connect(panel, &StatusPanel::clicked, this, &MainMenuWindow::sbStatusBar_PanelClick);
-    setStatusBar(bar);
+    setStatusBar(m_statusBar);
 
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
@@ -280,4 +278,5 @@ void MainMenuWindow::updateClock()
     const QLocale locale;
     m_datePanel->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     m_timePanel->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    m_statusBar->layoutPanels();
 }

@@ -8,6 +8,7 @@
 struct SharedState;
 class RandomSource;
 class TableWindows;
+class PanelStatusBar;
 class StatusPanel;
 class QGroupBox;
 class QLineEdit;
@@ -51,6 +52,7 @@ private:
 
     QGroupBox* m_statFrame = nullptr;
     QLineEdit* m_winLoss = nullptr;
+    PanelStatusBar* m_statusBar = nullptr;
     StatusPanel* m_statusPanel = nullptr;
     StatusPanel* m_datePanel = nullptr;
     StatusPanel* m_timePanel = nullptr;

@@ -6,7 +6,7 @@ StatusPanel::StatusPanel(const QString& objectName, QWidget* parent) : QLabel(pa
 {
     setObjectName(objectName);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setMargin(1);
+    setIndent(2);
 }
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event)

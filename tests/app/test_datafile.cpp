@@ -62,26 +62,38 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<std::optional<Money>>("expected");
 
-        QTest::newRow("what an exit writes") << QByteArray("125.5\r\n") << std::optional(Money::fromCents(12550));
+        QTest::newRow("what an exit writes")
+            << QByteArray("125.5\r\n") << std::optional(Money::fromCents(12550));
         QTest::newRow("no line end") << QByteArray("42") << std::optional(Money::dollars(42));
-        QTest::newRow("leading blanks") << QByteArray("  \t-20\r\n") << std::optional(Money::dollars(-20));
-        QTest::newRow("comma and more text") << QByteArray("12,5x\r\n") << std::optional(Money::dollars(12));
-        QTest::newRow("later lines unused") << QByteArray("7.25\r\nabc\r\n") << std::optional(Money::fromCents(725));
+        QTest::newRow("leading blanks")
+            << QByteArray("  \t-20\r\n") << std::optional(Money::dollars(-20));
+        QTest::newRow("comma and more text")
+            << QByteArray("12,5x\r\n") << std::optional(Money::dollars(12));
+        QTest::newRow("later lines unused")
+            << QByteArray("7.25\r\nabc\r\n") << std::optional(Money::fromCents(725));
         QTest::newRow("bare line feed") << QByteArray("3\nxyz") << std::optional(Money::dollars(3));
         QTest::newRow("minus zero") << QByteArray("-0\r\n") << std::optional(Money());
-        QTest::newRow("exponent form") << QByteArray("1.5e3\r\n") << std::optional(Money::dollars(1500));
-        QTest::newRow("third decimal rounds") << QByteArray("0.125\r\n") << std::optional(Money::fromCents(13));
-        QTest::newRow("largest amount") << QByteArray("90071992547409.92") << std::optional(Money::fromCents(Money::kMaxCents));
+        QTest::newRow("exponent form")
+            << QByteArray("1.5e3\r\n") << std::optional(Money::dollars(1500));
+        QTest::newRow("third decimal rounds")
+            << QByteArray("0.125\r\n") << std::optional(Money::fromCents(13));
+        QTest::newRow("largest amount")
+            << QByteArray("90071992547409.92") << std::optional(Money::fromCents(Money::kMaxCents));
         QTest::newRow("empty") << QByteArray() << std::optional<Money>();
         QTest::newRow("blank line") << QByteArray("   \r\n12\r\n") << std::optional<Money>();
         QTest::newRow("comma first") << QByteArray(",12\r\n") << std::optional<Money>();
         QTest::newRow("text") << QByteArray("abc\r\n") << std::optional<Money>();
-        QTest::newRow("blank inside the number") << QByteArray("12 34\r\n") << std::optional<Money>();
+        QTest::newRow("blank inside the number")
+            << QByteArray("12 34\r\n") << std::optional<Money>();
         QTest::newRow("not a number") << QByteArray("nan\r\n") << std::optional<Money>();
         QTest::newRow("infinity") << QByteArray("inf\r\n") << std::optional<Money>();
         QTest::newRow("beyond the money range") << QByteArray("1e40\r\n") << std::optional<Money>();
-        QTest::newRow("just beyond the largest") << QByteArray("90071992547410") << std::optional<Money>();
-        QTest::newRow("nul bytes") << QByteArray("\0\0\0" "5", 4) << std::optional<Money>();
+        QTest::newRow("just beyond the largest")
+            << QByteArray("90071992547410") << std::optional<Money>();
+        QTest::newRow("nul bytes") << QByteArray("\0\0\0"
+                                                 "5",
+                                                 4)
+                                   << std::optional<Money>();
     }
     void readsFirstField()
     {
@@ -231,7 +243,8 @@ private slots:
     {
         QVERIFY(QDir().mkdir(QStringLiteral("vpdata.dat")));
         QProcess writer;
-        writer.start(QStringLiteral(VP_DATAFILE_WRITER), {QStringLiteral("once"), QStringLiteral("8")});
+        writer.start(QStringLiteral(VP_DATAFILE_WRITER),
+                     {QStringLiteral("once"), QStringLiteral("8")});
         QVERIFY(writer.waitForFinished(10000));
         QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(writer.exitCode(), 0);

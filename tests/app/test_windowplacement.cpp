@@ -36,8 +36,8 @@ private slots:
                                   << WindowPlacement{120, -300, 5000, 4200};
         QTest::newRow("far off the screen") << QStringList{"999999", "88888", "4650", "3850"}
                                             << WindowPlacement{999999, 88888, 4650, 3850};
-        QTest::newRow("text is absent") << QStringList{"abc", "", "12px", "2000"}
-                                        << WindowPlacement{1000, 1000, 4650, 2000};
+        QTest::newRow("text is absent")
+            << QStringList{"abc", "", "12px", "2000"} << WindowPlacement{1000, 1000, 4650, 2000};
         QTest::newRow("fraction rounds") << QStringList{"1500.6", " 700 ", "nan", "inf"}
                                          << WindowPlacement{1501, 700, 4650, 3850};
         QTest::newRow("beyond any screen is absent") << QStringList{"1e30", "2000", "4650", "3850"}
@@ -68,10 +68,13 @@ private slots:
         const QString path = m_store->filePath(QStringLiteral("VandPoker/VandPoker.conf"));
         QVERIFY(QFile::exists(path));
         QSettings file(path, QSettings::IniFormat);
-        QCOMPARE(file.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("2040"));
+        QCOMPARE(file.value(QStringLiteral("Settings/MainLeft")).toString(),
+                 QStringLiteral("2040"));
         QCOMPARE(file.value(QStringLiteral("Settings/MainTop")).toString(), QStringLiteral("1515"));
-        QCOMPARE(file.value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("4560"));
-        QCOMPARE(file.value(QStringLiteral("Settings/MainHeight")).toString(), QStringLiteral("3480"));
+        QCOMPARE(file.value(QStringLiteral("Settings/MainWidth")).toString(),
+                 QStringLiteral("4560"));
+        QCOMPARE(file.value(QStringLiteral("Settings/MainHeight")).toString(),
+                 QStringLiteral("3480"));
     }
 
 private:
