@@ -14,16 +14,19 @@ struct HelpLine
     const char* text;
     TwipsRect rect;
     bool heading;
+    bool centred = false; // the headings and the last line stand in the page's middle
 };
 
+// In Liberation Sans two lines run past the boxes they were first given: the bonus line is
+// as wide as the lines above it, and the centred readme line grows on both sides.
 // clang-format off
 const std::array<HelpLine, 21> kLines = {{
-    {"Main Menu", {2903, 0, 975, 255}, true},
+    {"Main Menu", {2903, 0, 975, 255}, true, true},
     {"Play Settings: Sets the bet amount allowed, from Play Settings * 1 to Play Settings * 20.", {120, 360, 6375, 255}, false},
     {"Clear: Clears the Win/Loss Amount in the Main Menu.", {120, 600, 6375, 255}, false},
     {"Exit: Exits from Main Menu and stores essential information.  Windows X Button Same.", {120, 840, 6375, 255}, false},
     {"Status Bar: Clicking toggles between Double Up Enabled and Double Up Not Enabled.", {120, 1080, 6375, 255}, false},
-    {"Games", {3083, 1440, 615, 255}, true},
+    {"Games", {3083, 1440, 615, 255}, true, true},
     {"Purchase: Buys Credits and transfers to Credit Box.  Required for game to deal hand.", {120, 1800, 6495, 255}, false},
     {"BetUp: Increases the Bet by the amount selected in the Main Menu Play Settings", {120, 2040, 6495, 255}, false},
     {"BetDn: Decreases the Bet by the amount selected in the Main Menu Play Settings", {120, 2280, 6495, 255}, false},
@@ -34,11 +37,11 @@ const std::array<HelpLine, 21> kLines = {{
     {"Stand: Does not draw new cards.  Allows players to keep the five existing cards.", {120, 3480, 6495, 255}, false},
     {"Double Up: Allows player to bet double or nothing on win.  No limit to amount of doubling.", {120, 3720, 6495, 255}, false},
     {"Take Score: If Double Up enabled, allows player to take winnings instead of doubling up.", {120, 3960, 6495, 255}, false},
-    {"Double Up", {2903, 4320, 975, 255}, true},
+    {"Double Up", {2903, 4320, 975, 255}, true, true},
     {"Player chooses either Low (2-7) or High (9-A).  If card dealt matches, then win doubled.", {120, 4680, 6375, 255}, false},
-    {"Treasure Trips Bonus", {2423, 5040, 1935, 255}, true},
-    {"Player selects treasure from three chest.  Amount of bonus shown.  Click Button to return", {120, 5400, 6255, 255}, false},
-    {"Full Help Details in File  'VPReadme.txt'", {2003, 5640, 2775, 255}, false},
+    {"Treasure Trips Bonus", {2423, 5040, 1935, 255}, true, true},
+    {"Player selects treasure from three chest.  Amount of bonus shown.  Click Button to return", {120, 5400, 6495, 255}, false},
+    {"Full Help Details in File  'VPReadme.txt'", {1763, 5640, 3255, 255}, false, true},
 }};
 // clang-format on
 } // namespace
@@ -63,6 +66,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
         label->setGeometry(Twips::toRect(kLines[i].rect));
         if (kLines[i].heading)
             label->setFont(UiFont::sans(8.25, true));
+        if (kLines[i].centred)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
