@@ -47,7 +47,8 @@ bool DataFile::writeLine(const QByteArray& text) const
                          file.write(text + QByteArrayLiteral("\r\n")) == text.size() + 2 &&
                          file.commit();
     if (!written)
-        qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the amount is not saved.")
+        qWarning().noquote() << QStringLiteral(
+                                    "Could not write %1 (%2); the file is left as it was.")
                                     .arg(m_fileName, file.errorString());
     return written;
 }

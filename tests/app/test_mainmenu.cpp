@@ -8,10 +8,12 @@
 #include "textfit.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -445,6 +447,9 @@ private slots:
                  QColor(Qt::white));
         QCOMPARE(run.find<QPushButton>(QStringLiteral("JBBtn"))->text(),
                  QStringLiteral("Jac&ks or Better"));
+        QCOMPARE(run.find<QLabel>(QStringLiteral("Panels(2)"))->text(),
+                 QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(!run.find<QLabel>(QStringLiteral("Panels(3)"))->text().isEmpty());
     }
 
     // Every caption and status text fits its control at the font in use.
