@@ -27,5 +27,5 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     const QRect caption(kCaptionLeft - kCaptionPadding, 0, width, metrics.height());
     painter.fillRect(caption, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text);
+    painter.drawText(caption, Qt::AlignCenter, text);
 }

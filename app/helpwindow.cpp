@@ -73,6 +73,5 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(Twips::toRect(3105, 5880, 615, 375));
-    ok->setPalette(QPalette());
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,6 +1,7 @@
 #include "app/windowplacement.h"
 
 #include <QLocale>
+#include <QSettings>
 
 #include <cmath>
 

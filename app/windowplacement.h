@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSettings>
-
 // The main menu's outer left, top, width and height in twips, kept per user under
 // VandPoker/Settings.
 struct WindowPlacement

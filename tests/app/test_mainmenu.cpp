@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
