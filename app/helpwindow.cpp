@@ -1,8 +1,77 @@
 #include "app/helpwindow.h"
 
-// Placeholder until the help page lands.
+#include "app/twips.h"
+#include "app/uifont.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+struct HelpLine
+{
+    const char* text;
+    TwipsRect rect;
+    bool heading;
+    bool centred = false; // the headings and the last line stand in the page's middle
+};
+
+// In Liberation Sans two lines run past the boxes they were first given: the bonus line is
+// as wide as the lines above it, and the centred readme line grows on both sides.
+// clang-format off
+const std::array<HelpLine, 21> kLines = {{
+    {"Main Menu", {2903, 0, 975, 255}, true, true},
+    {"Play Settings: Sets the bet amount allowed, from Play Settings * 1 to Play Settings * 20.", {120, 360, 6375, 255}, false},
+    {"Clear: Clears the Win/Loss Amount in the Main Menu.", {120, 600, 6375, 255}, false},
+    {"Exit: Exits from Main Menu and stores essential information.  Windows X Button Same.", {120, 840, 6375, 255}, false},
+    {"Status Bar: Clicking toggles between Double Up Enabled and Double Up Not Enabled.", {120, 1080, 6375, 255}, false},
+    {"Games", {3083, 1440, 615, 255}, true, true},
+    {"Purchase: Buys Credits and transfers to Credit Box.  Required for game to deal hand.", {120, 1800, 6495, 255}, false},
+    {"BetUp: Increases the Bet by the amount selected in the Main Menu Play Settings", {120, 2040, 6495, 255}, false},
+    {"BetDn: Decreases the Bet by the amount selected in the Main Menu Play Settings", {120, 2280, 6495, 255}, false},
+    {"Exit: Quits game and returns to Main Menu", {120, 2520, 6495, 255}, false},
+    {"Deal: Deals a hand only if there are enough Credits purchased.", {120, 2760, 6495, 255}, false},
+    {"Cash Out: Transfers unused Credits to Winnings, and recalculates Win/Loss Amounts", {120, 3000, 6495, 255}, false},
+    {"Draw: Draws new cards.  Cards can be kept by clicking the card.  'Held' shows over card.", {120, 3240, 6495, 255}, false},
+    {"Stand: Does not draw new cards.  Allows players to keep the five existing cards.", {120, 3480, 6495, 255}, false},
+    {"Double Up: Allows player to bet double or nothing on win.  No limit to amount of doubling.", {120, 3720, 6495, 255}, false},
+    {"Take Score: If Double Up enabled, allows player to take winnings instead of doubling up.", {120, 3960, 6495, 255}, false},
+    {"Double Up", {2903, 4320, 975, 255}, true, true},
+    {"Player chooses either Low (2-7) or High (9-A).  If card dealt matches, then win doubled.", {120, 4680, 6375, 255}, false},
+    {"Treasure Trips Bonus", {2423, 5040, 1935, 255}, true, true},
+    {"Player selects treasure from three chest.  Amount of bonus shown.  Click Button to return", {120, 5400, 6495, 255}, false},
+    {"Full Help Details in File  'VPReadme.txt'", {1763, 5640, 3255, 255}, false, true},
+}};
+// clang-format on
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Vandrel Poker Help"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(Twips::toSize(6825, 6330));
+    setFont(UiFont::sans(8.25, false));
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(kLines[i].text), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setGeometry(Twips::toRect(kLines[i].rect));
+        if (kLines[i].heading)
+            label->setFont(UiFont::sans(8.25, true));
+        if (kLines[i].centred)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(Twips::toRect(3105, 5880, 615, 375));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("VandPoker"));
     QApplication::setApplicationName(QStringLiteral("VandPoker"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 

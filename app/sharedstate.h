@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The state of a hand on a table.
-enum class DrawPhase : std::uint8_t {
+enum class DrawPhase : std::uint8_t
+{
     Ready = 0,       // between hands: the next Deal deals
     Dealt = 1,       // five cards face up, holds may be set: the next press draws
     AwaitChoice = 2, // a win awaits Take Score or Double Up

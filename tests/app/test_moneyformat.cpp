@@ -15,17 +15,23 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("grouped thousands") << qint64(123450) << QString("$#,###,##0.00") << QString("$1,234.50");
-        QTest::newRow("ungrouped thousands") << qint64(123450) << QString("$##0.00") << QString("$1234.50");
-        QTest::newRow("minus before dollar") << qint64(-2000) << QString("$#,###,##0.00") << QString("-$20.00");
-        QTest::newRow("zero keeps one digit") << qint64(0) << QString("$##,##0.00") << QString("$0.00");
+        QTest::newRow("grouped thousands")
+            << qint64(123450) << QString("$#,###,##0.00") << QString("$1,234.50");
+        QTest::newRow("ungrouped thousands")
+            << qint64(123450) << QString("$##0.00") << QString("$1234.50");
+        QTest::newRow("minus before dollar")
+            << qint64(-2000) << QString("$#,###,##0.00") << QString("-$20.00");
+        QTest::newRow("zero keeps one digit")
+            << qint64(0) << QString("$##,##0.00") << QString("$0.00");
         QTest::newRow("quarter without sign") << qint64(25) << QString("##0.00") << QString("0.25");
-        QTest::newRow("plain grouped loss") << qint64(-125050) << QString("#,###,##0.00") << QString("-1,250.50");
-        QTest::newRow("millions group twice") << qint64(123456789) << QString("$#,###,##0.00")
-                                              << QString("$1,234,567.89");
-        QTest::newRow("more digits than places") << qint64(1234567800) << QString("$#,##0.00")
-                                                 << QString("$12,345,678.00");
-        QTest::newRow("small loss") << qint64(-1250) << QString("$#,###,##0.00") << QString("-$12.50");
+        QTest::newRow("plain grouped loss")
+            << qint64(-125050) << QString("#,###,##0.00") << QString("-1,250.50");
+        QTest::newRow("millions group twice")
+            << qint64(123456789) << QString("$#,###,##0.00") << QString("$1,234,567.89");
+        QTest::newRow("more digits than places")
+            << qint64(1234567800) << QString("$#,##0.00") << QString("$12,345,678.00");
+        QTest::newRow("small loss")
+            << qint64(-1250) << QString("$#,###,##0.00") << QString("-$12.50");
     }
     void formatsByPattern()
     {

@@ -1,0 +1,162 @@
+#include "app/helpwindow.h"
+#include "app/mainmenuwindow.h"
+#include "app/modalwindows.h"
+#include "app/sharedstate.h"
+#include "app/twips.h"
+#include "support/seededrandom.h"
+#include "textfit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+// Runs `whileOpen` on the modal window the next click opens; it must close it.
+void onNextModal(std::function<void(QWidget*)> whileOpen)
+{
+    QTimer::singleShot(0, [whileOpen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        whileOpen(modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+}
+} // namespace
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    }
+
+    void page_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<bool>("bold");
+
+        QTest::newRow("first heading") << "Label1"
+                                       << "Main Menu" << QRect(2903, 0, 975, 255) << true;
+        QTest::newRow("double blank kept") << "Label4"
+                                           << "Exit: Exits from Main Menu and stores essential "
+                                              "information.  Windows X Button Same."
+                                           << QRect(120, 840, 6375, 255) << false;
+        QTest::newRow("games heading") << "Label6"
+                                       << "Games" << QRect(3083, 1440, 615, 255) << true;
+        QTest::newRow("two double blanks") << "Label13"
+                                           << "Draw: Draws new cards.  Cards can be kept by "
+                                              "clicking the card.  'Held' shows over card."
+                                           << QRect(120, 3240, 6495, 255) << false;
+        QTest::newRow("double up heading") << "Label17"
+                                           << "Double Up" << QRect(2903, 4320, 975, 255) << true;
+        QTest::newRow("bonus heading")
+            << "Label19"
+            << "Treasure Trips Bonus" << QRect(2423, 5040, 1935, 255) << true;
+        QTest::newRow("bonus text") << "Label20"
+                                    << "Player selects treasure from three chest.  Amount of bonus "
+                                       "shown.  Click Button to return"
+                                    << QRect(120, 5400, 6495, 255) << false;
+        QTest::newRow("readme line")
+            << "Label21"
+            << "Full Help Details in File  'VPReadme.txt'" << QRect(1763, 5640, 3255, 255) << false;
+    }
+    void page()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, twips);
+        QFETCH(bool, bold);
+
+        HelpWindow help;
+        const QLabel* label = help.findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->geometry(),
+                 Twips::toRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void window()
+    {
+        HelpWindow help;
+        help.show();
+        QCOMPARE(help.windowTitle(), QStringLiteral("Vandrel Poker Help"));
+        QCOMPARE(help.size(), Twips::toSize(6825, 6330));
+        QCOMPARE(help.palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(help.findChildren<QLabel*>().size(), 21);
+        int headings = 0;
+        for (int i = 1; i <= 21; ++i) {
+            const QLabel* label = help.findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
+            QVERIFY(label);
+            headings += label->font().bold();
+        }
+        QCOMPARE(headings, 4);
+        const QPushButton* ok = help.findChild<QPushButton*>(QStringLiteral("Command1"));
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QCOMPARE(ok->geometry(), Twips::toRect(3105, 5880, 615, 375));
+        TextFit::verifyCaptionsFit(&help);
+    }
+
+    // Opened from the main menu: modal over it, closed by OK, gone once closed, and fresh
+    // at the next showing.
+    void opensModallyAndFreshEachTime()
+    {
+        SharedState state;
+        SeededRandom random(1);
+        ModalWindows windows(state, random);
+        MainMenuWindow menu(state, random, windows);
+        menu.show();
+
+        for (int showing = 0; showing < 2; ++showing) {
+            QPointer<QWidget> opened;
+            bool modalOverMenu = false;
+            QString title;
+            onNextModal([&](QWidget* modal) {
+                opened = modal;
+                QVERIFY(modal);
+                modalOverMenu =
+                    modal->isModal() && modal->parentWidget() == &menu && menu.isVisible();
+                QLabel* first = modal->findChild<QLabel*>(QStringLiteral("Label1"));
+                title = first->text();
+                first->setText(QStringLiteral("changed while open"));
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
+                                  Qt::LeftButton);
+            });
+            QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("HpBtn")),
+                              Qt::LeftButton);
+            QVERIFY(modalOverMenu);
+            QCOMPARE(title, QStringLiteral("Main Menu"));
+            QVERIFY(opened.isNull());
+        }
+        if (const QString shots = qEnvironmentVariable("VP_SHOTS"); !shots.isEmpty()) {
+            menu.grab().save(shots + QStringLiteral("/mainmenu.png"));
+            HelpWindow help;
+            help.show();
+            help.grab().save(shots + QStringLiteral("/help.png"));
+        }
+        menu.close();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_helpwindow.moc"

@@ -1,0 +1,492 @@
+#include "app/captionframe.h"
+#include "app/mainmenuwindow.h"
+#include "app/sharedstate.h"
+#include "app/twips.h"
+#include "app/windowplacement.h"
+#include "support/seededrandom.h"
+#include "table/tablewindows.h"
+#include "textfit.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+class RecordingWindows final : public TableWindows
+{
+public:
+    void showHelp(QWidget* over) override { helpOver.append(over); }
+    void runDoubleUp(QWidget*) override {}
+    void runTreasureHunt(QWidget*) override {}
+
+    QList<QWidget*> helpOver;
+};
+
+// One run of the program: the state main sets up and the main menu it shows.
+struct Run
+{
+    Run()
+    {
+        state.gBetUnit = Money::fromCents(25);
+        menu = std::make_unique<MainMenuWindow>(state, random, windows);
+        menu->show();
+    }
+
+    template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
+    QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
+    QString statCaption() const { return find<QGroupBox>(QStringLiteral("StatFrame"))->title(); }
+    QString doubleUpText() const { return find<QLabel>(QStringLiteral("Panels(1)"))->text(); }
+    void click(const QString& button) const
+    {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    }
+
+    SharedState state;
+    SeededRandom random{1};
+    RecordingWindows windows;
+    std::unique_ptr<MainMenuWindow> menu;
+};
+
+QByteArray dataFile()
+{
+    QFile file(QStringLiteral("vpdata.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putDataFile(const QByteArray& content)
+{
+    QFile file(QStringLiteral("vpdata.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Runs `whileOpen` on the modal window a click is about to open, then closes it as the
+// player would.
+void onNextModal(std::function<void(QWidget*)> whileOpen)
+{
+    QTimer::singleShot(0, [whileOpen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        whileOpen(modal);
+        if (modal)
+            modal->close();
+    });
+}
+
+class CloseRecorder : public QWidget
+{
+public:
+    CloseRecorder(const QString& name, QStringList& log) : m_log(log) { setObjectName(name); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_log.append(objectName());
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList& m_log;
+};
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Each test starts as a first run: an empty working folder and an empty settings store.
+    void init()
+    {
+        m_folder.emplace();
+        m_store.emplace();
+        QVERIFY(m_folder->isValid() && m_store->isValid());
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        m_folder.reset();
+        m_store.reset();
+    }
+
+    void firstRunInAnEmptyFolder()
+    {
+        Run run;
+        QCOMPARE(dataFile(), QByteArray("0\r\n"));
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QCOMPARE(run.statCaption(), QString());
+        QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
+        QVERIFY(run.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(67, 67)); // 1000 twips
+
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(!run.menu->isVisible());
+        const QRect frame = run.menu->frameGeometry();
+        QCOMPARE(WindowPlacement::restore(),
+                 (WindowPlacement{1000, 1000, frame.width() * 15, frame.height() * 15}));
+        QCOMPARE(dataFile(), QByteArray("0\r\n"));
+    }
+
+    void showsTheStoredAmount_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("a win") << QByteArray("1234.5\r\n") << "$1,234.50"
+                               << "Winnings";
+        QTest::newRow("a loss, minus before the dollar") << QByteArray("-12.5\r\n") << "-$12.50"
+                                                         << "Losses";
+        QTest::newRow("amount then comma and text") << QByteArray("25,old\r\n") << "$25.00"
+                                                    << "Winnings";
+        QTest::newRow("zero keeps the caption empty") << QByteArray("0\r\n") << "$0.00"
+                                                      << "";
+        QTest::newRow("damaged file starts at zero") << QByteArray("garbage\r\n") << "$0.00"
+                                                     << "";
+    }
+    void showsTheStoredAmount()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
+        QFETCH(QString, caption);
+
+        putDataFile(content);
+        Run run;
+        QCOMPARE(run.winLoss(), shown);
+        QCOMPARE(run.statCaption(), caption);
+        QVERIFY(run.find<QLineEdit>(QStringLiteral("WinLoss"))->isReadOnly());
+    }
+
+    void clearThenCloseBoxSavesZero()
+    {
+        putDataFile("-12.5\r\n");
+        Run run;
+        run.click(QStringLiteral("ClBtn"));
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QCOMPARE(run.statCaption(), QStringLiteral("Stats"));
+        QCOMPARE(dataFile(), QByteArray("-12.5\r\n")); // only the exit writes
+        run.menu->close();
+        QCOMPARE(dataFile(), QByteArray("0\r\n"));
+    }
+
+    // The stored position is applied to the frame; the exit saves the frame unless the
+    // window is minimized, and an unmoved window keeps its exact stored twips.
+    void placementAtExit_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QPoint>("savedPosition");
+
+        QTest::newRow("minimized keeps the stored placement") << "minimize" << QPoint(2000, 3010);
+        QTest::newRow("unmoved keeps the exact twips") << "none" << QPoint(2000, 3010);
+        QTest::newRow("moved saves the new frame position") << "move" << QPoint(3000, 1500);
+    }
+    void placementAtExit()
+    {
+        QFETCH(QString, action);
+        QFETCH(QPoint, savedPosition);
+
+        const WindowPlacement stored{2000, 3010, 5000, 4000};
+        stored.save();
+        putDataFile("5\r\n");
+        Run run;
+        QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(133, 201));
+        QCOMPARE(run.menu->size(), QSize(304, 232)); // the stored size leaves the layout alone
+        run.state.gWinLoss = Money::dollars(9);
+        if (action == QLatin1String("minimize")) {
+            run.menu->showMinimized();
+            QVERIFY(run.menu->isMinimized());
+        } else if (action == QLatin1String("move")) {
+            run.menu->move(200, 100);
+            QTRY_COMPARE(run.menu->frameGeometry().topLeft(), QPoint(200, 100));
+        }
+        run.menu->close();
+
+        QCOMPARE(dataFile(), QByteArray("9\r\n"));
+        const WindowPlacement saved = WindowPlacement::restore();
+        QCOMPARE(QPoint(saved.left, saved.top), savedPosition);
+        if (action == QLatin1String("minimize"))
+            QCOMPARE(saved, stored);
+        else
+            QCOMPARE(QSize(saved.width, saved.height), run.menu->frameGeometry().size() * 15);
+    }
+
+    void doubleUpToggledByEveryPanel_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("status panel") << "Panels(1)";
+        QTest::newRow("date panel") << "Panels(2)";
+        QTest::newRow("time panel") << "Panels(3)";
+    }
+    void doubleUpToggledByEveryPanel()
+    {
+        QFETCH(QString, panel);
+        Run run;
+        QLabel* clicked = run.find<QLabel>(panel);
+        QVERIFY(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QVERIFY(run.state.gDoubleUpOn);
+        QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Enabled"));
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QVERIFY(!run.state.gDoubleUpOn);
+        QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
+    }
+
+    void restartForgetsDoubleUpAndBetUnit()
+    {
+        {
+            Run first;
+            QTest::mouseClick(first.find<QLabel>(QStringLiteral("Panels(1)")), Qt::LeftButton);
+            first.find<QRadioButton>(QStringLiteral("PSettings(4)"))->click();
+            QCOMPARE(first.state.gBetUnit, Money::dollars(10));
+            first.click(QStringLiteral("ExBtn"));
+        }
+        Run second;
+        QVERIFY(!second.state.gDoubleUpOn);
+        QCOMPARE(second.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
+        QVERIFY(second.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QCOMPARE(second.state.gBetUnit, Money::fromCents(25));
+    }
+
+    // The option chosen on the menu is the unit the next table opens with; the menu is
+    // hidden while the table is open and back afterwards.
+    void betUnitReachesTheTable_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<qint64>("unitCents");
+
+        QTest::newRow("$0.25 Game, Deuces Wild") << 1 << "DWBtn"
+                                                 << "DWBoard" << qint64(25);
+        QTest::newRow("$1.00 Game, Jacks or Better") << 2 << "JBBtn"
+                                                     << "JBBoard" << qint64(100);
+        QTest::newRow("$5.00 Game, Joker Wild") << 3 << "WJBtn"
+                                                << "WJBoard" << qint64(500);
+        QTest::newRow("$10.00 Game, Treasure Trips") << 4 << "TTBtn"
+                                                     << "TTBoard" << qint64(1000);
+    }
+    void betUnitReachesTheTable()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, button);
+        QFETCH(QString, table);
+        QFETCH(qint64, unitCents);
+
+        Run run;
+        // Another choice first: only the last one before the table counts, and the four
+        // options are one group.
+        const int other = option == 1 ? 2 : 1;
+        QTest::mouseClick(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other)),
+                          Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(option)),
+                          Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(!run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other))->isChecked());
+
+        QString opened;
+        qint64 unitAtTable = -1;
+        bool menuHidden = false;
+        onNextModal([&](QWidget* modal) {
+            opened = modal ? modal->objectName() : QString();
+            unitAtTable = run.state.gBetUnit.cents();
+            menuHidden = !run.menu->isVisible();
+        });
+        run.click(button);
+        QCOMPARE(opened, table);
+        QCOMPARE(unitAtTable, unitCents);
+        QVERIFY(menuHidden);
+        QVERIFY(run.menu->isVisible());
+    }
+
+    void tableResultIsShown_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<qint64>("resultCents");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("Deuces Wild at zero") << "DWBtn" << qint64(0) << "$0.00"
+                                             << "Stat";
+        QTest::newRow("Treasure Trips at zero") << "TTBtn" << qint64(0) << "$0.00"
+                                                << "Stat";
+        QTest::newRow("Jacks or Better at zero") << "JBBtn" << qint64(0) << "$0.00"
+                                                 << "Stats";
+        QTest::newRow("Joker Wild at zero") << "WJBtn" << qint64(0) << "$0.00"
+                                            << "Stats";
+        QTest::newRow("a win") << "DWBtn" << qint64(123456) << "$1,234.56"
+                               << "Winnings";
+        QTest::newRow("a loss") << "JBBtn" << qint64(-375) << "-$3.75"
+                                << "Losses";
+    }
+    void tableResultIsShown()
+    {
+        QFETCH(QString, button);
+        QFETCH(qint64, resultCents);
+        QFETCH(QString, shown);
+        QFETCH(QString, caption);
+
+        Run run;
+        onNextModal([&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
+        run.click(button);
+        QCOMPARE(run.winLoss(), shown);
+        QCOMPARE(run.statCaption(), caption);
+    }
+
+    void twoRunsCarryTheAmountOver()
+    {
+        {
+            Run first;
+            onNextModal([&](QWidget*) { first.state.gWinLoss = Money::fromCents(4250); });
+            first.click(QStringLiteral("WJBtn"));
+            first.click(QStringLiteral("ExBtn"));
+        }
+        QCOMPARE(dataFile(), QByteArray("42.5\r\n"));
+        Run second;
+        QCOMPARE(second.state.gWinLoss, Money::fromCents(4250));
+        QCOMPARE(second.winLoss(), QStringLiteral("$42.50"));
+        QCOMPARE(second.statCaption(), QStringLiteral("Winnings"));
+    }
+
+    void helpOpensOverTheMenu()
+    {
+        Run run;
+        run.click(QStringLiteral("HpBtn"));
+        QCOMPARE(run.windows.helpOver, QList<QWidget*>{run.menu.get()});
+        QVERIFY(run.menu->isVisible());
+    }
+
+    void exitClosesOtherWindowsMostRecentFirst()
+    {
+        Run run;
+        QStringList closed;
+        CloseRecorder older(QStringLiteral("older"), closed);
+        CloseRecorder newer(QStringLiteral("newer"), closed);
+        CloseRecorder hidden(QStringLiteral("hidden"), closed);
+        older.show();
+        newer.show();
+        run.state.gWinLoss = Money::dollars(-2);
+        run.click(QStringLiteral("ExBtn"));
+        QCOMPARE(closed, (QStringList{QStringLiteral("newer"), QStringLiteral("older")}));
+        QVERIFY(!older.isVisible() && !newer.isVisible() && !run.menu->isVisible());
+        QCOMPARE(dataFile(), QByteArray("-2\r\n"));
+    }
+
+    // A folder the data file cannot be written to: the run starts at 0 and still ends,
+    // with one warning for each failed write.
+    void unwritableFolderStillRunsAndExits()
+    {
+        QVERIFY(QDir(m_folder->path()).removeRecursively());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("vpdata")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        run.state.gWinLoss = Money::dollars(7);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(!run.menu->isVisible());
+        QCOMPARE(WindowPlacement::restore().left, 1000);
+    }
+
+    void laidOutInTwips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+
+        QTest::newRow("title") << "Label1" << QRect(1253, 120, 2175, 375);
+        QTest::newRow("play frame") << "PlayFrame" << QRect(240, 600, 1815, 1695);
+        QTest::newRow("first option") << "PSettings(1)" << QRect(240, 240, 1455, 255);
+        QTest::newRow("last option") << "PSettings(4)" << QRect(240, 1320, 1455, 255);
+        QTest::newRow("stat frame") << "StatFrame" << QRect(240, 2400, 1815, 615);
+        QTest::newRow("amount box") << "WinLoss" << QRect(240, 240, 1305, 285);
+        QTest::newRow("Deuces Wild") << "DWBtn" << QRect(2520, 720, 1815, 375);
+        QTest::newRow("Treasure Trips") << "TTBtn" << QRect(2520, 2160, 1815, 375);
+        QTest::newRow("Clear") << "ClBtn" << QRect(2520, 2640, 630, 375);
+        QTest::newRow("Help") << "HpBtn" << QRect(3220, 2640, 550, 375);
+        QTest::newRow("Exit") << "ExBtn" << QRect(3840, 2640, 495, 375);
+    }
+    void laidOutInTwips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Run run;
+        const QWidget* control = run.find<QWidget>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(),
+                 Twips::toRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    void windowIsFixedWithStatusBarAtTheBottom()
+    {
+        Run run;
+        QCOMPARE(run.menu->windowTitle(), QStringLiteral("Vandrel Poker"));
+        QCOMPARE(run.menu->minimumSize(), QSize(304, 232));
+        QCOMPARE(run.menu->maximumSize(), QSize(304, 232));
+        QVERIFY(run.menu->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(run.menu->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QCOMPARE(bar->geometry(), QRect(0, 232 - 18, 304, 18));
+        QCOMPARE(run.menu->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
+        QCOMPARE(run.find<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        QCOMPARE(run.find<QPushButton>(QStringLiteral("JBBtn"))->text(),
+                 QStringLiteral("Jac&ks or Better"));
+        QCOMPARE(run.find<QLabel>(QStringLiteral("Panels(2)"))->text(),
+                 QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(!run.find<QLabel>(QStringLiteral("Panels(3)"))->text().isEmpty());
+    }
+
+    // Every caption and status text fits its control at the font in use.
+    void captionsFit()
+    {
+        Run run;
+        TextFit::verifyCaptionsFit(run.menu.get());
+
+        for (const QString& name : {QStringLiteral("PlayFrame"), QStringLiteral("StatFrame")}) {
+            const auto* frame = run.find<CaptionFrame>(name);
+            for (const QString& caption : {frame->title(), QStringLiteral("Winnings"),
+                                           QStringLiteral("Losses"), QStringLiteral("Stats")}) {
+                const QSize need = TextFit::needed(frame, caption);
+                QVERIFY2(TextFit::fits(need, frame->size()),
+                         TextFit::describe(frame, caption, need, frame->size()));
+            }
+        }
+
+        const auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
+        const auto* date = run.find<QLabel>(QStringLiteral("Panels(2)"));
+        const auto* time = run.find<QLabel>(QStringLiteral("Panels(3)"));
+        for (const QString& text : {QStringLiteral("Status: DoubleUp Not Enabled"),
+                                    QStringLiteral("Status: DoubleUp Enabled")}) {
+            const QSize need = TextFit::needed(status, text);
+            QVERIFY2(TextFit::fits(need, status->size()),
+                     TextFit::describe(status, text, need, status->size()));
+        }
+        QVERIFY(status->width() > date->width() && status->width() > time->width());
+        const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QVERIFY(time->geometry().right() < bar->width());
+    }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    std::optional<QTemporaryDir> m_store;
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "test_mainmenu.moc"
