@@ -197,6 +197,14 @@ private:
     std::vector<Packed> m_memo;
 };
 
+#ifdef VP_SANITIZED
+// Checked code runs some thirty times slower: there every 61st deal is compared, and the
+// counts are left to the optimised build.
+constexpr qint64 kStride = 61;
+#else
+constexpr qint64 kStride = 1;
+#endif
+
 QString describe(const Hand& hand)
 {
     QStringList codes;
@@ -246,12 +254,15 @@ private slots:
         qint64 treasures = 0;
         QStringList disagreements;
 
+        qint64 dealIndex = 0;
         Hand hand{};
         for (hand[0] = 0; hand[0] < n; ++hand[0])
             for (hand[1] = hand[0] + 1; hand[1] < n; ++hand[1])
                 for (hand[2] = hand[1] + 1; hand[2] < n; ++hand[2])
                     for (hand[3] = hand[2] + 1; hand[3] < n; ++hand[3])
                         for (hand[4] = hand[3] + 1; hand[4] < n; ++hand[4]) {
+                            if (dealIndex++ % kStride != 0)
+                                continue;
                             const HandResult result = description.evaluate(hand);
                             const Expected expected = reference.expected(hand);
                             ++counts[result.code];
@@ -271,6 +282,8 @@ private slots:
                         }
 
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QLatin1String("; "))));
+        if (kStride > 1)
+            QSKIP("Counts are compared in the optimised build");
         QCOMPARE(counts, referenceCounts);
         if (!textbook.isEmpty())
             QCOMPARE(counts, textbook);
