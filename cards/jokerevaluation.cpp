@@ -1,6 +1,8 @@
 #include "cards/evaluation.h"
 #include "cards/evaluationsteps.h"
 
+#include <algorithm>
+
 using namespace EvaluationSteps;
 
 namespace {

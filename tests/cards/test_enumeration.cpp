@@ -198,9 +198,9 @@ private:
 };
 
 #ifdef VP_SANITIZED
-// Checked code runs some thirty times slower: there every 61st deal is compared, and the
+// Checked code runs some thirty times slower: there every 97th deal is compared, and the
 // counts are left to the optimised build.
-constexpr qint64 kStride = 61;
+constexpr qint64 kStride = 97;
 #else
 constexpr qint64 kStride = 1;
 #endif

@@ -27,6 +27,17 @@ class TestVpcalc : public QObject
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    // A count of every deal takes some ten seconds in the checked build of the sanitizer
+    // tree; there the counting itself is covered by the sampled count of test_enumeration.
+    static bool countsAreTooSlow()
+    {
+#ifdef VP_SANITIZED
+        return true;
+#else
+        return false;
+#endif
+    }
+
 private slots:
     void evaluatesOneHand_data()
     {
@@ -134,6 +145,8 @@ private slots:
 
     void countsEveryJacksOrBetterDeal()
     {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
         const Run result = run({"deals", "jacks"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QString("9\t4\tRoyal Flush\n"
@@ -150,6 +163,8 @@ private slots:
 
     void countsTheTreasureHunts()
     {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
         const Run result = run({"deals", "treasure"});
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
@@ -161,6 +176,8 @@ private slots:
 
     void namesJokerWildsLowestClass()
     {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
         const Run result = run({"deals", "joker"});
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.contains("\n1\t261456\tTwo Pair/Aces\n0\t2432724\tNo Win\n"),

@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     }
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help")) {
+        name == QLatin1String("help") || args.contains(QLatin1String("--help"))) {
         out << kUsage;
         return 0;
     }
