@@ -27,11 +27,12 @@ QColor colourOf(const Rgb& rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Foreground and background of a control or container.
+// Foreground and background of labels, option buttons and boxes; push buttons keep the
+// system's colours.
 void paint(QWidget* widget, const QColor& foreground, const QColor& background)
 {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
         palette.setColor(role, foreground);
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::Base, background);
@@ -238,9 +239,10 @@ void GameTableWindow::buildLayout()
                       {6120, 263, 1215, 255});
     m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300});
 
-    for (QGroupBox* frame : {frame2, frame6})
+    for (QGroupBox* frame : {frame2, frame6}) {
         paint(frame, Qt::white, table);
-    m_purchase->setPalette(QPalette());
+        frame->setAutoFillBackground(true);
+    }
     m_purchase->setFont(small);
 }
 
