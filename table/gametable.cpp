@@ -228,8 +228,8 @@ void GameTable::BetDn_Click()
 
 void GameTable::DealCards()
 {
-    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random,
-                m_state.gHand, m_state.gDealt, m_state.gHeld);
+    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
+                m_state.gDealt, m_state.gHeld);
 }
 
 void GameTable::EvaluateHand()

@@ -110,10 +110,7 @@ TwipsRect optionRect(int index)
 
 GameTableWindow::GameTableWindow(const GameDescription& game, SharedState& state,
                                  RandomSource& random, TableWindows& windows, QWidget* parent)
-    : QDialog(parent),
-      m_game(game),
-      m_windows(windows),
-      m_table(game, state, random, *this),
+    : QDialog(parent), m_game(game), m_windows(windows), m_table(game, state, random, *this),
       m_pictures(devicePixelRatioF())
 {
     setObjectName(game.windowName);
@@ -183,8 +180,10 @@ void GameTableWindow::buildLayout()
                     {m_game.helpExitLeft, 960, 570, 615});
     m_exit = button(this, QStringLiteral("Exit"), QStringLiteral("E&xit"),
                     {m_game.helpExitLeft, 1560, 570, 615});
-    m_betUp = button(this, QStringLiteral("BetUp"), QStringLiteral("Bet &Up"), {8040, 960, 570, 615});
-    m_betDn = button(this, QStringLiteral("BetDn"), QStringLiteral("Bet D&n"), {8040, 1560, 570, 615});
+    m_betUp =
+        button(this, QStringLiteral("BetUp"), QStringLiteral("Bet &Up"), {8040, 960, 570, 615});
+    m_betDn =
+        button(this, QStringLiteral("BetDn"), QStringLiteral("Bet D&n"), {8040, 1560, 570, 615});
     for (QPushButton* push : {m_help, m_exit, m_betUp, m_betDn})
         push->setFont(small);
 
@@ -203,15 +202,15 @@ void GameTableWindow::buildLayout()
         m_cards[slot] = card;
     }
 
-    m_stand = button(this, QStringLiteral("Stand"), GameTable::kCashOutCaption,
-                     {3240, 4920, 1150, 735});
+    m_stand =
+        button(this, QStringLiteral("Stand"), GameTable::kCashOutCaption, {3240, 4920, 1150, 735});
     m_output2 = label(this, QStringLiteral("Output2"), QString(), {4390, 5160, 3650, 255},
                       Qt::AlignHCenter | Qt::AlignTop);
     m_output2->setFont(small);
     m_output2->setAutoFillBackground(true);
     paint(m_output2, display, Qt::black);
-    m_drawDeal = button(this, QStringLiteral("DrawDeal"), GameTable::kDealCaption,
-                        {8040, 4920, 1150, 735});
+    m_drawDeal =
+        button(this, QStringLiteral("DrawDeal"), GameTable::kDealCaption, {8040, 4920, 1150, 735});
 
     // Credits. In Jacks or Better the longer paytable reaches into this frame, which is
     // kept on top so that all of its controls stay visible.
@@ -235,8 +234,8 @@ void GameTableWindow::buildLayout()
     m_totPurchased = box(frame6, QStringLiteral("TotPurchased"), {1800, 240, 1380, 300});
     label(frame6, QStringLiteral("Label30"), QStringLiteral("Winnings"), {3360, 263, 855, 255});
     m_totWinGame = box(frame6, QStringLiteral("TotWinGame"), {4320, 240, 1380, 300});
-    m_plTitle = label(frame6, QStringLiteral("PLTitle"), GameTable::kNetWinnings,
-                      {6120, 263, 1215, 255});
+    m_plTitle =
+        label(frame6, QStringLiteral("PLTitle"), GameTable::kNetWinnings, {6120, 263, 1215, 255});
     m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300});
 
     for (QGroupBox* frame : {frame2, frame6}) {
@@ -272,9 +271,7 @@ void GameTableWindow::connectControls()
                 m_table.POption_Click(static_cast<int>(index));
         });
     }
-    connect(m_help, &QAbstractButton::clicked, this, [this] {
-        m_windows.showHelp(this);
-    });
+    connect(m_help, &QAbstractButton::clicked, this, [this] { m_windows.showHelp(this); });
     connect(m_exit, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
@@ -290,9 +287,8 @@ void GameTableWindow::setTabOrderByLayout()
         const QPoint at = widget->mapTo(this, QPoint(0, 0));
         return std::pair(at.y(), at.x());
     };
-    std::stable_sort(stops.begin(), stops.end(), [&](const QWidget* a, const QWidget* b) {
-        return place(a) < place(b);
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
     for (std::size_t i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
 }

@@ -18,8 +18,8 @@ struct TableDisplay
     QString profLoss;
     QString plTitle;
     QString output2;
-    std::array<QString, 5> holdLabels;  // Card0Ind to Card4Ind
-    std::array<QString, 9> paytable;    // the paytable boxes, top to bottom
+    std::array<QString, 5> holdLabels;   // Card0Ind to Card4Ind
+    std::array<QString, 9> paytable;     // the paytable boxes, top to bottom
     std::array<QString, 5> cardPictures; // bare file names on Card0 to Card4
     QString drawDealCaption;
     QString standCaption;

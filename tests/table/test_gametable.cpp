@@ -82,63 +82,77 @@ void TestGameTable::transitions_data()
     // A Jacks or Better Full House (code 6) pays 8 at a bet of 1.00.
     QTest::newRow("deal refused below the bet")
         << jb << false << cents(50) << 0 << false << 1 << "D" << 0 << deal << cashOut << true
-        << refused << cents(50) << "$0.00" << "....." << kBacks << 0 << 0 << 0;
+        << refused << cents(50) << "$0.00"
+        << "....." << kBacks << 0 << 0 << 0;
     QTest::newRow("a credit equal to the bet deals, the next deal is refused face down")
         << jb << false << cents(100) << 0 << false << 1 << "DSD" << 0 << deal << cashOut << true
-        << refused << cents(0) << "$0.00" << "....." << kBacks << 0 << 0 << 0;
-    QTest::newRow("deal takes the bet")
-        << jb << false << hundred << 0 << false << 1 << "D" << 1 << draw << stand << false << ""
-        << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << refused << cents(0) << "$0.00"
+        << "....." << kBacks << 0 << 0 << 0;
+    QTest::newRow("deal takes the bet") << jb << false << hundred << 0 << false << 1 << "D" << 1
+                                        << draw << stand << false << "" << cents(9900) << "$0.00"
+                                        << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("holds toggle by their labels")
         << jb << false << hundred << 0 << false << 1 << "D24440" << 1 << draw << stand << false
-        << "" << cents(9900) << "$0.00" << "H.H.H" << kFaces << 0 << 0 << 0;
+        << "" << cents(9900) << "$0.00"
+        << "H.H.H" << kFaces << 0 << 0 << 0;
     QTest::newRow("draw, win, Double Up on: the choice")
-        << jb << true << hundred << 6 << false << 1 << "D1D" << 2 << take << doubleUp << false
-        << "" << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << jb << true << hundred << 6 << false << 1 << "D1D" << 2 << take << doubleUp << false << ""
+        << cents(9900) << "$0.00"
+        << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("draw, Treasure Trips win without the hunt, Double Up on: the choice")
-        << tt << true << hundred << 2 << false << 1 << "DD" << 2 << take << doubleUp << false
-        << "" << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << tt << true << hundred << 2 << false << 1 << "DD" << 2 << take << doubleUp << false << ""
+        << cents(9900) << "$0.00"
+        << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("draw, Treasure Trips hand earning the hunt, Double Up on: paid at once")
         << tt << true << hundred << 2 << true << 1 << "DD" << 0 << deal << cashOut << true
-        << "Three of a Kind" << cents(9900 + 100 + 300) << "$4.00" << "....." << kBacks << 0
-        << 1 << 1;
+        << "Three of a Kind" << cents(9900 + 100 + 300) << "$4.00"
+        << "....." << kBacks << 0 << 1 << 1;
     QTest::newRow("draw, win, Double Up off: paid")
         << jb << false << hundred << 6 << false << 1 << "D3D" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00" << "....." << kFaces << 0 << 0 << 1;
-    QTest::newRow("draw, no win")
-        << jb << true << hundred << 0 << false << 1 << "D0D" << 0 << deal << cashOut << true << ""
-        << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << "Full House" << cents(10700) << "$8.00"
+        << "....." << kFaces << 0 << 0 << 1;
+    QTest::newRow("draw, no win") << jb << true << hundred << 0 << false << 1 << "D0D" << 0 << deal
+                                  << cashOut << true << "" << cents(9900) << "$0.00"
+                                  << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("stand, win, Double Up on: the choice")
-        << jb << true << hundred << 6 << false << 1 << "D2S" << 2 << take << doubleUp << false
-        << "" << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << jb << true << hundred << 6 << false << 1 << "D2S" << 2 << take << doubleUp << false << ""
+        << cents(9900) << "$0.00"
+        << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("stand, Treasure Trips hand earning the hunt, Double Up on: the choice")
         << tt << true << hundred << 2 << true << 1 << "DS" << 2 << take << doubleUp << false << ""
-        << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << cents(9900) << "$0.00"
+        << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("stand, win, Double Up off: paid")
         << jb << false << hundred << 6 << false << 1 << "D2S" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00" << "....." << kFaces << 0 << 0 << 1;
-    QTest::newRow("stand, no win")
-        << jb << false << hundred << 0 << false << 1 << "D2S" << 0 << deal << cashOut << true << ""
-        << cents(9900) << "$0.00" << "....." << kFaces << 0 << 0 << 0;
+        << "Full House" << cents(10700) << "$8.00"
+        << "....." << kFaces << 0 << 0 << 1;
+    QTest::newRow("stand, no win") << jb << false << hundred << 0 << false << 1 << "D2S" << 0
+                                   << deal << cashOut << true << "" << cents(9900) << "$0.00"
+                                   << "....." << kFaces << 0 << 0 << 0;
     QTest::newRow("take score pays the plain win")
         << jb << true << hundred << 6 << false << 4 << "DDD" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00" << "....." << kFaces << 0 << 0 << 1;
+        << "Full House" << cents(10700) << "$8.00"
+        << "....." << kFaces << 0 << 0 << 1;
     QTest::newRow("double up closed without a gamble pays the plain win")
         << jb << true << hundred << 6 << false << 1 << "DDS" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00" << "....." << kBacks << 1 << 0 << 1;
+        << "Full House" << cents(10700) << "$8.00"
+        << "....." << kBacks << 1 << 0 << 1;
     QTest::newRow("double up won twice pays four times")
         << jb << true << hundred << 6 << false << 4 << "DDS" << 0 << deal << cashOut << true
-        << "Full House" << cents(9900 + 3200) << "$32.00" << "....." << kBacks << 1 << 0 << 1;
+        << "Full House" << cents(9900 + 3200) << "$32.00"
+        << "....." << kBacks << 1 << 0 << 1;
     QTest::newRow("double up lost pays nothing")
         << jb << true << hundred << 6 << false << 0 << "DDS" << 0 << deal << cashOut << true << ""
-        << cents(9900) << "$0.00" << "....." << kBacks << 1 << 0 << 0;
+        << cents(9900) << "$0.00"
+        << "....." << kBacks << 1 << 0 << 0;
     QTest::newRow("stand, double up, then the Treasure Hunt")
         << tt << true << hundred << 2 << true << 2 << "DSS" << 0 << deal << cashOut << true
-        << "Three of a Kind" << cents(9900 + 200 + 300) << "$5.00" << "....." << kBacks << 1 << 1
-        << 1;
+        << "Three of a Kind" << cents(9900 + 200 + 300) << "$5.00"
+        << "....." << kBacks << 1 << 1 << 1;
     QTest::newRow("a deal after a win moves it to Last and clears Win")
         << jb << false << hundred << 6 << false << 1 << "DDD" << 1 << draw << stand << false << ""
-        << cents(10600) << "$0.00" << "....." << kFaces << 0 << 0 << 1;
+        << cents(10600) << "$0.00"
+        << "....." << kFaces << 0 << 0 << 1;
 }
 
 void TestGameTable::transitions()
@@ -224,20 +238,40 @@ void TestGameTable::cashOut_data()
     QTest::addColumn<QString>("profLoss");
     QTest::addColumn<QString>("plTitle");
 
-    QTest::newRow("9.99 is refused") << cents(999) << 0 << "S" << GameTable::kCashOutRefused
-                                     << "$9.99" << "$0.00" << "$0.00" << "Net Winnings";
-    QTest::newRow("10.00 is cashed out, net without dollar sign")
-        << cents(1000) << 0 << "S" << "" << "$0.00" << "$10.00" << "10.00" << "Net Winnings";
-    QTest::newRow("winnings equal to purchases read as losses")
-        << cents(0) << 0 << "PS" << "" << "$0.00" << "$20.00" << "0.00" << "Net Losses";
-    QTest::newRow("a loss shows a minus sign")
-        << cents(0) << 0 << "PDDS" << "" << "$0.00" << "$19.00" << "-1.00" << "Net Losses";
+    QTest::newRow("9.99 is refused")
+        << cents(999) << 0 << "S" << GameTable::kCashOutRefused << "$9.99"
+        << "$0.00"
+        << "$0.00"
+        << "Net Winnings";
+    QTest::newRow("10.00 is cashed out, net without dollar sign") << cents(1000) << 0 << "S"
+                                                                  << ""
+                                                                  << "$0.00"
+                                                                  << "$10.00"
+                                                                  << "10.00"
+                                                                  << "Net Winnings";
+    QTest::newRow("winnings equal to purchases read as losses") << cents(0) << 0 << "PS"
+                                                                << ""
+                                                                << "$0.00"
+                                                                << "$20.00"
+                                                                << "0.00"
+                                                                << "Net Losses";
+    QTest::newRow("a loss shows a minus sign") << cents(0) << 0 << "PDDS"
+                                               << ""
+                                               << "$0.00"
+                                               << "$19.00"
+                                               << "-1.00"
+                                               << "Net Losses";
     QTest::newRow("a refusal replaces the message, nothing else")
-        << cents(0) << 0 << "DS" << GameTable::kCashOutRefused << "$0.00" << "$0.00" << "$0.00"
+        << cents(0) << 0 << "DS" << GameTable::kCashOutRefused << "$0.00"
+        << "$0.00"
+        << "$0.00"
         << "Net Winnings";
-    QTest::newRow("a cash-out leaves the announcement")
-        << cents(1000) << 6 << "DDS" << "Full House" << "$0.00" << "$17.00" << "17.00"
-        << "Net Winnings";
+    QTest::newRow("a cash-out leaves the announcement") << cents(1000) << 6 << "DDS"
+                                                        << "Full House"
+                                                        << "$0.00"
+                                                        << "$17.00"
+                                                        << "17.00"
+                                                        << "Net Winnings";
 }
 
 void TestGameTable::cashOut()
@@ -245,8 +279,8 @@ void TestGameTable::cashOut()
     QFETCH(Money, winLoss);
     QFETCH(int, code);
     QFETCH(QString, presses);
-    TableFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, winLoss,
-                         Money::dollars(1), false);
+    TableFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, winLoss, Money::dollars(1),
+                         false);
     fixture.press(presses);
     const TableDisplay& shown = fixture.table.display();
     QTEST(shown.output2, "output2");
@@ -268,14 +302,15 @@ void TestGameTable::openingAndClosingFoldTheResultBack_data()
     QTest::addColumn<QString>("credit"); // the Credit box at opening
     QTest::addColumn<Money>("afterClose");
 
-    QTest::newRow("125.50 carried in and back")
-        << cents(12550) << "" << cents(12550) << "" << "$125.50" << cents(12550);
-    QTest::newRow("50 in, 20 bought, 65 left: 45")
-        << cents(5000) << "P" << cents(6500) << "" << "$50.00" << cents(4500);
+    QTest::newRow("125.50 carried in and back") << cents(12550) << "" << cents(12550) << ""
+                                                << "$125.50" << cents(12550);
+    QTest::newRow("50 in, 20 bought, 65 left: 45") << cents(5000) << "P" << cents(6500) << ""
+                                                   << "$50.00" << cents(4500);
     QTest::newRow("-30 stays, 100 bought, 110 cashed: -20")
-        << cents(-3000) << "cP" << cents(11000) << "S" << "$0.00" << cents(-2000);
-    QTest::newRow("0 stays with the main menu")
-        << cents(0) << "" << cents(0) << "" << "$0.00" << cents(0);
+        << cents(-3000) << "cP" << cents(11000) << "S"
+        << "$0.00" << cents(-2000);
+    QTest::newRow("0 stays with the main menu") << cents(0) << "" << cents(0) << ""
+                                                << "$0.00" << cents(0);
 }
 
 void TestGameTable::openingAndClosingFoldTheResultBack()
@@ -424,24 +459,24 @@ void TestGameTable::paytableShowsTheRowsAtTheBet_data()
 
     QTest::newRow("Jacks or Better at 0.25")
         << Game::JacksOrBetter << cents(25) << 1
-        << QStringList{"$62.50", "$25.00", "$6.25", "$2.00", "$1.25", "$1.00", "$0.75", "$0.50",
-                       "0.25"};
+        << QStringList{"$62.50", "$25.00", "$6.25", "$2.00", "$1.25",
+                       "$1.00",  "$0.75",  "$0.50", "0.25"};
     QTest::newRow("Jacks or Better at 200")
         << Game::JacksOrBetter << cents(1000) << 20
         << QStringList{"$50,000.00", "$20,000.00", "$5,000.00", "$1,600.00", "$1,000.00",
-                       "$800.00", "$600.00", "$400.00", "200.00"};
+                       "$800.00",    "$600.00",    "$400.00",   "200.00"};
     QTest::newRow("Deuces Wild at 5")
         << Game::DeucesWild << cents(25) << 20
-        << QStringList{"$1,250.00", "$1,000.00", "$125.00", "$80.00", "$60.00", "$20.00",
-                       "$15.00", "$10.00", "$5.00"};
+        << QStringList{"$1,250.00", "$1,000.00", "$125.00", "$80.00", "$60.00",
+                       "$20.00",    "$15.00",    "$10.00",  "$5.00"};
     QTest::newRow("Joker Wild at 7")
         << Game::JokerWild << cents(100) << 7
-        << QStringList{"$1,400.00", "$700.00", "$350.00", "$105.00", "$70.00", "$35.00",
-                       "$21.00", "$14.00", "$7.00"};
+        << QStringList{"$1,400.00", "$700.00", "$350.00", "$105.00", "$70.00",
+                       "$35.00",    "$21.00",  "$14.00",  "$7.00"};
     QTest::newRow("Treasure Trips at 100")
         << Game::TreasureTrips << cents(500) << 20
         << QStringList{"$25,000.00", "$10,000.00", "$5,000.00", "$1,500.00", "$800.00",
-                       "$500.00", "$300.00", "$100.00", "$100.00"};
+                       "$500.00",    "$300.00",    "$100.00",   "$100.00"};
 }
 
 void TestGameTable::paytableShowsTheRowsAtTheBet()
@@ -511,15 +546,15 @@ void TestGameTable::announcementFollowsTheEvaluation_data()
     QTest::addColumn<bool>("pairOfAces");
     QTest::addColumn<QString>("output2");
 
-    QTest::newRow("Jacks or Better pair of Queens") << Game::JacksOrBetter << 1 << 11 << false
-                                                    << "Pair of Queens";
-    QTest::newRow("Jacks or Better pair of Aces") << Game::JacksOrBetter << 1 << 0 << false
-                                                  << "Pair of Aces";
-    QTest::newRow("Joker Wild pair of Aces") << Game::JokerWild << 1 << -1 << true
-                                             << "Pair of Aces";
+    QTest::newRow("Jacks or Better pair of Queens")
+        << Game::JacksOrBetter << 1 << 11 << false << "Pair of Queens";
+    QTest::newRow("Jacks or Better pair of Aces")
+        << Game::JacksOrBetter << 1 << 0 << false << "Pair of Aces";
+    QTest::newRow("Joker Wild pair of Aces")
+        << Game::JokerWild << 1 << -1 << true << "Pair of Aces";
     QTest::newRow("Joker Wild two pair") << Game::JokerWild << 1 << -1 << false << "Two Pair";
-    QTest::newRow("Deuces Wild Natural Royal") << Game::DeucesWild << 10 << -1 << false
-                                               << "Natural Royal Flush";
+    QTest::newRow("Deuces Wild Natural Royal")
+        << Game::DeucesWild << 10 << -1 << false << "Natural Royal Flush";
     QTest::newRow("no win, no text") << Game::TreasureTrips << 0 << -1 << true << "";
 }
 
