@@ -12,13 +12,7 @@
 #include <array>
 #include <vector>
 
-enum class Game
-{
-    DeucesWild,
-    JacksOrBetter,
-    JokerWild,
-    TreasureTrips
-};
+enum class Game { DeucesWild, JacksOrBetter, JokerWild, TreasureTrips };
 
 struct Rgb
 {
@@ -30,13 +24,13 @@ struct Rgb
 // One row of a paytable, top to bottom.
 struct PaytableRow
 {
-    QString label;                 // "Royal Flush...."
-    QString boxName;               // object name of the amount box: "Royal"
+    QString label;                // "Royal Flush...."
+    QString boxName;              // object name of the amount box: "Royal"
     Money SharedState::*payAmount; // the shared pay amount the row sets and pays
-    int multiplier;                // times the bet
-    std::vector<int> codes;        // the result codes the row pays
-    QStringView boxFormat;         // the box's number format
-    int boxWidth;                  // twips
+    int multiplier;               // times the bet
+    std::vector<int> codes;       // the result codes the row pays
+    QStringView boxFormat;        // the box's number format
+    int boxWidth;                 // twips
 };
 
 // Everything in which the four games differ. One table window class and one hand
@@ -63,9 +57,9 @@ struct GameDescription
     QString specialSuffix; // "W.gif", "T.gif"
     HandResult (*evaluate)(const Hand&);
 
-    int highestCode;                        // 9, or 10 in Deuces Wild
-    std::array<PaytableRow, 9> rows;        // top to bottom
-    std::array<QString, 11> resultTexts;    // by code; empty for 0 and unused codes
+    int highestCode;                       // 9, or 10 in Deuces Wild
+    std::array<PaytableRow, 9> rows;       // top to bottom
+    std::array<QString, 11> resultTexts;   // by code; empty for 0 and unused codes
     std::array<QStringView, 11> winFormats; // the Win box's format after a payout, by code
     // Treasure Trips: the result codes that can hold three 3s, whose payout runs the
     // Treasure Hunt when the hand earns it. Empty in the other games.
