@@ -138,7 +138,10 @@ void GameTableWindow::buildLayout()
     const QColor table = colourOf(m_game.tableColour);
     const QFont small = UiFont::smallBold();
 
-    QLabel* title = label(this, QStringLiteral("Label1"), m_game.title, m_game.titleRect);
+    // The title's line is taller than its label; set on the bottom, descenders and
+    // capitals both stay inside.
+    QLabel* title = label(this, QStringLiteral("Label1"), m_game.title, m_game.titleRect,
+                          Qt::AlignLeft | Qt::AlignBottom);
     title->setFont(UiFont::sans(24, true, true));
     if (!m_game.subtitleName.isEmpty())
         label(this, m_game.subtitleName, m_game.subtitleText, m_game.subtitleRect);
