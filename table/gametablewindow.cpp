@@ -27,15 +27,13 @@ QColor colourOf(const Rgb& rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Foreground and background of labels, option buttons and boxes; push buttons keep the
-// system's colours.
+// Foreground and background of labels, frames and option buttons; push buttons and the
+// option buttons' circles keep the system's colours.
 void paint(QWidget* widget, const QColor& foreground, const QColor& background)
 {
     QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, foreground);
+    palette.setColor(QPalette::WindowText, foreground);
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
     widget->setPalette(palette);
 }
 
@@ -71,9 +69,14 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const T
 }
 
 // A display box: written by the table only.
-QLineEdit* box(QWidget* parent, const QString& name, const TwipsRect& rect)
+QLineEdit* box(QWidget* parent, const QString& name, const TwipsRect& rect,
+               const QColor& foreground, const QColor& background)
 {
     auto* edit = new QLineEdit(parent);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, foreground);
+    palette.setColor(QPalette::Base, background);
+    edit->setPalette(palette);
     edit->setObjectName(name);
     edit->setGeometry(Twips::toRect(rect));
     edit->setReadOnly(true);
@@ -155,25 +158,26 @@ void GameTableWindow::buildLayout()
         const int top = 120 + 360 * static_cast<int>(row);
         label(frame1, QStringLiteral("Label%1").arg(m_game.rows[row].boxName), line.label,
               {75, top + 15, 1335, 255});
-        m_paytable[row] = box(frame1, line.boxName, {1440, top, line.boxWidth, 285});
+        m_paytable[row] =
+            box(frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
     }
 
     // Credit, Bet, Results.
     QFrame* frame3 = panel(this, QStringLiteral("Frame3"), {4390, 960, 1825, 735});
     label(frame3, QStringLiteral("Label11"), QStringLiteral("Credit"), {600, 120, 615, 255});
-    m_credit = box(frame3, QStringLiteral("Credit"), {240, 360, 1380, 285});
+    m_credit = box(frame3, QStringLiteral("Credit"), {240, 360, 1380, 285}, display, Qt::black);
 
     QFrame* frame4 = panel(this, QStringLiteral("Frame4"), {4390, 1680, 1825, 495});
     label(frame4, QStringLiteral("Label26"), QStringLiteral("Bet"),
           {m_game.betLabelLeft, 135, 375, 255});
-    m_bet = box(frame4, QStringLiteral("Bet"), {750, 120, 870, 285});
+    m_bet = box(frame4, QStringLiteral("Bet"), {750, 120, 870, 285}, display, Qt::black);
 
     QFrame* frame5 = panel(this, QStringLiteral("Frame5"), {6215, 960, 1825, 1215});
     label(frame5, QStringLiteral("Label13"), QStringLiteral("Results"), {650, 120, 645, 255});
     label(frame5, QStringLiteral("Label27"), QStringLiteral("Win"), {0, 375, 375, 255});
-    m_win = box(frame5, QStringLiteral("Win"), {480, 360, 1125, 285});
+    m_win = box(frame5, QStringLiteral("Win"), {480, 360, 1125, 285}, display, Qt::black);
     label(frame5, QStringLiteral("Label28"), QStringLiteral("Last"), {0, 855, 375, 255});
-    m_last = box(frame5, QStringLiteral("Last"), {480, 840, 1125, 285});
+    m_last = box(frame5, QStringLiteral("Last"), {480, 840, 1125, 285}, display, Qt::black);
     for (QFrame* frame : {frame3, frame4, frame5}) {
         frame->setFont(small);
         paint(frame, display, Qt::black);
@@ -234,12 +238,14 @@ void GameTableWindow::buildLayout()
                                        QStringLiteral("Play Statistics"), {240, 5880, 8950, 735});
     label(frame6, QStringLiteral("Label29"), QStringLiteral("Credits Purchased"),
           {120, 263, 1575, 255});
-    m_totPurchased = box(frame6, QStringLiteral("TotPurchased"), {1800, 240, 1380, 300});
+    m_totPurchased =
+        box(frame6, QStringLiteral("TotPurchased"), {1800, 240, 1380, 300}, Qt::white, table);
     label(frame6, QStringLiteral("Label30"), QStringLiteral("Winnings"), {3360, 263, 855, 255});
-    m_totWinGame = box(frame6, QStringLiteral("TotWinGame"), {4320, 240, 1380, 300});
+    m_totWinGame =
+        box(frame6, QStringLiteral("TotWinGame"), {4320, 240, 1380, 300}, Qt::white, table);
     m_plTitle =
         label(frame6, QStringLiteral("PLTitle"), GameTable::kNetWinnings, {6120, 263, 1215, 255});
-    m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300});
+    m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300}, Qt::white, table);
 
     for (QGroupBox* frame : {frame2, frame6}) {
         paint(frame, Qt::white, table);
