@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -286,18 +287,22 @@ void GameTableWindow::connectControls()
 
 void GameTableWindow::setTabOrderByLayout()
 {
-    // Top to bottom, then left to right, as the controls sit on the table.
+    // Top to bottom, then left to right, as the controls sit on the table; the controls
+    // of a frame follow one another at the frame's place.
     std::vector<QWidget*> stops;
     for (QAbstractButton* control : findChildren<QAbstractButton*>()) {
         if (control->focusPolicy() & Qt::TabFocus)
             stops.push_back(control);
     }
-    const auto place = [this](const QWidget* widget) {
+    const auto place = [this](QWidget* widget) {
+        QWidget* onTable = widget;
+        while (onTable->parentWidget() != this)
+            onTable = onTable->parentWidget();
         const QPoint at = widget->mapTo(this, QPoint(0, 0));
-        return std::pair(at.y(), at.x());
+        return std::tuple(onTable->y(), onTable->x(), at.y(), at.x());
     };
     std::stable_sort(stops.begin(), stops.end(),
-                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+                     [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
     for (std::size_t i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
 }

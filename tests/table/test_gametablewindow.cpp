@@ -8,6 +8,7 @@
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ private slots:
     void closeBoxInMidHandThenANewTableOpensReady();
     void exitClosesBetweenHandsAndFoldsTheResult();
     void accessKeys();
+    void tabFollowsTheLayout();
     void bellIsSilentWithoutItsFile();
     void bellOpensItsFile();
     void layoutKeepsCaptionsAndControlsInPlace_data();
@@ -373,6 +375,23 @@ void TestGameTableWindow::accessKeys()
     QVERIFY(fixture.window->isVisible());
     QTest::keyClick(fixture.window.get(), Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(!fixture.window->isVisible());
+}
+
+void TestGameTableWindow::tabFollowsTheLayout()
+{
+    WindowFixture fixture(Game::TreasureTrips, HandResult{}, Money::dollars(20));
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    fixture.control("Help")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The option buttons are one stop; the arrow keys move within them.
+    const QStringList expected = {"Help",     "BetUp", "Exit",     "BetDn", "Card0",
+                                  "Card1",    "Card2", "Card3",    "Card4", "POption(0)",
+                                  "Purchase", "Stand", "DrawDeal", "Help"};
+    QCOMPARE(visited, expected);
 }
 
 void TestGameTableWindow::bellIsSilentWithoutItsFile()
