@@ -42,6 +42,8 @@ private slots:
     void paytableShowsTheRowsAtTheBet();
     void payout_data();
     void payout();
+    void treasureHuntAddsTheChest_data();
+    void treasureHuntAddsTheChest();
     void announcementFollowsTheEvaluation_data();
     void announcementFollowsTheEvaluation();
 };
@@ -536,6 +538,55 @@ void TestGameTable::payout()
     QTEST(fixture.table.display().win, "win");
     QCOMPARE(fixture.table.display().credit,
              MoneyFormat::format(fixture.state.gCredit, MoneyFormat::kWinLoss));
+}
+
+void TestGameTable::treasureHuntAddsTheChest_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("treasure");
+    QTest::addColumn<bool>("doubleUpOn");
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<Money>("gain"); // on top of the bet taken
+    QTest::addColumn<QString>("win");
+    QTest::addColumn<int>("huntRuns");
+
+    // Three 3s at a bet of 1.00, a chest worth 15 times the bet.
+    QTest::newRow("drawn three 3s: the row, then the chest")
+        << 2 << true << true << "DD" << cents(1600) << "$16.00" << 1;
+    QTest::newRow("stood on and doubled once: twice the row, then the chest")
+        << 2 << true << true << "DSS" << cents(1700) << "$17.00" << 1;
+    QTest::newRow("four 3s, Double Up off")
+        << 6 << true << false << "DS" << cents(3000) << "$30.00" << 1;
+    QTest::newRow("a Flush never runs the hunt")
+        << 4 << true << false << "DD" << cents(500) << "$5.00" << 0;
+    QTest::newRow("three of a kind without 3s")
+        << 2 << false << false << "DD" << cents(100) << "$1.00" << 0;
+}
+
+void TestGameTable::treasureHuntAddsTheChest()
+{
+    QFETCH(int, code);
+    QFETCH(bool, treasure);
+    QFETCH(bool, doubleUpOn);
+    QFETCH(QString, presses);
+    QFETCH(Money, gain);
+    TableFixture fixture(Game::TreasureTrips, HandResult{.code = code, .treasure = treasure},
+                         Money::dollars(10), Money::dollars(1), doubleUpOn);
+    fixture.host.doubleFactor = 2;
+    fixture.host.chestMultiplier = 15;
+    fixture.press(presses);
+
+    QCOMPARE(fixture.state.gCredit, Money::dollars(9) + gain);
+    QTEST(fixture.table.display().win, "win");
+    QCOMPARE(fixture.table.display().credit,
+             MoneyFormat::format(fixture.state.gCredit, MoneyFormat::kWinLoss));
+    QTEST(fixture.host.treasureHuntRuns, "huntRuns");
+    QFETCH(int, huntRuns);
+    if (huntRuns > 0) {
+        QCOMPARE(fixture.host.bonusStake, Money::dollars(1));
+        QVERIFY(fixture.faceDown());
+    }
+    QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
 }
 
 void TestGameTable::announcementFollowsTheEvaluation_data()
