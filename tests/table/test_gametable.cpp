@@ -69,6 +69,7 @@ void TestGameTable::transitions_data()
     QTest::addColumn<int>("doubleUpRuns");
     QTest::addColumn<int>("huntRuns");
     QTest::addColumn<int>("bells");
+    QTest::addColumn<QString>("last");
 
     const Game jb = Game::JacksOrBetter;
     const Game tt = Game::TreasureTrips;
@@ -85,76 +86,76 @@ void TestGameTable::transitions_data()
     QTest::newRow("deal refused below the bet")
         << jb << false << cents(50) << 0 << false << 1 << "D" << 0 << deal << cashOut << true
         << refused << cents(50) << "$0.00"
-        << "....." << kBacks << 0 << 0 << 0;
+        << "....." << kBacks << 0 << 0 << 0 << "$0.00";
     QTest::newRow("a credit equal to the bet deals, the next deal is refused face down")
         << jb << false << cents(100) << 0 << false << 1 << "DSD" << 0 << deal << cashOut << true
         << refused << cents(0) << "$0.00"
-        << "....." << kBacks << 0 << 0 << 0;
+        << "....." << kBacks << 0 << 0 << 0 << "$0.00";
     QTest::newRow("deal takes the bet") << jb << false << hundred << 0 << false << 1 << "D" << 1
                                         << draw << stand << false << "" << cents(9900) << "$0.00"
-                                        << "....." << kFaces << 0 << 0 << 0;
+                                        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("holds toggle by their labels")
         << jb << false << hundred << 0 << false << 1 << "D24440" << 1 << draw << stand << false
         << "" << cents(9900) << "$0.00"
-        << "H.H.H" << kFaces << 0 << 0 << 0;
+        << "H.H.H" << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("draw, win, Double Up on: the choice")
         << jb << true << hundred << 6 << false << 1 << "D1D" << 2 << take << doubleUp << false << ""
         << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0;
+        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("draw, Treasure Trips win without the hunt, Double Up on: the choice")
         << tt << true << hundred << 2 << false << 1 << "DD" << 2 << take << doubleUp << false << ""
         << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0;
+        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("draw, Treasure Trips hand earning the hunt, Double Up on: paid at once")
         << tt << true << hundred << 2 << true << 1 << "DD" << 0 << deal << cashOut << true
         << "Three of a Kind" << cents(9900 + 100 + 300) << "$4.00"
-        << "....." << kBacks << 0 << 1 << 1;
+        << "....." << kBacks << 0 << 1 << 1 << "$0.00";
     QTest::newRow("draw, win, Double Up off: paid")
         << jb << false << hundred << 6 << false << 1 << "D3D" << 0 << deal << cashOut << true
         << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1;
+        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
     QTest::newRow("draw, no win") << jb << true << hundred << 0 << false << 1 << "D0D" << 0 << deal
                                   << cashOut << true << "" << cents(9900) << "$0.00"
-                                  << "....." << kFaces << 0 << 0 << 0;
+                                  << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("stand, win, Double Up on: the choice")
         << jb << true << hundred << 6 << false << 1 << "D2S" << 2 << take << doubleUp << false << ""
         << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0;
+        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("stand, Treasure Trips hand earning the hunt, Double Up on: the choice")
         << tt << true << hundred << 2 << true << 1 << "DS" << 2 << take << doubleUp << false << ""
         << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0;
+        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("stand, win, Double Up off: paid")
         << jb << false << hundred << 6 << false << 1 << "D2S" << 0 << deal << cashOut << true
         << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1;
+        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
     QTest::newRow("stand, no win") << jb << false << hundred << 0 << false << 1 << "D2S" << 0
                                    << deal << cashOut << true << "" << cents(9900) << "$0.00"
-                                   << "....." << kFaces << 0 << 0 << 0;
+                                   << "....." << kFaces << 0 << 0 << 0 << "$0.00";
     QTest::newRow("take score pays the plain win")
         << jb << true << hundred << 6 << false << 4 << "DDD" << 0 << deal << cashOut << true
         << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1;
+        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
     QTest::newRow("double up closed without a gamble pays the plain win")
         << jb << true << hundred << 6 << false << 1 << "DDS" << 0 << deal << cashOut << true
         << "Full House" << cents(10700) << "$8.00"
-        << "....." << kBacks << 1 << 0 << 1;
+        << "....." << kBacks << 1 << 0 << 1 << "$0.00";
     QTest::newRow("double up won twice pays four times")
         << jb << true << hundred << 6 << false << 4 << "DDS" << 0 << deal << cashOut << true
         << "Full House" << cents(9900 + 3200) << "$32.00"
-        << "....." << kBacks << 1 << 0 << 1;
+        << "....." << kBacks << 1 << 0 << 1 << "$0.00";
     QTest::newRow("double up lost pays nothing")
         << jb << true << hundred << 6 << false << 0 << "DDS" << 0 << deal << cashOut << true << ""
         << cents(9900) << "$0.00"
-        << "....." << kBacks << 1 << 0 << 0;
+        << "....." << kBacks << 1 << 0 << 0 << "$0.00";
     QTest::newRow("stand, double up, then the Treasure Hunt")
         << tt << true << hundred << 2 << true << 2 << "DSS" << 0 << deal << cashOut << true
         << "Three of a Kind" << cents(9900 + 200 + 300) << "$5.00"
-        << "....." << kBacks << 1 << 1 << 1;
+        << "....." << kBacks << 1 << 1 << 1 << "$0.00";
     QTest::newRow("a deal after a win moves it to Last and clears Win")
         << jb << false << hundred << 6 << false << 1 << "DDD" << 1 << draw << stand << false << ""
         << cents(10600) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 1;
+        << "....." << kFaces << 0 << 0 << 1 << "$8.00";
 }
 
 void TestGameTable::transitions()
@@ -186,6 +187,7 @@ void TestGameTable::transitions()
     QFETCH(Money, credit);
     QCOMPARE(shown.credit, MoneyFormat::format(credit, MoneyFormat::kWinLoss));
     QTEST(shown.win, "win");
+    QTEST(shown.last, "last");
     QTEST(fixture.holdLabels(), "holds");
     QTEST(fixture.heldFlags(), "holds");
     QFETCH(QString, cards);
