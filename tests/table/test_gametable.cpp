@@ -411,10 +411,14 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<Money>("unit");
-    QTest::newRow("Deuces Wild, 0.25") << Game::DeucesWild << cents(25);
-    QTest::newRow("Jacks or Better, 1.00") << Game::JacksOrBetter << cents(100);
-    QTest::newRow("Joker Wild, 5.00") << Game::JokerWild << cents(500);
-    QTest::newRow("Treasure Trips, 10.00") << Game::TreasureTrips << cents(1000);
+    for (Game game : allGames()) {
+        for (std::int64_t unit : {25, 100, 500, 1000}) {
+            const QByteArray name =
+                gameDescription(game).windowName.toLatin1() + " unit " +
+                MoneyFormat::format(cents(unit), MoneyFormat::kHundreds).toLatin1();
+            QTest::newRow(name.constData()) << game << cents(unit);
+        }
+    }
 }
 
 // Parses a paytable or bet box ("$1,250.00", "0.25") back to cents.
