@@ -15,10 +15,32 @@ Money cents(std::int64_t amount)
     return Money::fromCents(amount);
 }
 
-const QString kBacks = QStringLiteral("backs");
-const QString kFaces = QStringLiteral("faces");
+// One row of the hand's transitions: the table, the presses, and what it shows after them.
+// The bet is 1.00; every deal draws codes 0 to 4, every draw 5 to 9.
+struct Transition
+{
+    Game game = Game::JacksOrBetter;
+    bool doubleUpOn = false;
+    Money winLoss = Money::dollars(100); // carried in as the credit
+    HandResult result{};                 // what every hand evaluates to
+    int factor = 1;                      // what the Double Up window leaves
+    QString presses{};                   // D DrawDeal, S Stand, 0 to 4 a card
+
+    DrawPhase phase = DrawPhase::Ready;
+    QString output2{};
+    Money credit{};
+    QString win = QStringLiteral("$0.00");
+    QString last = QStringLiteral("$0.00");
+    QString holds = QStringLiteral("....."); // H where the label says "Hold" and the slot is held
+    bool faceDown = false;
+    int doubleUpRuns = 0;
+    int huntRuns = 0;
+    int bells = 0;
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(Transition)
 
 class TestGameTable : public QObject
 {
@@ -50,151 +72,178 @@ private slots:
 
 void TestGameTable::transitions_data()
 {
-    QTest::addColumn<Game>("game");
-    QTest::addColumn<bool>("doubleUpOn");
-    QTest::addColumn<Money>("winLoss"); // carried in as the credit; the bet is 1.00
-    QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("treasure");
-    QTest::addColumn<int>("factor"); // what the Double Up window leaves
-    QTest::addColumn<QString>("presses");
-    QTest::addColumn<int>("phase");
-    QTest::addColumn<QString>("drawDeal");
-    QTest::addColumn<QString>("stand");
-    QTest::addColumn<bool>("betweenHands"); // Purchase, BetUp, BetDn, Exit enabled
-    QTest::addColumn<QString>("output2");
-    QTest::addColumn<Money>("credit");
-    QTest::addColumn<QString>("win");
-    QTest::addColumn<QString>("holds");
-    QTest::addColumn<QString>("cards");
-    QTest::addColumn<int>("doubleUpRuns");
-    QTest::addColumn<int>("huntRuns");
-    QTest::addColumn<int>("bells");
-    QTest::addColumn<QString>("last");
-
-    const Game jb = Game::JacksOrBetter;
+    QTest::addColumn<Transition>("transition");
     const Game tt = Game::TreasureTrips;
-    const QString deal = GameTable::kDealCaption;
-    const QString draw = GameTable::kDrawCaption;
-    const QString take = GameTable::kTakeScoreCaption;
-    const QString cashOut = GameTable::kCashOutCaption;
-    const QString stand = GameTable::kStandCaption;
-    const QString doubleUp = GameTable::kDoubleUpCaption;
+    // A Jacks or Better Full House (code 6) pays 8 at a bet of 1.00; a Treasure Trips
+    // Three of a Kind (code 2) pays 1, and its hunt's chest is worth 3 times the bet.
+    const HandResult fullHouse{.code = 6};
+    const HandResult noWin{};
+    const HandResult tripsWithout3s{.code = 2};
+    const HandResult three3s{.code = 2, .treasure = true};
+    const auto add = [](const char* name, const Transition& transition) {
+        QTest::newRow(name) << transition;
+    };
     const QString refused = GameTable::kNotEnoughCredits;
-    const Money hundred = Money::dollars(100);
 
-    // A Jacks or Better Full House (code 6) pays 8 at a bet of 1.00.
-    QTest::newRow("deal refused below the bet")
-        << jb << false << cents(50) << 0 << false << 1 << "D" << 0 << deal << cashOut << true
-        << refused << cents(50) << "$0.00"
-        << "....." << kBacks << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("a credit equal to the bet deals, the next deal is refused face down")
-        << jb << false << cents(100) << 0 << false << 1 << "DSD" << 0 << deal << cashOut << true
-        << refused << cents(0) << "$0.00"
-        << "....." << kBacks << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("deal takes the bet") << jb << false << hundred << 0 << false << 1 << "D" << 1
-                                        << draw << stand << false << "" << cents(9900) << "$0.00"
-                                        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("holds toggle by their labels")
-        << jb << false << hundred << 0 << false << 1 << "D24440" << 1 << draw << stand << false
-        << "" << cents(9900) << "$0.00"
-        << "H.H.H" << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("draw, win, Double Up on: the choice")
-        << jb << true << hundred << 6 << false << 1 << "D1D" << 2 << take << doubleUp << false << ""
-        << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("draw, Treasure Trips win without the hunt, Double Up on: the choice")
-        << tt << true << hundred << 2 << false << 1 << "DD" << 2 << take << doubleUp << false << ""
-        << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("draw, Treasure Trips hand earning the hunt, Double Up on: paid at once")
-        << tt << true << hundred << 2 << true << 1 << "DD" << 0 << deal << cashOut << true
-        << "Three of a Kind" << cents(9900 + 100 + 300) << "$4.00"
-        << "....." << kBacks << 0 << 1 << 1 << "$0.00";
-    QTest::newRow("draw, win, Double Up off: paid")
-        << jb << false << hundred << 6 << false << 1 << "D3D" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
-    QTest::newRow("draw, no win") << jb << true << hundred << 0 << false << 1 << "D0D" << 0 << deal
-                                  << cashOut << true << "" << cents(9900) << "$0.00"
-                                  << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("stand, win, Double Up on: the choice")
-        << jb << true << hundred << 6 << false << 1 << "D2S" << 2 << take << doubleUp << false << ""
-        << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("stand, Treasure Trips hand earning the hunt, Double Up on: the choice")
-        << tt << true << hundred << 2 << true << 1 << "DS" << 2 << take << doubleUp << false << ""
-        << cents(9900) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("stand, win, Double Up off: paid")
-        << jb << false << hundred << 6 << false << 1 << "D2S" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
-    QTest::newRow("stand, no win") << jb << false << hundred << 0 << false << 1 << "D2S" << 0
-                                   << deal << cashOut << true << "" << cents(9900) << "$0.00"
-                                   << "....." << kFaces << 0 << 0 << 0 << "$0.00";
-    QTest::newRow("take score pays the plain win")
-        << jb << true << hundred << 6 << false << 4 << "DDD" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00"
-        << "....." << kFaces << 0 << 0 << 1 << "$0.00";
-    QTest::newRow("double up closed without a gamble pays the plain win")
-        << jb << true << hundred << 6 << false << 1 << "DDS" << 0 << deal << cashOut << true
-        << "Full House" << cents(10700) << "$8.00"
-        << "....." << kBacks << 1 << 0 << 1 << "$0.00";
-    QTest::newRow("double up won twice pays four times")
-        << jb << true << hundred << 6 << false << 4 << "DDS" << 0 << deal << cashOut << true
-        << "Full House" << cents(9900 + 3200) << "$32.00"
-        << "....." << kBacks << 1 << 0 << 1 << "$0.00";
-    QTest::newRow("double up lost pays nothing")
-        << jb << true << hundred << 6 << false << 0 << "DDS" << 0 << deal << cashOut << true << ""
-        << cents(9900) << "$0.00"
-        << "....." << kBacks << 1 << 0 << 0 << "$0.00";
-    QTest::newRow("stand, double up, then the Treasure Hunt")
-        << tt << true << hundred << 2 << true << 2 << "DSS" << 0 << deal << cashOut << true
-        << "Three of a Kind" << cents(9900 + 200 + 300) << "$5.00"
-        << "....." << kBacks << 1 << 1 << 1 << "$0.00";
-    QTest::newRow("a deal after a win moves it to Last and clears Win")
-        << jb << false << hundred << 6 << false << 1 << "DDD" << 1 << draw << stand << false << ""
-        << cents(10600) << "$0.00"
-        << "....." << kFaces << 0 << 0 << 1 << "$8.00";
+    add("deal refused below the bet", {.winLoss = cents(50),
+                                       .presses = "D",
+                                       .output2 = refused,
+                                       .credit = cents(50),
+                                       .faceDown = true});
+    add("a credit equal to the bet deals, the next deal is refused face down",
+        {.winLoss = cents(100),
+         .presses = "DSD",
+         .output2 = refused,
+         .credit = cents(0),
+         .faceDown = true});
+    add("deal takes the bet", {.presses = "D", .phase = DrawPhase::Dealt, .credit = cents(9900)});
+    add("holds toggle by their labels",
+        {.presses = "D24440", .phase = DrawPhase::Dealt, .credit = cents(9900), .holds = "H.H.H"});
+    add("draw, win, Double Up on: the choice", {.doubleUpOn = true,
+                                                .result = fullHouse,
+                                                .presses = "D1D",
+                                                .phase = DrawPhase::AwaitChoice,
+                                                .credit = cents(9900)});
+    add("draw, Treasure Trips win without the hunt, Double Up on: the choice",
+        {.game = tt,
+         .doubleUpOn = true,
+         .result = tripsWithout3s,
+         .presses = "DD",
+         .phase = DrawPhase::AwaitChoice,
+         .credit = cents(9900)});
+    add("draw, Treasure Trips hand earning the hunt, Double Up on: paid at once",
+        {.game = tt,
+         .doubleUpOn = true,
+         .result = three3s,
+         .presses = "DD",
+         .output2 = "Three of a Kind",
+         .credit = cents(9900 + 100 + 300),
+         .win = "$4.00",
+         .faceDown = true,
+         .huntRuns = 1,
+         .bells = 1});
+    add("draw, win, Double Up off: paid", {.result = fullHouse,
+                                           .presses = "D3D",
+                                           .output2 = "Full House",
+                                           .credit = cents(10700),
+                                           .win = "$8.00",
+                                           .bells = 1});
+    add("draw, no win",
+        {.doubleUpOn = true, .result = noWin, .presses = "D0D", .credit = cents(9900)});
+    add("stand, win, Double Up on: the choice", {.doubleUpOn = true,
+                                                 .result = fullHouse,
+                                                 .presses = "D2S",
+                                                 .phase = DrawPhase::AwaitChoice,
+                                                 .credit = cents(9900)});
+    add("stand, Treasure Trips hand earning the hunt, Double Up on: the choice",
+        {.game = tt,
+         .doubleUpOn = true,
+         .result = three3s,
+         .presses = "DS",
+         .phase = DrawPhase::AwaitChoice,
+         .credit = cents(9900)});
+    add("stand, win, Double Up off: paid", {.result = fullHouse,
+                                            .presses = "D2S",
+                                            .output2 = "Full House",
+                                            .credit = cents(10700),
+                                            .win = "$8.00",
+                                            .bells = 1});
+    add("stand, no win, holds cleared", {.presses = "D2S", .credit = cents(9900)});
+    add("take score pays the plain win", {.doubleUpOn = true,
+                                          .result = fullHouse,
+                                          .factor = 4,
+                                          .presses = "DDD",
+                                          .output2 = "Full House",
+                                          .credit = cents(10700),
+                                          .win = "$8.00",
+                                          .bells = 1});
+    add("double up closed without a gamble pays the plain win", {.doubleUpOn = true,
+                                                                 .result = fullHouse,
+                                                                 .factor = 1,
+                                                                 .presses = "DDS",
+                                                                 .output2 = "Full House",
+                                                                 .credit = cents(10700),
+                                                                 .win = "$8.00",
+                                                                 .faceDown = true,
+                                                                 .doubleUpRuns = 1,
+                                                                 .bells = 1});
+    add("double up won twice pays four times", {.doubleUpOn = true,
+                                                .result = fullHouse,
+                                                .factor = 4,
+                                                .presses = "DDS",
+                                                .output2 = "Full House",
+                                                .credit = cents(9900 + 3200),
+                                                .win = "$32.00",
+                                                .faceDown = true,
+                                                .doubleUpRuns = 1,
+                                                .bells = 1});
+    add("double up lost pays nothing", {.doubleUpOn = true,
+                                        .result = fullHouse,
+                                        .factor = 0,
+                                        .presses = "DDS",
+                                        .credit = cents(9900),
+                                        .faceDown = true,
+                                        .doubleUpRuns = 1});
+    add("stand, double up, then the Treasure Hunt", {.game = tt,
+                                                     .doubleUpOn = true,
+                                                     .result = three3s,
+                                                     .factor = 2,
+                                                     .presses = "DSS",
+                                                     .output2 = "Three of a Kind",
+                                                     .credit = cents(9900 + 200 + 300),
+                                                     .win = "$5.00",
+                                                     .faceDown = true,
+                                                     .doubleUpRuns = 1,
+                                                     .huntRuns = 1,
+                                                     .bells = 1});
+    add("a deal after a win moves it to Last and clears Win", {.result = fullHouse,
+                                                               .presses = "DDD",
+                                                               .phase = DrawPhase::Dealt,
+                                                               .credit = cents(10600),
+                                                               .last = "$8.00",
+                                                               .bells = 1});
 }
 
 void TestGameTable::transitions()
 {
-    QFETCH(Game, game);
-    QFETCH(bool, doubleUpOn);
-    QFETCH(Money, winLoss);
-    QFETCH(int, code);
-    QFETCH(bool, treasure);
-    QFETCH(int, factor);
-    QFETCH(QString, presses);
+    QFETCH(Transition, transition);
+    TableFixture fixture(transition.game, transition.result, transition.winLoss, Money::dollars(1),
+                         transition.doubleUpOn);
+    fixture.host.doubleFactor = transition.factor;
+    fixture.press(transition.presses);
 
-    TableFixture fixture(game, HandResult{.code = code, .treasure = treasure}, winLoss,
-                         Money::dollars(1), doubleUpOn);
-    fixture.host.doubleFactor = factor;
-    fixture.press(presses);
+    // The captions and the buttons enabled go with the state of the hand.
+    struct Look
+    {
+        QString drawDeal;
+        QString stand;
+        bool betweenHands;
+    };
+    const std::array<Look, 3> looks = {
+        Look{GameTable::kDealCaption, GameTable::kCashOutCaption, true},
+        Look{GameTable::kDrawCaption, GameTable::kStandCaption, false},
+        Look{GameTable::kTakeScoreCaption, GameTable::kDoubleUpCaption, false}};
+    const Look& look = looks[static_cast<std::size_t>(transition.phase)];
 
     const TableDisplay& shown = fixture.table.display();
-    QTEST(static_cast<int>(fixture.state.gDrawPhase), "phase");
-    QTEST(shown.drawDealCaption, "drawDeal");
-    QTEST(shown.standCaption, "stand");
-    QFETCH(bool, betweenHands);
-    QCOMPARE(shown.purchaseEnabled, betweenHands);
-    QCOMPARE(shown.betUpEnabled, betweenHands);
-    QCOMPARE(shown.betDnEnabled, betweenHands);
-    QCOMPARE(shown.exitEnabled, betweenHands);
-    QTEST(shown.output2, "output2");
-    QTEST(fixture.state.gCredit, "credit");
-    QFETCH(Money, credit);
-    QCOMPARE(shown.credit, MoneyFormat::format(credit, MoneyFormat::kWinLoss));
-    QTEST(shown.win, "win");
-    QTEST(shown.last, "last");
-    QTEST(fixture.holdLabels(), "holds");
-    QTEST(fixture.heldFlags(), "holds");
-    QFETCH(QString, cards);
-    QCOMPARE(fixture.faceDown(), cards == kBacks);
-    QTEST(fixture.host.doubleUpRuns, "doubleUpRuns");
-    QTEST(fixture.host.treasureHuntRuns, "huntRuns");
-    QTEST(fixture.host.bells, "bells");
+    QCOMPARE(fixture.state.gDrawPhase, transition.phase);
+    QCOMPARE(shown.drawDealCaption, look.drawDeal);
+    QCOMPARE(shown.standCaption, look.stand);
+    QCOMPARE(shown.purchaseEnabled, look.betweenHands);
+    QCOMPARE(shown.betUpEnabled, look.betweenHands);
+    QCOMPARE(shown.betDnEnabled, look.betweenHands);
+    QCOMPARE(shown.exitEnabled, look.betweenHands);
+    QCOMPARE(shown.output2, transition.output2);
+    QCOMPARE(fixture.state.gCredit, transition.credit);
+    QCOMPARE(shown.credit, MoneyFormat::format(transition.credit, MoneyFormat::kWinLoss));
+    QCOMPARE(shown.win, transition.win);
+    QCOMPARE(shown.last, transition.last);
+    QCOMPARE(fixture.holdLabels(), transition.holds);
+    QCOMPARE(fixture.heldFlags(), transition.holds);
+    QCOMPARE(fixture.faceDown(), transition.faceDown);
+    QCOMPARE(fixture.host.doubleUpRuns, transition.doubleUpRuns);
+    QCOMPARE(fixture.host.treasureHuntRuns, transition.huntRuns);
+    QCOMPARE(fixture.host.bells, transition.bells);
     // Every modal window opens over a table that shows where the hand stands.
     QVERIFY(fixture.host.refreshes >= fixture.host.doubleUpRuns + fixture.host.treasureHuntRuns);
     QCOMPARE(fixture.state.gDoubleFactor, 0);
