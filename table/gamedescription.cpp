@@ -3,6 +3,8 @@
 #include "app/moneyformat.h"
 #include "cards/evaluation.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace MoneyFormat;
@@ -65,6 +67,7 @@ GameDescription makeDeucesWild()
                         "Royal Flush W/Wilds", "Four Deuces", "Natural Royal Flush"},
         .winFormats = {kHundreds, kHundreds, kHundreds, kHundreds, kThousands, kThousands,
                        kThousands, kThousands, kTenThousands, kTenThousands, kHundredThousands},
+        .treasureCodes = {},
     };
 }
 
@@ -109,6 +112,7 @@ GameDescription makeJacksOrBetter()
                         "Full House", "Four of a Kind", "Straight Flush", "Royal Flush", ""},
         .winFormats = {kHundreds, kHundreds, kHundreds, kThousands, kThousands, kThousands,
                        kThousands, kTenThousands, kTenThousands, kHundredThousands, kHundreds},
+        .treasureCodes = {},
     };
 }
 
@@ -155,6 +159,7 @@ GameDescription makeJokerWild()
                         "Four of a Kind", "Straight Flush", "Royal Flush", "Five of a Kind", ""},
         .winFormats = {kHundreds, kHundreds, kHundreds, kThousands, kThousands, kThousands,
                        kThousands, kTenThousands, kTenThousands, kTenThousands, kHundreds},
+        .treasureCodes = {},
     };
 }
 
@@ -200,6 +205,7 @@ GameDescription makeTreasureTrips()
                         "Four of a Kind", "Straight Flush", "Royal Flush", "Five of a Kind", ""},
         .winFormats = {kHundreds, kHundreds, kThousands, kThousands, kThousands, kThousands,
                        kThousands, kTenThousands, kTenThousands, kHundredThousands, kHundreds},
+        .treasureCodes = {9, 6, 5, 2},
     };
 }
 
@@ -268,6 +274,18 @@ const PaytableRow* GameDescription::rowPaying(int code) const
 QString GameDescription::pictureFileName(CardCode code) const
 {
     return Card::pictureFileName(code, specialRank, specialSuffix);
+}
+
+QStringView GameDescription::winFormat(int code) const
+{
+    if (code < 0 || code >= static_cast<int>(winFormats.size()))
+        return MoneyFormat::kHundreds;
+    return winFormats[static_cast<std::size_t>(code)];
+}
+
+bool GameDescription::runsTreasureHunt(int code) const
+{
+    return std::find(treasureCodes.begin(), treasureCodes.end(), code) != treasureCodes.end();
 }
 
 void SetPayAmounts(const GameDescription& game, SharedState& state)

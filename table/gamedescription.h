@@ -61,6 +61,9 @@ struct GameDescription
     std::array<PaytableRow, 9> rows;       // top to bottom
     std::array<QString, 11> resultTexts;   // by code; empty for 0 and unused codes
     std::array<QStringView, 11> winFormats; // the Win box's format after a payout, by code
+    // Treasure Trips: the result codes that can hold three 3s, whose payout runs the
+    // Treasure Hunt when the hand earns it. Empty in the other games.
+    std::vector<int> treasureCodes;
 
     // The text the table announces for a result (empty for code 0): code 1 of Jacks or
     // Better names the pair, code 1 of Joker Wild says "Pair of Aces" or "Two Pair".
@@ -68,6 +71,9 @@ struct GameDescription
     // The row that pays a result code; nullptr for 0.
     const PaytableRow* rowPaying(int code) const;
     QString pictureFileName(CardCode code) const;
+    QStringView winFormat(int code) const;
+    bool hasTreasureHunt() const { return !treasureCodes.empty(); }
+    bool runsTreasureHunt(int code) const;
 };
 
 const GameDescription& gameDescription(Game game);

@@ -1,15 +1,389 @@
 #include "table/gametablewindow.h"
 
+#include "app/sharedstate.h"
+#include "app/twips.h"
+#include "app/uifont.h"
+#include "table/bell.h"
+#include "table/captionbutton.h"
+#include "table/cardbutton.h"
 #include "table/gamedescription.h"
+#include "table/tablewindows.h"
 
-// Placeholder until the table lands: an empty window with the table's name and caption.
-GameTableWindow::GameTableWindow(const GameDescription& game, SharedState&, RandomSource&,
-                                 TableWindows&, QWidget* parent)
-    : QDialog(parent)
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+QColor colourOf(const Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Foreground and background of labels, frames and option buttons; push buttons and the
+// option buttons' circles keep the system's colours.
+void paint(QWidget* widget, const QColor& foreground, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, foreground);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+}
+
+QFrame* panel(QWidget* parent, const QString& name, const TwipsRect& rect)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setGeometry(Twips::toRect(rect));
+    frame->setAutoFillBackground(true);
+    paint(frame, Qt::white, Qt::black);
+    return frame;
+}
+
+QGroupBox* captionedFrame(QWidget* parent, const QString& name, const QString& caption,
+                          const TwipsRect& rect)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(Twips::toRect(rect));
+    frame->setFont(UiFont::smallBold());
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const TwipsRect& rect,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(Twips::toRect(rect));
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A display box: written by the table only.
+QLineEdit* box(QWidget* parent, const QString& name, const TwipsRect& rect,
+               const QColor& foreground, const QColor& background)
+{
+    auto* edit = new QLineEdit(parent);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, foreground);
+    palette.setColor(QPalette::Base, background);
+    edit->setPalette(palette);
+    edit->setObjectName(name);
+    edit->setGeometry(Twips::toRect(rect));
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const TwipsRect& rect)
+{
+    auto* push = new CaptionButton(caption, parent);
+    push->setObjectName(name);
+    push->setGeometry(Twips::toRect(rect));
+    return push;
+}
+
+constexpr std::array<int, 5> kCardLefts = {3240, 4440, 5640, 6840, 8040};
+
+const std::array<QString, GameTable::kPurchaseOptions> kOptionCaptions = {
+    QStringLiteral("$1,000.00"), QStringLiteral("$500.00"), QStringLiteral("$100.00"),
+    QStringLiteral("$50.00"),    QStringLiteral("$20.00"),  QStringLiteral("$10.00"),
+    QStringLiteral("$5.00"),     QStringLiteral("$1.00")};
+
+TwipsRect optionRect(int index)
+{
+    const int top = 240 + 360 * (index % 4);
+    if (index < 4)
+        return {240, top, index == 0 ? 1215 : 1095, 300};
+    return {1560, top, 975, 255};
+}
+
+} // namespace
+
+GameTableWindow::GameTableWindow(const GameDescription& game, SharedState& state,
+                                 RandomSource& random, TableWindows& windows, QWidget* parent)
+    : QDialog(parent), m_game(game), m_windows(windows), m_table(game, state, random, *this),
+      m_pictures(devicePixelRatioF())
 {
     setObjectName(game.windowName);
     setWindowTitle(game.caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setModal(true);
+    setFixedSize(Twips::toSize(9480, 6795));
+    setFont(UiFont::sans(12, true));
+    paint(this, Qt::white, colourOf(game.tableColour));
+
+    buildLayout();
+    connectControls();
+    setTabOrderByLayout();
+
+    m_table.Form_Load();
+    m_bell = std::make_unique<Bell>();
+    showModel();
 }
 
 GameTableWindow::~GameTableWindow() = default;
+
+void GameTableWindow::buildLayout()
+{
+    const QColor display = colourOf(m_game.displayColour);
+    const QColor table = colourOf(m_game.tableColour);
+    const QFont small = UiFont::smallBold();
+
+    // The title's line is taller than its label; set on the bottom, descenders and
+    // capitals both stay inside.
+    QLabel* title = label(this, QStringLiteral("Label1"), m_game.title, m_game.titleRect,
+                          Qt::AlignLeft | Qt::AlignBottom);
+    title->setFont(UiFont::sans(24, true, true));
+    if (!m_game.subtitleName.isEmpty())
+        label(this, m_game.subtitleName, m_game.subtitleText, m_game.subtitleRect);
+
+    // The paytable.
+    QFrame* frame1 = panel(this, QStringLiteral("Frame1"), {240, 120, 2655, m_game.paytableHeight});
+    frame1->setFont(small);
+    paint(frame1, display, Qt::black);
+    for (std::size_t row = 0; row < m_game.rows.size(); ++row) {
+        const PaytableRow& line = m_game.rows[row];
+        const int top = 120 + 360 * static_cast<int>(row);
+        label(frame1, QStringLiteral("Label%1").arg(m_game.rows[row].boxName), line.label,
+              {75, top + 15, 1335, 255});
+        m_paytable[row] =
+            box(frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
+    }
+
+    // Credit, Bet, Results.
+    QFrame* frame3 = panel(this, QStringLiteral("Frame3"), {4390, 960, 1825, 735});
+    label(frame3, QStringLiteral("Label11"), QStringLiteral("Credit"), {600, 120, 615, 255});
+    m_credit = box(frame3, QStringLiteral("Credit"), {240, 360, 1380, 285}, display, Qt::black);
+
+    QFrame* frame4 = panel(this, QStringLiteral("Frame4"), {4390, 1680, 1825, 495});
+    label(frame4, QStringLiteral("Label26"), QStringLiteral("Bet"),
+          {m_game.betLabelLeft, 135, 375, 255});
+    m_bet = box(frame4, QStringLiteral("Bet"), {750, 120, 870, 285}, display, Qt::black);
+
+    QFrame* frame5 = panel(this, QStringLiteral("Frame5"), {6215, 960, 1825, 1215});
+    label(frame5, QStringLiteral("Label13"), QStringLiteral("Results"), {650, 120, 645, 255});
+    label(frame5, QStringLiteral("Label27"), QStringLiteral("Win"), {0, 375, 375, 255});
+    m_win = box(frame5, QStringLiteral("Win"), {480, 360, 1125, 285}, display, Qt::black);
+    label(frame5, QStringLiteral("Label28"), QStringLiteral("Last"), {0, 855, 375, 255});
+    m_last = box(frame5, QStringLiteral("Last"), {480, 840, 1125, 285}, display, Qt::black);
+    for (QFrame* frame : {frame3, frame4, frame5}) {
+        frame->setFont(small);
+        paint(frame, display, Qt::black);
+    }
+
+    m_help = button(this, QStringLiteral("Help"), QStringLiteral("&Help"),
+                    {m_game.helpExitLeft, 960, 570, 615});
+    m_exit = button(this, QStringLiteral("Exit"), QStringLiteral("E&xit"),
+                    {m_game.helpExitLeft, 1560, 570, 615});
+    m_betUp =
+        button(this, QStringLiteral("BetUp"), QStringLiteral("Bet &Up"), {8040, 960, 570, 615});
+    m_betDn =
+        button(this, QStringLiteral("BetDn"), QStringLiteral("Bet D&n"), {8040, 1560, 570, 615});
+    for (QPushButton* push : {m_help, m_exit, m_betUp, m_betDn})
+        push->setFont(small);
+
+    // The cards with their hold labels.
+    for (std::size_t slot = 0; slot < m_cards.size(); ++slot) {
+        QLabel* hold = label(this, QStringLiteral("Card%1Ind").arg(slot), QString(),
+                             {kCardLefts[slot], 2640, 1150, 255}, Qt::AlignHCenter | Qt::AlignTop);
+        hold->setFont(small);
+        hold->setAutoFillBackground(true);
+        paint(hold, display, Qt::black);
+        m_holdLabels[slot] = hold;
+
+        auto* card = new CardButton(this);
+        card->setObjectName(QStringLiteral("Card%1").arg(slot));
+        card->setGeometry(Twips::toRect(kCardLefts[slot], 3000, 1150, 1550));
+        m_cards[slot] = card;
+    }
+
+    m_stand =
+        button(this, QStringLiteral("Stand"), GameTable::kCashOutCaption, {3240, 4920, 1150, 735});
+    m_output2 = label(this, QStringLiteral("Output2"), QString(), {4390, 5160, 3650, 255},
+                      Qt::AlignHCenter | Qt::AlignTop);
+    m_output2->setFont(small);
+    m_output2->setAutoFillBackground(true);
+    paint(m_output2, display, Qt::black);
+    m_drawDeal =
+        button(this, QStringLiteral("DrawDeal"), GameTable::kDealCaption, {8040, 4920, 1150, 735});
+
+    // Credits. In Jacks or Better the longer paytable reaches into this frame, which is
+    // kept on top so that all of its controls stay visible.
+    QGroupBox* frame2 = captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Credits"),
+                                       {240, 3600, 2655, 2175});
+    for (std::size_t index = 0; index < m_options.size(); ++index) {
+        auto* option = new QRadioButton(kOptionCaptions[index], frame2);
+        option->setObjectName(QStringLiteral("POption(%1)").arg(index));
+        option->setGeometry(Twips::toRect(optionRect(static_cast<int>(index))));
+        m_options[index] = option;
+    }
+    m_purchase = button(frame2, QStringLiteral("Purchase"), QStringLiteral("&Purchase"),
+                        {840, 1680, 975, 375});
+    frame2->raise();
+
+    // Play Statistics.
+    QGroupBox* frame6 = captionedFrame(this, QStringLiteral("Frame6"),
+                                       QStringLiteral("Play Statistics"), {240, 5880, 8950, 735});
+    label(frame6, QStringLiteral("Label29"), QStringLiteral("Credits Purchased"),
+          {120, 263, 1575, 255});
+    m_totPurchased =
+        box(frame6, QStringLiteral("TotPurchased"), {1800, 240, 1380, 300}, Qt::white, table);
+    label(frame6, QStringLiteral("Label30"), QStringLiteral("Winnings"), {3360, 263, 855, 255});
+    m_totWinGame =
+        box(frame6, QStringLiteral("TotWinGame"), {4320, 240, 1380, 300}, Qt::white, table);
+    m_plTitle =
+        label(frame6, QStringLiteral("PLTitle"), GameTable::kNetWinnings, {6120, 263, 1215, 255});
+    m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300}, Qt::white, table);
+
+    for (QGroupBox* frame : {frame2, frame6}) {
+        paint(frame, Qt::white, table);
+        frame->setAutoFillBackground(true);
+    }
+    m_purchase->setFont(small);
+}
+
+void GameTableWindow::connectControls()
+{
+    const auto forward = [this](QAbstractButton* control, void (GameTable::*handler)()) {
+        connect(control, &QAbstractButton::clicked, this, [this, handler] {
+            (m_table.*handler)();
+            showModel();
+        });
+    };
+    forward(m_drawDeal, &GameTable::DrawDeal_Click);
+    forward(m_stand, &GameTable::Stand_Click);
+    forward(m_purchase, &GameTable::Purchase_Click);
+    forward(m_betUp, &GameTable::BetUp_Click);
+    forward(m_betDn, &GameTable::BetDn_Click);
+
+    for (std::size_t slot = 0; slot < m_cards.size(); ++slot) {
+        connect(m_cards[slot], &QAbstractButton::clicked, this, [this, slot] {
+            m_table.Card_Click(static_cast<int>(slot));
+            showModel();
+        });
+    }
+    for (std::size_t index = 0; index < m_options.size(); ++index) {
+        connect(m_options[index], &QAbstractButton::toggled, this, [this, index](bool checked) {
+            if (checked)
+                m_table.POption_Click(static_cast<int>(index));
+        });
+    }
+    connect(m_help, &QAbstractButton::clicked, this, [this] { m_windows.showHelp(this); });
+    connect(m_exit, &QAbstractButton::clicked, this, &QDialog::close);
+}
+
+void GameTableWindow::setTabOrderByLayout()
+{
+    // Top to bottom, then left to right, as the controls sit on the table; the controls
+    // of a frame follow one another at the frame's place.
+    std::vector<QWidget*> stops;
+    for (QAbstractButton* control : findChildren<QAbstractButton*>()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            stops.push_back(control);
+    }
+    const auto place = [this](QWidget* widget) {
+        QWidget* onTable = widget;
+        while (onTable->parentWidget() != this)
+            onTable = onTable->parentWidget();
+        const QPoint at = widget->mapTo(this, QPoint(0, 0));
+        return std::tuple(onTable->y(), onTable->x(), at.y(), at.x());
+    };
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+}
+
+void GameTableWindow::showModel()
+{
+    const TableDisplay& model = m_table.display();
+    m_credit->setText(model.credit);
+    m_bet->setText(model.bet);
+    m_win->setText(model.win);
+    m_last->setText(model.last);
+    m_totPurchased->setText(model.totPurchased);
+    m_totWinGame->setText(model.totWinGame);
+    m_profLoss->setText(model.profLoss);
+    m_plTitle->setText(model.plTitle);
+    m_output2->setText(model.output2);
+    for (std::size_t slot = 0; slot < m_cards.size(); ++slot) {
+        m_holdLabels[slot]->setText(model.holdLabels[slot]);
+        const QString& file = model.cardPictures[slot];
+        m_cards[slot]->setPicture(file, m_pictures.picture(file));
+    }
+    for (std::size_t row = 0; row < m_paytable.size(); ++row)
+        m_paytable[row]->setText(model.paytable[row]);
+    m_drawDeal->setText(model.drawDealCaption);
+    m_stand->setText(model.standCaption);
+    m_purchase->setEnabled(model.purchaseEnabled);
+    m_betUp->setEnabled(model.betUpEnabled);
+    m_betDn->setEnabled(model.betDnEnabled);
+    m_exit->setEnabled(model.exitEnabled);
+    m_options[static_cast<std::size_t>(model.selectedOption)]->setChecked(true);
+}
+
+void GameTableWindow::refresh()
+{
+    showModel();
+}
+
+void GameTableWindow::ringBell()
+{
+    if (m_bell)
+        m_bell->ring();
+}
+
+void GameTableWindow::runDoubleUp()
+{
+    m_windows.runDoubleUp(this);
+}
+
+void GameTableWindow::runTreasureHunt()
+{
+    m_windows.runTreasureHunt(this);
+}
+
+void GameTableWindow::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_table.Form_Unload();
+    m_bell.reset();
+}
+
+void GameTableWindow::done(int result)
+{
+    unload();
+    QDialog::done(result);
+}
+
+void GameTableWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box closes the table at any moment, as Exit does between hands.
+    unload();
+    QDialog::closeEvent(event);
+}
+
+void GameTableWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close a table: only Exit and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

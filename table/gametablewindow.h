@@ -1,7 +1,21 @@
 #pragma once
 
+#include "cards/cardpictures.h"
+#include "table/gametable.h"
+#include "table/tablehost.h"
+
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
+class Bell;
+class CardButton;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 struct GameDescription;
 struct SharedState;
 class RandomSource;
@@ -9,8 +23,9 @@ class TableWindows;
 
 // The game table: one window class for the four games, laid out from the game's
 // description. Shown modally by the main menu; its closing folds the table's result
-// into the win/loss amount.
-class GameTableWindow : public QDialog
+// into the win/loss amount. The play itself is GameTable's: the window forwards the
+// clicks and shows the table's display model.
+class GameTableWindow : public QDialog, private TableHost
 {
     Q_OBJECT
 
@@ -18,4 +33,53 @@ public:
     GameTableWindow(const GameDescription& game, SharedState& state, RandomSource& random,
                     TableWindows& windows, QWidget* parent = nullptr);
     ~GameTableWindow() override;
+
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // TableHost
+    void refresh() override;
+    void ringBell() override;
+    void runDoubleUp() override;
+    void runTreasureHunt() override;
+
+    void buildLayout();
+    void connectControls();
+    void setTabOrderByLayout();
+    // Copies the display model into the controls.
+    void showModel();
+    // The closing step, run once however the window closes.
+    void unload();
+
+    const GameDescription& m_game;
+    TableWindows& m_windows;
+    GameTable m_table;
+    CardPictures m_pictures;
+    std::unique_ptr<Bell> m_bell;
+    bool m_unloaded = false;
+
+    QLineEdit* m_credit = nullptr;
+    QLineEdit* m_bet = nullptr;
+    QLineEdit* m_win = nullptr;
+    QLineEdit* m_last = nullptr;
+    QLineEdit* m_totPurchased = nullptr;
+    QLineEdit* m_totWinGame = nullptr;
+    QLineEdit* m_profLoss = nullptr;
+    QLabel* m_plTitle = nullptr;
+    QLabel* m_output2 = nullptr;
+    std::array<QLabel*, 5> m_holdLabels{};
+    std::array<CardButton*, 5> m_cards{};
+    std::array<QLineEdit*, 9> m_paytable{};
+    std::array<QRadioButton*, GameTable::kPurchaseOptions> m_options{};
+    QPushButton* m_drawDeal = nullptr;
+    QPushButton* m_stand = nullptr;
+    QPushButton* m_purchase = nullptr;
+    QPushButton* m_betUp = nullptr;
+    QPushButton* m_betDn = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_exit = nullptr;
 };

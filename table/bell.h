@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSoundEffect;
+
+// The table's bell: "bell.wav" from the working directory, opened with the table and
+// released with it. A missing file or a missing sound device leaves it silent.
+class Bell
+{
+public:
+    explicit Bell(const QString& fileName = QStringLiteral("bell.wav"));
+    ~Bell();
+    Bell(const Bell&) = delete;
+    Bell& operator=(const Bell&) = delete;
+
+    // Plays the sound once from its beginning, also while an earlier ring still sounds.
+    void ring();
+    bool isOpen() const { return m_effect != nullptr; }
+
+private:
+    std::unique_ptr<QSoundEffect> m_effect;
+};

@@ -1,0 +1,331 @@
+#include "table/gametable.h"
+
+#include "app/moneyformat.h"
+#include "app/sharedstate.h"
+#include "cards/dealer.h"
+#include "table/gamedescription.h"
+#include "table/tablehost.h"
+
+using namespace MoneyFormat;
+
+const QString GameTable::kDealCaption = QStringLiteral("&Deal");
+const QString GameTable::kDrawCaption = QStringLiteral("D&raw");
+const QString GameTable::kTakeScoreCaption = QStringLiteral("&Take Score");
+const QString GameTable::kCashOutCaption = QStringLiteral("&Cash Out");
+const QString GameTable::kStandCaption = QStringLiteral("&Stand");
+const QString GameTable::kDoubleUpCaption = QStringLiteral("&Double      Up");
+const QString GameTable::kHoldCaption = QStringLiteral("Hold");
+const QString GameTable::kNetWinnings = QStringLiteral("Net Winnings");
+const QString GameTable::kNetLosses = QStringLiteral("Net Losses");
+const QString GameTable::kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
+const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
+
+GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
+                     TableHost& host)
+    : m_game(game), m_state(state), m_random(random), m_host(host)
+{
+    // The laid-out state, before the opening step fills the boxes.
+    m_display.drawDealCaption = kDealCaption;
+    m_display.standCaption = kCashOutCaption;
+    m_display.plTitle = kNetWinnings;
+    m_display.selectedOption = kDefaultOption;
+    m_display.cardPictures.fill(Card::kCardBackFile);
+}
+
+void GameTable::Form_Load()
+{
+    m_state.gDoubleFactor = 0;
+    m_state.gDrawPhase = DrawPhase::Ready;
+    m_state.gHeld.fill(false);
+
+    if (m_state.gWinLoss > Money()) {
+        m_state.gCredit = m_state.gWinLoss;
+        m_state.gWinLoss = Money();
+    } else {
+        m_state.gCredit = Money();
+    }
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+
+    m_state.gWin = Money();
+    m_display.win = format(m_state.gWin, kTenThousands);
+    m_state.gLast = Money();
+    m_display.last = format(m_state.gLast, kTenThousands);
+
+    m_state.gBet = m_state.gBetUnit;
+    m_display.bet = format(m_state.gBet, kHundreds);
+
+    m_state.gTotPurchased = Money();
+    m_state.gTotWinGame = Money();
+
+    SetPayAmounts(m_game, m_state);
+    ShowPaytable();
+
+    m_display.totPurchased = format(Money(), kWinLoss);
+    m_display.totWinGame = format(Money(), kWinLoss);
+    m_display.profLoss = format(Money(), kWinLoss);
+
+    // The bell is the window's: it opens it together with this step.
+    ShowCardBacks();
+}
+
+void GameTable::Form_Unload()
+{
+    // The credit left on the table counts as cashed out; a bet already taken is lost.
+    if (m_state.gCredit > Money()) {
+        m_state.gTotWinGame += m_state.gCredit;
+        m_state.gCredit = Money();
+    }
+    m_state.gWinLoss = (m_state.gTotWinGame - m_state.gTotPurchased) + m_state.gWinLoss;
+}
+
+void GameTable::DrawDeal_Click()
+{
+    switch (m_state.gDrawPhase) {
+    case DrawPhase::Ready:
+        if (m_state.gCredit < m_state.gBet) {
+            m_display.output2 = kNotEnoughCredits;
+            ShowCardBacks();
+            return;
+        }
+        m_state.gCredit -= m_state.gBet;
+        m_display.credit = format(m_state.gCredit, kWinLoss);
+        m_state.gLast = m_state.gWin;
+        m_display.last = format(m_state.gLast, kTenThousands);
+        m_state.gWin = Money();
+        m_display.win = format(m_state.gWin, kTenThousands);
+        m_display.output2.clear();
+        setBetweenHandsEnabled(false);
+        DealCards();
+        ShowCards();
+        m_state.gDrawPhase = DrawPhase::Dealt;
+        m_display.drawDealCaption = kDrawCaption;
+        m_display.standCaption = kStandCaption;
+        return;
+
+    case DrawPhase::Dealt: {
+        DealCards();
+        ShowCards();
+        EvaluateHand();
+        const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
+        if (m_state.gHandRank != 0 && m_state.gDoubleUpOn && !huntEarned) {
+            offerDoubleUp();
+        } else {
+            if (m_state.gHandRank != 0) {
+                ShowResult();
+                PayWin();
+            }
+            endHand();
+        }
+        clearHoldLabels();
+        return;
+    }
+
+    case DrawPhase::AwaitChoice:
+        // Take Score: the plain win, gDoubleFactor being 0.
+        ShowResult();
+        PayWin();
+        endHand();
+        return;
+    }
+}
+
+void GameTable::Stand_Click()
+{
+    switch (m_state.gDrawPhase) {
+    case DrawPhase::Ready:
+        if (m_state.gCredit < kCashOutMinimum) {
+            m_display.output2 = kCashOutRefused;
+            return;
+        }
+        m_state.gTotWinGame += m_state.gCredit;
+        m_display.totWinGame = format(m_state.gTotWinGame, kWinLoss);
+        m_state.gCredit = Money();
+        m_display.credit = format(m_state.gCredit, kWinLoss);
+        showNet(kPlainGrouped);
+        return;
+
+    case DrawPhase::Dealt:
+        EvaluateHand();
+        if (m_state.gHandRank == 0) {
+            endHand();
+        } else if (m_state.gDoubleUpOn) {
+            // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
+            offerDoubleUp();
+        } else {
+            ShowResult();
+            PayWin();
+            endHand();
+        }
+        clearHoldLabels();
+        m_state.gHeld.fill(false);
+        return;
+
+    case DrawPhase::AwaitChoice:
+        m_host.refresh();
+        m_host.runDoubleUp();
+        ShowCardBacks();
+        if (m_state.gDoubleFactor > 0) {
+            ShowResult();
+            PayWin();
+            m_state.gDoubleFactor = 0;
+        }
+        endHand();
+        return;
+    }
+}
+
+void GameTable::Card_Click(int slot)
+{
+    if (m_state.gDrawPhase != DrawPhase::Dealt || slot < 0 || slot >= 5)
+        return;
+    const auto index = static_cast<std::size_t>(slot);
+    // The label decides, so label and flag always change together.
+    if (m_display.holdLabels[index] == kHoldCaption) {
+        m_display.holdLabels[index].clear();
+        m_state.gHeld[index] = false;
+    } else {
+        m_display.holdLabels[index] = kHoldCaption;
+        m_state.gHeld[index] = true;
+    }
+}
+
+void GameTable::POption_Click(int index)
+{
+    if (index >= 0 && index < kPurchaseOptions)
+        m_display.selectedOption = index;
+}
+
+void GameTable::Purchase_Click()
+{
+    const Money amount = kPurchaseAmounts[static_cast<std::size_t>(m_display.selectedOption)];
+    m_state.gCredit += amount;
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+    m_state.gTotPurchased += amount;
+    m_display.totPurchased = format(m_state.gTotPurchased, kWinLoss);
+    showNet(kWinLoss);
+}
+
+void GameTable::BetUp_Click()
+{
+    const Money limit = m_state.gBetUnit * kMaxBetUnits;
+    if (m_state.gBet < limit) {
+        m_state.gBet += m_state.gBetUnit;
+        m_display.bet = format(m_state.gBet, kHundreds);
+        SetPayAmounts(m_game, m_state);
+        ShowPaytable();
+    }
+}
+
+void GameTable::BetDn_Click()
+{
+    if (m_state.gBet > m_state.gBetUnit) {
+        m_state.gBet -= m_state.gBetUnit;
+        m_display.bet = format(m_state.gBet, kHundreds);
+        SetPayAmounts(m_game, m_state);
+        ShowPaytable();
+    }
+}
+
+void GameTable::DealCards()
+{
+    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
+                m_state.gDealt, m_state.gHeld);
+}
+
+void GameTable::EvaluateHand()
+{
+    const HandResult result = m_game.evaluate(m_state.gHand);
+    m_state.gHandRank = result.code;
+    m_state.gPairRank = result.pairRank;
+    m_state.gPairOfAces = result.pairOfAces;
+    if (m_game.hasTreasureHunt())
+        m_state.gTreasureHand = result.treasure;
+}
+
+void GameTable::ShowCards()
+{
+    for (std::size_t slot = 0; slot < m_display.cardPictures.size(); ++slot)
+        m_display.cardPictures[slot] = m_game.pictureFileName(m_state.gHand[slot]);
+}
+
+void GameTable::ShowCardBacks()
+{
+    m_display.cardPictures.fill(Card::kCardBackFile);
+}
+
+void GameTable::ShowPaytable()
+{
+    for (std::size_t row = 0; row < m_game.rows.size(); ++row) {
+        const PaytableRow& line = m_game.rows[row];
+        m_display.paytable[row] = format(m_state.*line.payAmount, line.boxFormat);
+    }
+}
+
+void GameTable::ShowResult()
+{
+    const QString text =
+        m_game.announcement(m_state.gHandRank, m_state.gPairRank, m_state.gPairOfAces);
+    if (text.isEmpty())
+        return;
+    m_host.ringBell();
+    m_display.output2 = text;
+}
+
+void GameTable::PayWin()
+{
+    const PaytableRow* row = m_game.rowPaying(m_state.gHandRank);
+    if (row == nullptr)
+        return;
+    const Money pay = m_state.*row->payAmount;
+    const Money amount = m_state.gDoubleFactor > 0 ? pay * m_state.gDoubleFactor : pay;
+    m_state.gCredit += amount;
+    m_state.gWin = amount;
+
+    if (m_state.gTreasureHand && m_game.runsTreasureHunt(m_state.gHandRank)) {
+        m_state.gBonus = m_state.gBet;
+        m_host.refresh();
+        m_host.runTreasureHunt();
+        m_state.gCredit += m_state.gBonus;
+        m_state.gWin = amount + m_state.gBonus;
+        ShowCardBacks();
+    }
+
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+    m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+}
+
+void GameTable::endHand()
+{
+    m_state.gDrawPhase = DrawPhase::Ready;
+    m_display.drawDealCaption = kDealCaption;
+    m_display.standCaption = kCashOutCaption;
+    setBetweenHandsEnabled(true);
+}
+
+void GameTable::offerDoubleUp()
+{
+    m_state.gDrawPhase = DrawPhase::AwaitChoice;
+    m_display.standCaption = kDoubleUpCaption;
+    m_display.drawDealCaption = kTakeScoreCaption;
+}
+
+void GameTable::setBetweenHandsEnabled(bool enabled)
+{
+    m_display.purchaseEnabled = enabled;
+    m_display.betUpEnabled = enabled;
+    m_display.betDnEnabled = enabled;
+    m_display.exitEnabled = enabled;
+}
+
+void GameTable::clearHoldLabels()
+{
+    for (QString& label : m_display.holdLabels)
+        label.clear();
+}
+
+void GameTable::showNet(QStringView netFormat)
+{
+    const Money net = m_state.gTotWinGame - m_state.gTotPurchased;
+    m_display.profLoss = format(net, netFormat);
+    m_display.plTitle = net > Money() ? kNetWinnings : kNetLosses;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/money.h"
+#include "table/tabledisplay.h"
+
+#include <QString>
+
+#include <array>
+
+struct GameDescription;
+struct SharedState;
+class RandomSource;
+class TableHost;
+
+// The play on one game table, without widgets: opening and closing, the hand's state
+// machine, purchases, bets, the paytable and the payout. Works on the shared state and
+// keeps what the table shows in a display model; the host window copies that model into
+// its controls and supplies the bell and the modal windows.
+class GameTable
+{
+public:
+    static constexpr int kPurchaseOptions = 8;
+    // What POption(0) to POption(7) buy.
+    static constexpr std::array<Money, kPurchaseOptions> kPurchaseAmounts = {
+        Money::dollars(1000), Money::dollars(500), Money::dollars(100), Money::dollars(50),
+        Money::dollars(20),   Money::dollars(10),  Money::dollars(5),   Money::dollars(1)};
+    static constexpr int kDefaultOption = 4; // "$20.00"
+    static constexpr int kMaxBetUnits = 20;
+    // The smallest credit that can be cashed out.
+    static constexpr Money kCashOutMinimum = Money::dollars(10);
+
+    static const QString kDealCaption;
+    static const QString kDrawCaption;
+    static const QString kTakeScoreCaption;
+    static const QString kCashOutCaption;
+    static const QString kStandCaption;
+    static const QString kDoubleUpCaption;
+    static const QString kHoldCaption;
+    static const QString kNetWinnings;
+    static const QString kNetLosses;
+    static const QString kNotEnoughCredits;
+    static const QString kCashOutRefused;
+
+    GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
+              TableHost& host);
+
+    const GameDescription& game() const { return m_game; }
+    const TableDisplay& display() const { return m_display; }
+
+    // Opening and closing of the table.
+    void Form_Load();
+    void Form_Unload();
+
+    // Deal, Draw or Take Score, by the state of the hand.
+    void DrawDeal_Click();
+    // Cash Out, Stand or Double Up, by the state of the hand.
+    void Stand_Click();
+    // The hold toggle of a card slot 0 to 4.
+    void Card_Click(int slot);
+    // Selects what the next purchase buys.
+    void POption_Click(int index);
+    void Purchase_Click();
+    void BetUp_Click();
+    void BetDn_Click();
+
+private:
+    void DealCards();
+    void EvaluateHand();
+    void ShowCards();
+    void ShowCardBacks();
+    void ShowPaytable();
+    void ShowResult();
+    void PayWin();
+
+    // The end of every hand: back to Deal and Cash Out, buttons enabled again.
+    void endHand();
+    void offerDoubleUp();
+    void setBetweenHandsEnabled(bool enabled);
+    void clearHoldLabels();
+    // The Play Statistics net under its caption, in `format`.
+    void showNet(QStringView format);
+
+    const GameDescription& m_game;
+    SharedState& m_state;
+    RandomSource& m_random;
+    TableHost& m_host;
+    TableDisplay m_display;
+};

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/sharedstate.h"
+#include "support/stackedrandom.h"
+#include "table/gamedescription.h"
+#include "table/gametable.h"
+#include "table/tablehost.h"
+
+#include <QString>
+
+// The evaluation a test puts in place of the game's own: every hand gets `injectedResult`.
+inline HandResult injectedResult;
+inline HandResult evaluateInjected(const Hand&)
+{
+    return injectedResult;
+}
+
+// The game's description with the injected evaluation.
+inline GameDescription withInjectedEvaluation(Game game, HandResult result)
+{
+    injectedResult = result;
+    GameDescription description = gameDescription(game);
+    description.evaluate = evaluateInjected;
+    return description;
+}
+
+// Stands in for the table window: counts bells and refreshes, and plays the bonus
+// windows by leaving the factor and chest that the test chose.
+class FakeHost final : public TableHost
+{
+public:
+    explicit FakeHost(SharedState& state) : m_state(state) {}
+
+    void refresh() override { ++refreshes; }
+    void ringBell() override { ++bells; }
+    void runDoubleUp() override
+    {
+        ++doubleUpRuns;
+        m_state.gDoubleFactor = doubleFactor;
+    }
+    void runTreasureHunt() override
+    {
+        ++treasureHuntRuns;
+        bonusStake = m_state.gBonus;
+        m_state.gBonus = m_state.gBonus * chestMultiplier;
+    }
+
+    int doubleFactor = 1;
+    int chestMultiplier = 3;
+    int refreshes = 0;
+    int bells = 0;
+    int doubleUpRuns = 0;
+    int treasureHuntRuns = 0;
+    Money bonusStake;
+
+private:
+    SharedState& m_state;
+};
+
+// One open table with a stacked deck: every deal draws codes 0 to 4, every draw 5 to 9.
+struct TableFixture
+{
+    TableFixture(Game game, HandResult result, Money winLoss, Money betUnit, bool doubleUpOn)
+        : description(withInjectedEvaluation(game, result)), host(state),
+          table(description, state, random, host)
+    {
+        state.gWinLoss = winLoss;
+        state.gBetUnit = betUnit;
+        state.gDoubleUpOn = doubleUpOn;
+        table.Form_Load();
+    }
+
+    // Presses by letter: D DrawDeal, S Stand, 0 to 4 a card, P Purchase, U Bet Up, N Bet Dn,
+    // a to h selects POption(0) to POption(7).
+    void press(const QString& presses)
+    {
+        for (QChar key : presses) {
+            if (key == u'D') {
+                stackFor(state.gDrawPhase);
+                table.DrawDeal_Click();
+            } else if (key == u'S') {
+                table.Stand_Click();
+            } else if (key == u'P') {
+                table.Purchase_Click();
+            } else if (key == u'U') {
+                table.BetUp_Click();
+            } else if (key == u'N') {
+                table.BetDn_Click();
+            } else if (key >= u'a' && key <= u'h') {
+                table.POption_Click(key.unicode() - u'a');
+            } else if (key.isDigit()) {
+                table.Card_Click(key.digitValue());
+            }
+        }
+    }
+
+    void stackFor(DrawPhase phase)
+    {
+        if (phase == DrawPhase::Ready && state.gCredit >= state.gBet)
+            random.pushCodes({0, 1, 2, 3, 4}, description.deckSize);
+        else if (phase == DrawPhase::Dealt)
+            random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
+    }
+
+    // "..H.H": the hold labels, H for "Hold".
+    QString holdLabels() const
+    {
+        QString text;
+        for (const QString& label : table.display().holdLabels)
+            text += label == GameTable::kHoldCaption ? u'H' : (label.isEmpty() ? u'.' : u'?');
+        return text;
+    }
+    QString heldFlags() const
+    {
+        QString text;
+        for (bool held : state.gHeld)
+            text += held ? u'H' : u'.';
+        return text;
+    }
+    bool faceDown() const
+    {
+        for (const QString& file : table.display().cardPictures) {
+            if (file != Card::kCardBackFile)
+                return false;
+        }
+        return true;
+    }
+
+    SharedState state;
+    StackedRandom random;
+    GameDescription description;
+    FakeHost host;
+    GameTable table;
+};

@@ -1,0 +1,562 @@
+// The table window as a player uses it: clicks on its controls, what its boxes show.
+#include "fakewindows.h"
+#include "tablefixture.h"
+
+#include "app/moneyformat.h"
+#include "table/bell.h"
+#include "table/captionbutton.h"
+#include "table/gametablewindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Game)
+
+namespace {
+
+// One table window over a stacked deck: every deal draws codes 0 to 4, every draw 5 to 9.
+struct WindowFixture
+{
+    WindowFixture(Game game, HandResult result, Money winLoss, bool doubleUpOn = false,
+                  Money betUnit = Money::dollars(1))
+        : description(withInjectedEvaluation(game, result)), windows(state)
+    {
+        state.gWinLoss = winLoss;
+        state.gBetUnit = betUnit;
+        state.gDoubleUpOn = doubleUpOn;
+        window = std::make_unique<GameTableWindow>(description, state, random, windows);
+        window->show();
+    }
+
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& name) const
+    {
+        if (auto* box = window->findChild<QLineEdit*>(name))
+            return box->text();
+        if (auto* label = window->findChild<QLabel*>(name))
+            return label->text();
+        return control<QAbstractButton>(name)->text();
+    }
+    bool enabled(const QString& name) const { return control(name)->isEnabled(); }
+
+    // Clicks by letter: D DrawDeal, S Stand, 0 to 4 a card, P Purchase.
+    void click(const QString& keys)
+    {
+        for (QChar key : keys) {
+            QString name;
+            if (key == u'D') {
+                if (state.gDrawPhase == DrawPhase::Ready && state.gCredit >= state.gBet)
+                    random.pushCodes({0, 1, 2, 3, 4}, description.deckSize);
+                else if (state.gDrawPhase == DrawPhase::Dealt)
+                    random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
+                name = QStringLiteral("DrawDeal");
+            } else if (key == u'S') {
+                name = QStringLiteral("Stand");
+            } else if (key == u'P') {
+                name = QStringLiteral("Purchase");
+            } else {
+                name = QStringLiteral("Card%1").arg(key);
+            }
+            QTest::mouseClick(control(name), Qt::LeftButton);
+        }
+    }
+
+    SharedState state;
+    StackedRandom random;
+    GameDescription description;
+    FakeWindows windows;
+    std::unique_ptr<GameTableWindow> window;
+};
+
+} // namespace
+
+class TestGameTableWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensLaidOut_data();
+    void opensLaidOut();
+    void playThroughTheControls_data();
+    void playThroughTheControls();
+    void helpLeavesTheHandAsItWas();
+    void closeBoxInMidHandThenANewTableOpensReady();
+    void exitClosesBetweenHandsAndFoldsTheResult();
+    void accessKeys();
+    void tabFollowsTheLayout();
+    void bellIsSilentWithoutItsFile();
+    void bellOpensItsFile();
+    void layoutKeepsCaptionsAndControlsInPlace_data();
+    void layoutKeepsCaptionsAndControlsInPlace();
+};
+
+void TestGameTableWindow::opensLaidOut_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("subtitle");
+    for (Game game : allGames())
+        QTest::newRow(gameDescription(game).windowName.toLatin1()) << game;
+}
+
+void TestGameTableWindow::opensLaidOut()
+{
+    QFETCH(Game, game);
+    WindowFixture fixture(game, HandResult{}, Money::fromCents(12550));
+    const GameDescription& description = fixture.description;
+    GameTableWindow& window = *fixture.window;
+
+    QCOMPARE(window.objectName(), description.windowName);
+    QCOMPARE(window.windowTitle(), description.caption);
+    QVERIFY(window.isModal());
+    QCOMPARE(window.size(), QSize(632, 453));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.palette().color(QPalette::Window),
+             QColor(description.tableColour.red, description.tableColour.green,
+                    description.tableColour.blue));
+
+    QCOMPARE(fixture.text("Label1"), description.title);
+    if (!description.subtitleName.isEmpty())
+        QCOMPARE(fixture.text(description.subtitleName), description.subtitleText);
+    QCOMPARE(fixture.text("Credit"), QStringLiteral("$125.50"));
+    QCOMPARE(fixture.text("Bet"), QStringLiteral("$1.00"));
+    QCOMPARE(fixture.text("Win"), QStringLiteral("$0.00"));
+    QCOMPARE(fixture.text("Last"), QStringLiteral("$0.00"));
+    QCOMPARE(fixture.text("TotPurchased"), QStringLiteral("$0.00"));
+    QCOMPARE(fixture.text("TotWinGame"), QStringLiteral("$0.00"));
+    QCOMPARE(fixture.text("ProfLoss"), QStringLiteral("$0.00"));
+    QCOMPARE(fixture.text("PLTitle"), QStringLiteral("Net Winnings"));
+    QCOMPARE(fixture.text("Output2"), QString());
+    QCOMPARE(fixture.text("DrawDeal"), QStringLiteral("&Deal"));
+    QCOMPARE(fixture.text("Stand"), QStringLiteral("&Cash Out"));
+    QCOMPARE(fixture.text("Help"), QStringLiteral("&Help"));
+    QCOMPARE(fixture.text("Exit"), QStringLiteral("E&xit"));
+    QCOMPARE(fixture.text("BetUp"), QStringLiteral("Bet &Up"));
+    QCOMPARE(fixture.text("BetDn"), QStringLiteral("Bet D&n"));
+    QCOMPARE(fixture.text("Purchase"), QStringLiteral("&Purchase"));
+    QCOMPARE(fixture.control<QGroupBox>("Frame2")->title(), QStringLiteral("Credits"));
+    QCOMPARE(fixture.control<QGroupBox>("Frame6")->title(), QStringLiteral("Play Statistics"));
+    QVERIFY(fixture.control<QRadioButton>("POption(4)")->isChecked());
+    QCOMPARE(fixture.text("POption(0)"), QStringLiteral("$1,000.00"));
+    QCOMPARE(fixture.text("POption(7)"), QStringLiteral("$1.00"));
+    for (const PaytableRow& row : description.rows) {
+        auto* box = fixture.control<QLineEdit>(row.boxName);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->text(), MoneyFormat::format(Money::dollars(row.multiplier), row.boxFormat));
+        QCOMPARE(fixture.text("Label" + row.boxName), row.label);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        QCOMPARE(fixture.text(QStringLiteral("Card%1Ind").arg(slot)), QString());
+        QCOMPARE(fixture.control(QStringLiteral("Card%1").arg(slot))->property("pictureFile"),
+                 QVariant(QStringLiteral("bb.gif")));
+    }
+    for (const char* name :
+         {"Credit", "Bet", "Win", "Last", "TotPurchased", "TotWinGame", "ProfLoss"})
+        QVERIFY(fixture.control<QLineEdit>(name)->isReadOnly());
+}
+
+void TestGameTableWindow::playThroughTheControls_data()
+{
+    QTest::addColumn<bool>("doubleUpOn");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("output2");
+    QTest::addColumn<QString>("credit");
+    QTest::addColumn<QString>("win");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("drawDeal");
+    QTest::addColumn<QString>("stand");
+    QTest::addColumn<bool>("betweenHands");
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("card2");
+
+    // Jacks or Better at a bet of 1.00 with a credit of 20: a Full House (code 6) pays 8.
+    QTest::newRow("deal, hold the third card") << false << 0 << 1 << "D2"
+                                               << ""
+                                               << "$19.00"
+                                               << "$0.00"
+                                               << "$0.00"
+                                               << "D&raw"
+                                               << "&Stand" << false << "..H.."
+                                               << "2.gif";
+    QTest::newRow("hold and release") << false << 0 << 1 << "D22"
+                                      << ""
+                                      << "$19.00"
+                                      << "$0.00"
+                                      << "$0.00"
+                                      << "D&raw"
+                                      << "&Stand" << false << "....."
+                                      << "2.gif";
+    QTest::newRow("stand on a winning deal, Double Up off") << false << 6 << 1 << "D2S"
+                                                            << "Full House"
+                                                            << "$27.00"
+                                                            << "$8.00"
+                                                            << "$0.00"
+                                                            << "&Deal"
+                                                            << "&Cash Out" << true << "....."
+                                                            << "2.gif";
+    QTest::newRow("draw, win, Double Up on") << true << 6 << 1 << "D2D"
+                                             << ""
+                                             << "$19.00"
+                                             << "$0.00"
+                                             << "$0.00"
+                                             << "&Take Score"
+                                             << "&Double      Up" << false << "....."
+                                             << "2.gif";
+    QTest::newRow("double up won twice") << true << 6 << 4 << "D2DS"
+                                         << "Full House"
+                                         << "$51.00"
+                                         << "$32.00"
+                                         << "$0.00"
+                                         << "&Deal"
+                                         << "&Cash Out" << true << "....."
+                                         << "bb.gif";
+    QTest::newRow("the next deal moves the win to Last") << false << 6 << 1 << "DSD"
+                                                         << ""
+                                                         << "$26.00"
+                                                         << "$0.00"
+                                                         << "$8.00"
+                                                         << "D&raw"
+                                                         << "&Stand" << false << "....."
+                                                         << "2.gif";
+    QTest::newRow("draw without a win") << false << 0 << 1 << "D2D"
+                                        << ""
+                                        << "$19.00"
+                                        << "$0.00"
+                                        << "$0.00"
+                                        << "&Deal"
+                                        << "&Cash Out" << true << "....."
+                                        << "2.gif";
+    QTest::newRow("cash out") << false << 0 << 1 << "S"
+                              << ""
+                              << "$0.00"
+                              << "$0.00"
+                              << "$0.00"
+                              << "&Deal"
+                              << "&Cash Out" << true << "....."
+                              << "bb.gif";
+}
+
+void TestGameTableWindow::playThroughTheControls()
+{
+    QFETCH(bool, doubleUpOn);
+    QFETCH(int, code);
+    QFETCH(int, factor);
+    QFETCH(QString, clicks);
+    WindowFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, Money::dollars(20),
+                          doubleUpOn);
+    fixture.windows.doubleFactor = factor;
+    fixture.click(clicks);
+
+    QTEST(fixture.text("Output2"), "output2");
+    QTEST(fixture.text("Credit"), "credit");
+    QTEST(fixture.text("Win"), "win");
+    QTEST(fixture.text("Last"), "last");
+    QTEST(fixture.text("DrawDeal"), "drawDeal");
+    QTEST(fixture.text("Stand"), "stand");
+    QFETCH(bool, betweenHands);
+    for (const char* name : {"Purchase", "BetUp", "BetDn", "Exit"})
+        QCOMPARE(fixture.enabled(name), betweenHands);
+    QVERIFY(fixture.enabled("Help"));
+    QString holds;
+    for (int slot = 0; slot < 5; ++slot)
+        holds += fixture.text(QStringLiteral("Card%1Ind").arg(slot)) == u"Hold" ? u'H' : u'.';
+    QTEST(holds, "holds");
+    QTEST(fixture.control("Card2")->property("pictureFile").toString(), "card2");
+}
+
+void TestGameTableWindow::helpLeavesTheHandAsItWas()
+{
+    WindowFixture fixture(Game::TreasureTrips, HandResult{.code = 2}, Money::dollars(20), true);
+    fixture.click(QStringLiteral("D13"));
+    const SharedState before = fixture.state;
+    QStringList shown;
+    const QStringList names = {"Credit", "Win",      "Last",     "Output2", "DrawDeal",
+                               "Stand",  "Card1Ind", "Card3Ind", "Card0Ind"};
+    for (const QString& name : names)
+        shown << fixture.text(name);
+
+    QTest::mouseClick(fixture.control("Help"), Qt::LeftButton);
+    QCOMPARE(fixture.windows.helpShown, 1);
+    QStringList after;
+    for (const QString& name : names)
+        after << fixture.text(name);
+    QCOMPARE(after, shown);
+    QCOMPARE(fixture.state.gDrawPhase, before.gDrawPhase);
+    QCOMPARE(fixture.state.gHeld, before.gHeld);
+    QCOMPARE(fixture.state.gHand, before.gHand);
+    QCOMPARE(fixture.state.gCredit, before.gCredit);
+
+    // The hand goes on as if nothing had happened: the draw keeps the held cards.
+    fixture.click(QStringLiteral("D"));
+    QCOMPARE(fixture.control("Card1")->property("pictureFile"), QVariant(QStringLiteral("1.gif")));
+    QCOMPARE(fixture.control("Card3")->property("pictureFile"), QVariant(QStringLiteral("3.gif")));
+    QCOMPARE(fixture.text("DrawDeal"), QStringLiteral("&Take Score"));
+}
+
+void TestGameTableWindow::closeBoxInMidHandThenANewTableOpensReady()
+{
+    WindowFixture fixture(Game::DeucesWild, HandResult{}, Money::dollars(20));
+    fixture.click(QStringLiteral("D04"));
+    QVERIFY(!fixture.enabled("Exit"));
+    QVERIFY(fixture.window->close());
+    QVERIFY(!fixture.window->isVisible());
+    // The bet taken is lost, the rest of the credit counts as cashed out.
+    QCOMPARE(fixture.state.gWinLoss, Money::dollars(19));
+    fixture.window.reset();
+
+    GameTableWindow next(fixture.description, fixture.state, fixture.random, fixture.windows);
+    next.show();
+    QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+    QCOMPARE(fixture.state.gHeld, HoldFlags{});
+    QCOMPARE(next.findChild<QPushButton*>("DrawDeal")->text(), QStringLiteral("&Deal"));
+    QCOMPARE(next.findChild<QPushButton*>("Stand")->text(), QStringLiteral("&Cash Out"));
+    QCOMPARE(next.findChild<QLineEdit*>("Credit")->text(), QStringLiteral("$19.00"));
+    QVERIFY(next.findChild<QPushButton*>("Exit")->isEnabled());
+    QCOMPARE(next.findChild<QLabel*>("Card0Ind")->text(), QString());
+    next.close();
+    QCOMPARE(fixture.state.gWinLoss, Money::dollars(19));
+}
+
+void TestGameTableWindow::exitClosesBetweenHandsAndFoldsTheResult()
+{
+    WindowFixture fixture(Game::JokerWild, HandResult{.code = 4}, Money::dollars(50));
+    fixture.click(QStringLiteral("PDS")); // buy 20, deal, stand on a Flush (5 times 1.00)
+    QVERIFY(fixture.enabled("Exit"));
+    QTest::mouseClick(fixture.control("Exit"), Qt::LeftButton);
+    QVERIFY(!fixture.window->isVisible());
+    QCOMPARE(fixture.state.gWinLoss, Money::dollars(50 - 1 + 5));
+    // Closing again (the close box after Exit) does not count twice.
+    fixture.window->close();
+    fixture.window.reset();
+    QCOMPARE(fixture.state.gWinLoss, Money::dollars(54));
+}
+
+void TestGameTableWindow::accessKeys()
+{
+    // A button's access key clicks it after a short press animation, hence the waits.
+    WindowFixture fixture(Game::JacksOrBetter, HandResult{}, Money());
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QTest::keyClick(fixture.window.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(fixture.text("Credit"), QStringLiteral("$20.00"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(fixture.text("Bet"), QStringLiteral("$2.00"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(fixture.text("Bet"), QStringLiteral("$1.00"));
+    fixture.random.pushCodes({0, 1, 2, 3, 4}, 52);
+    QTest::keyClick(fixture.window.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(fixture.text("Credit"), QStringLiteral("$19.00"));
+    QTRY_COMPARE(fixture.text("DrawDeal"), QStringLiteral("D&raw"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(fixture.windows.helpShown, 1);
+    fixture.random.pushCodes({5, 6, 7, 8, 9}, 52);
+    QTest::keyClick(fixture.window.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(fixture.text("DrawDeal"), QStringLiteral("&Deal"));
+    // Escape does not close a table.
+    QTest::keyClick(fixture.window.get(), Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(fixture.window->isVisible());
+    QTest::keyClick(fixture.window.get(), Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!fixture.window->isVisible());
+}
+
+void TestGameTableWindow::tabFollowsTheLayout()
+{
+    WindowFixture fixture(Game::TreasureTrips, HandResult{}, Money::dollars(20));
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    fixture.control("Help")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The option buttons are one stop; the arrow keys move within them.
+    const QStringList expected = {"Help",     "BetUp", "Exit",     "BetDn", "Card0",
+                                  "Card1",    "Card2", "Card3",    "Card4", "POption(0)",
+                                  "Purchase", "Stand", "DrawDeal", "Help"};
+    QCOMPARE(visited, expected);
+}
+
+void TestGameTableWindow::bellIsSilentWithoutItsFile()
+{
+    QTemporaryDir folder;
+    Bell bell(folder.filePath(QStringLiteral("bell.wav")));
+    QVERIFY(!bell.isOpen());
+    bell.ring();
+    bell.ring();
+}
+
+void TestGameTableWindow::bellOpensItsFile()
+{
+    // A tenth of a second of silence, 8 kHz mono 8 bit.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bell.wav"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const quint32 samples = 800;
+    QByteArray wav;
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + samples);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    wav.append("data");
+    u32(samples);
+    wav.append(QByteArray(int(samples), char(0x80)));
+    file.write(wav);
+    file.close();
+
+    Bell bell(path);
+    QVERIFY(bell.isOpen());
+    // Without a sound device the rings pass in silence; with one they restart the sound.
+    bell.ring();
+    bell.ring();
+}
+
+void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace_data()
+{
+    opensLaidOut_data();
+}
+
+// The text a control shows and the room it has for it.
+static void checkCaptionFits(QWidget* widget)
+{
+    const QFontMetrics metrics(widget->font());
+    const QString name = widget->objectName();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
+        // The ink, where the label puts it.
+        const QRect line =
+            QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                QSize(label->width(), metrics.height()), label->rect());
+        const QRect ink =
+            metrics.tightBoundingRect(label->text()).translated(0, line.top() + metrics.ascent());
+        QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
+                 qPrintable(name + " " + label->text()));
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(), qPrintable(name));
+        QVERIFY2(metrics.height() <= box->height() - 2, qPrintable(name));
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        QVERIFY2(indicator + metrics.horizontalAdvance(option->text()) <= option->width(),
+                 qPrintable(name));
+    } else if (auto* button = qobject_cast<CaptionButton*>(widget)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
+        const QRect needed = metrics.boundingRect(room, CaptionButton::kTextFlags, button->text());
+        QVERIFY2(room.contains(needed), qPrintable(name + " " + button->text()));
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                 qPrintable(name));
+    }
+}
+
+void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
+{
+    QFETCH(Game, game);
+    // The longest texts: the largest bet, a large credit, the longest captions.
+    WindowFixture fixture(game, HandResult{.code = gameDescription(game).highestCode},
+                          Money::fromCents(99999999), true, Money::dollars(10));
+    for (int i = 0; i < 19; ++i)
+        QTest::mouseClick(fixture.control("BetUp"), Qt::LeftButton);
+    QTest::mouseClick(fixture.control("POption(0)"), Qt::LeftButton);
+    fixture.click(QStringLiteral("PPPP"));
+
+    const auto checkAll = [&] {
+        for (QWidget* widget : fixture.window->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
+                continue;
+            checkCaptionFits(widget);
+            if (QTest::currentTestFailed())
+                return;
+            const QWidget* parent = widget->parentWidget();
+            QVERIFY2(parent->rect().contains(widget->geometry()),
+                     qPrintable(widget->objectName() + " leaves its parent"));
+        }
+    };
+    checkAll();
+    if (QTest::currentTestFailed())
+        return;
+    fixture.click(QStringLiteral("D"));
+    checkAll(); // D&raw, &Stand
+    if (QTest::currentTestFailed())
+        return;
+    fixture.click(QStringLiteral("D"));
+    checkAll(); // &Take Score, &Double      Up
+    if (QTest::currentTestFailed())
+        return;
+
+    // Siblings do not overlap, but for the edges where the frames and the buttons beside
+    // them meet (at most 35 twips, 3 pixels), and the long Jacks or Better paytable,
+    // which reaches under the Credits frame that stays on top.
+    QList<QWidget*> controls;
+    for (QWidget* widget : fixture.window->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+            controls << widget;
+    }
+    for (QWidget* a : controls) {
+        for (QWidget* b : controls) {
+            if (a >= b || a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect overlap = a->geometry().intersected(b->geometry());
+            if (overlap.isEmpty())
+                continue;
+            const QString pair = a->objectName() + "/" + b->objectName();
+            const bool longPaytable = game == Game::JacksOrBetter &&
+                                      (pair == u"Frame1/Frame2" || pair == u"Frame2/Frame1");
+            if (longPaytable)
+                continue;
+            QVERIFY2(std::min(overlap.width(), overlap.height()) <= 3, qPrintable(pair));
+        }
+    }
+    if (game == Game::JacksOrBetter) {
+        QWidget* frame1 = fixture.control("Frame1");
+        QWidget* frame2 = fixture.control("Frame2");
+        const QList<QObject*> stack = fixture.window->children();
+        QVERIFY(stack.indexOf(frame2) > stack.indexOf(frame1)); // Frame2 drawn on top
+        QVERIFY(frame1->geometry().intersects(frame2->geometry()));
+        for (QWidget* child : frame2->findChildren<QWidget*>()) {
+            if (!child->objectName().startsWith(u"POption") && child->objectName() != u"Purchase")
+                continue;
+            QWidget* atCentre =
+                fixture.window->childAt(child->mapTo(fixture.window.get(), child->rect().center()));
+            QCOMPARE(atCentre, child);
+        }
+    }
+}
+
+QTEST_MAIN(TestGameTableWindow)
+#include "test_gametablewindow.moc"

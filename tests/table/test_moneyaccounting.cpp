@@ -1,0 +1,170 @@
+// Many random hands at every game: after every action no amount is negative and the
+// money balances to the cent: win/loss + credit + winnings - purchases equals what the
+// player started with, less the bets, plus the wins.
+#include "tablefixture.h"
+
+#include "app/moneyformat.h"
+#include "support/seededrandom.h"
+
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+int g_highestCode = 9;
+
+// About one hand in three wins, with any code of the game; every third hand holds 3s.
+HandResult evaluateByCards(const Hand& hand)
+{
+    const int mix = hand[0] * 7 + hand[2] * 3 + hand[4];
+    HandResult result;
+    result.code = mix % 3 == 0 ? 1 + (mix / 3) % g_highestCode : 0;
+    result.pairRank = Card::rankOf(hand[3]);
+    result.pairOfAces = hand[1] % 2 == 0;
+    result.treasure = hand[1] % 3 == 0;
+    return result;
+}
+
+} // namespace
+
+class TestMoneyAccounting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomPlayBalances_data();
+    void randomPlayBalances();
+};
+
+Q_DECLARE_METATYPE(Game)
+
+void TestMoneyAccounting::randomPlayBalances_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<quint64>("seed");
+    for (Game game : allGames()) {
+        for (quint64 seed : {1u, 2u, 3u}) {
+            const QByteArray name =
+                gameDescription(game).windowName.toLatin1() + " seed " + QByteArray::number(seed);
+            QTest::newRow(name.constData()) << game << seed;
+        }
+    }
+}
+
+void TestMoneyAccounting::randomPlayBalances()
+{
+    QFETCH(Game, game);
+    QFETCH(quint64, seed);
+
+    GameDescription description = gameDescription(game);
+    description.evaluate = evaluateByCards;
+    g_highestCode = description.highestCode;
+
+    SharedState state;
+    SeededRandom deck(seed);
+    std::mt19937_64 player(seed * 7919);
+    const auto chance = [&](int outOf) { return int(player() % std::uint64_t(outOf)); };
+    FakeHost host(state);
+
+    const std::array<Money, 4> units = {Money::fromCents(25), Money::dollars(1), Money::dollars(5),
+                                        Money::dollars(10)};
+    state.gWinLoss = Money::fromCents(chance(40000) - 10000);
+    Money expected = state.gWinLoss; // what the player has, by the test's own count
+    Money purchasedHere;
+    int paidHands = 0;
+
+    std::unique_ptr<GameTable> table;
+    const auto open = [&] {
+        state.gBetUnit = units[std::size_t(chance(4))];
+        state.gDoubleUpOn = chance(2) == 0;
+        table = std::make_unique<GameTable>(description, state, deck, host);
+        table->Form_Load();
+        purchasedHere = Money();
+    };
+    open();
+
+    for (int step = 0; step < 4000; ++step) {
+        const DrawPhase before = state.gDrawPhase;
+        const Money bet = state.gBet;
+        const int doubleUpRuns = host.doubleUpRuns;
+        const int huntRuns = host.treasureHuntRuns;
+        const std::array<int, 5> factors = {0, 1, 1, 2, 4};
+        host.doubleFactor = factors[std::size_t(chance(5))];
+        host.chestMultiplier = 3 + chance(28);
+
+        const int action = chance(100);
+        bool handEnded = false;
+        if (action < 8) {
+            const int option = chance(GameTable::kPurchaseOptions);
+            table->POption_Click(option);
+            if (table->display().purchaseEnabled) {
+                table->Purchase_Click();
+                purchasedHere += GameTable::kPurchaseAmounts[std::size_t(option)];
+            }
+        } else if (action < 14) {
+            if (table->display().betUpEnabled)
+                table->BetUp_Click();
+        } else if (action < 20) {
+            if (table->display().betDnEnabled)
+                table->BetDn_Click();
+        } else if (action < 50) {
+            if (before == DrawPhase::Ready && state.gCredit >= bet)
+                expected -= bet;
+            table->DrawDeal_Click();
+            handEnded = before != DrawPhase::Ready && state.gDrawPhase == DrawPhase::Ready;
+        } else if (action < 65) {
+            table->Stand_Click();
+            handEnded = before != DrawPhase::Ready && state.gDrawPhase == DrawPhase::Ready;
+        } else if (action < 97) {
+            table->Card_Click(chance(5));
+        } else {
+            // Closing is allowed between hands by Exit, at any moment by the close box.
+            table->Form_Unload();
+            QCOMPARE(state.gWinLoss, expected);
+            open();
+        }
+
+        if (handEnded) {
+            const HandResult result = evaluateByCards(state.gHand);
+            Money paid;
+            const bool gambled = host.doubleUpRuns > doubleUpRuns;
+            const int factor = gambled ? host.doubleFactor : 1;
+            if (result.code != 0 && factor > 0) {
+                paid = state.*description.rowPaying(result.code)->payAmount * factor;
+                QCOMPARE(paid, bet * description.rowPaying(result.code)->multiplier * factor);
+            }
+            const bool hunt = paid > Money() && description.hasTreasureHunt() && result.treasure &&
+                              description.runsTreasureHunt(result.code);
+            QCOMPARE(host.treasureHuntRuns - huntRuns, hunt ? 1 : 0);
+            if (hunt) {
+                QCOMPARE(host.bonusStake, bet);
+                paid += bet * host.chestMultiplier;
+            }
+            QCOMPARE(state.gWin, paid);
+            expected += paid;
+            paidHands += paid > Money() ? 1 : 0;
+        }
+
+        for (Money amount : {state.gCredit, state.gBet, state.gWin, state.gLast,
+                             state.gTotPurchased, state.gTotWinGame, state.gBonus})
+            QVERIFY(amount >= Money());
+        QVERIFY(state.gBet >= state.gBetUnit && state.gBet <= state.gBetUnit * 20);
+        QCOMPARE(state.gTotPurchased, purchasedHere);
+        QCOMPARE(state.gWinLoss + state.gCredit + state.gTotWinGame - state.gTotPurchased,
+                 expected);
+        QCOMPARE(table->display().credit,
+                 MoneyFormat::format(state.gCredit, MoneyFormat::kWinLoss));
+        QCOMPARE(state.gDoubleFactor, 0);
+    }
+    table->Form_Unload();
+    QCOMPARE(state.gWinLoss, expected);
+    // The walk went through the paths that move money.
+    QVERIFY(paidHands > 20);
+    QVERIFY(host.doubleUpRuns > 5);
+    QCOMPARE(host.treasureHuntRuns > 0, description.hasTreasureHunt());
+}
+
+QTEST_GUILESS_MAIN(TestMoneyAccounting)
+#include "test_moneyaccounting.moc"
