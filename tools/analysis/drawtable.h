@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cards/card.h"
+#include "cards/handresult.h"
+#include "tools/analysis/subsetindex.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// How many final hands of each result code (0 to 10) a set of final hands holds, and in
+// slot kTreasure how many of them earn the Treasure Hunt.
+struct CodeCounts
+{
+    static constexpr int kCodes = 11;
+    static constexpr int kTreasure = 11;
+    std::array<std::uint32_t, 12> n{};
+
+    CodeCounts& operator+=(const CodeCounts& other);
+    CodeCounts& operator-=(const CodeCounts& other);
+};
+
+using Evaluation = HandResult (*)(const Hand&);
+
+// For every set Y of up to four cards of a deck, the result codes of all five-card hands
+// that contain Y. From these, the final hands of any hold follow by inclusion-exclusion
+// over the discarded cards, since the discards never come back. Built once per evaluation;
+// it evaluates only one hand per suit orbit (about 150 000 hands instead of 2.6 million).
+class DrawTable
+{
+public:
+    DrawTable(int deckSize, Evaluation evaluate);
+
+    int deckSize() const { return m_index.deckSize(); }
+    const SubsetIndex& subsetIndex() const { return m_index; }
+    Evaluation evaluation() const { return m_evaluate; }
+
+    // The final hands of each hold of a dealt hand (five distinct codes of the deck), by
+    // the mask of the held slots (bit i = slot i held).
+    std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
+    // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
+    std::int64_t drawCount(int held) const;
+
+private:
+    SubsetIndex m_index;
+    Evaluation m_evaluate;
+    std::vector<CodeCounts> m_counts; // by subset index, sets of up to four cards
+};
