@@ -16,20 +16,6 @@ std::uint8_t packedResult(const HandResult& result)
     return static_cast<std::uint8_t>(code | (result.treasure ? kTreasureBit : 0));
 }
 
-// `set` with one more card, ascending.
-CardSet withCard(const CardSet& set, CardCode card)
-{
-    CardSet larger = set;
-    int at = set.size;
-    while (at > 0 && larger.cards[at - 1] > card) {
-        larger.cards[at] = larger.cards[at - 1];
-        --at;
-    }
-    larger.cards[at] = card;
-    ++larger.size;
-    return larger;
-}
-
 bool holds(const CardSet& set, CardCode card)
 {
     return std::find(set.cards.begin(), set.cards.begin() + set.size, card) !=
@@ -38,18 +24,13 @@ bool holds(const CardSet& set, CardCode card)
 
 } // namespace
 
-CodeCounts& CodeCounts::operator+=(const CodeCounts& other)
+CodeCounts CodeCounts::of(const HandResult& result)
 {
-    for (std::size_t i = 0; i < n.size(); ++i)
-        n[i] += other.n[i];
-    return *this;
-}
-
-CodeCounts& CodeCounts::operator-=(const CodeCounts& other)
-{
-    for (std::size_t i = 0; i < n.size(); ++i)
-        n[i] -= other.n[i];
-    return *this;
+    CodeCounts counts;
+    ++counts.n[std::clamp(result.code, 0, kCodes - 1)];
+    if (result.treasure)
+        ++counts.n[kTreasure];
+    return counts;
 }
 
 DrawTable::DrawTable(int deckSize, Evaluation evaluate)
@@ -67,13 +48,15 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
 
     // Four-card sets: their hands are the set plus each card not in it.
     forEachCanonical(n, 4, [&](const CardSet& set, int) {
+        const SuitMasks masks = SuitMasks::of(set.cards.data(), 4);
         CodeCounts counts;
         for (CardCode card = 0; card < n; ++card) {
             if (holds(set, card))
                 continue;
-            const CardSet hand = withCard(set, card);
-            const CardSet representative = canonical(hand.cards.data(), 5);
-            const std::uint8_t result = results[m_index.colex(representative.cards.data(), 5)];
+            SuitMasks hand = masks;
+            hand.add(card);
+            hand.sortSuits();
+            const std::uint8_t result = results[m_index.colex(hand.cards().cards.data(), 5)];
             ++counts.n[result & ~kTreasureBit];
             if (result & kTreasureBit)
                 ++counts.n[CodeCounts::kTreasure];
@@ -88,9 +71,10 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
             for (CardCode card = 0; card < n; ++card) {
                 if (holds(set, card))
                     continue;
-                const CardSet larger = withCard(set, card);
-                const CardSet representative = canonical(larger.cards.data(), size + 1);
-                sum += m_counts[m_index.index(representative.cards.data(), size + 1)];
+                SuitMasks larger = SuitMasks::of(set.cards.data(), size);
+                larger.add(card);
+                larger.sortSuits();
+                sum += m_counts[m_index.index(larger.cards().cards.data(), size + 1)];
             }
             for (auto& count : sum.n)
                 count /= static_cast<std::uint32_t>(5 - size);
@@ -110,9 +94,17 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
     }
 }
 
-std::int64_t DrawTable::drawCount(int held) const
+std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 {
-    return m_index.binomial(deckSize() - 5, 5 - held);
+    std::array<std::int64_t, 32> colex{};
+    std::array<std::int64_t, 32> index{};
+    for (int mask = 1; mask < 32; ++mask) {
+        const int top = 31 - std::countl_zero(static_cast<unsigned>(mask));
+        const int size = slotCount(mask);
+        colex[mask] = colex[mask & ~(1 << top)] + m_index.binomial(ascending[top], size);
+        index[mask] = m_index.offset(size) + colex[mask];
+    }
+    return index;
 }
 
 std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
@@ -120,28 +112,24 @@ std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
     // Slots in ascending order of their cards, for the subset indexes.
     std::array<int, 5> slotOf = {0, 1, 2, 3, 4};
     std::sort(slotOf.begin(), slotOf.end(), [&](int a, int b) { return dealt[a] < dealt[b]; });
+    Hand ascending{};
+    for (int i = 0; i < 5; ++i)
+        ascending[i] = dealt[slotOf[i]];
+    const std::array<std::int64_t, 32> index = partIndexes(ascending);
 
     // g[mask] = the hands containing the held cards of `mask` (bits by slot), whatever
     // else they contain.
     std::array<CodeCounts, 32> g;
-    std::array<std::int64_t, 32> colex{};
-    std::array<int, 32> slotMask{};
-    for (int mask = 1; mask < 32; ++mask) {
-        const int top = 31 - std::countl_zero(static_cast<unsigned>(mask));
-        const int rest = mask & ~(1 << top);
-        colex[mask] =
-            colex[rest] + m_index.binomial(dealt[slotOf[top]], std::popcount(unsigned(mask)));
-        slotMask[mask] = slotMask[rest] | (1 << slotOf[top]);
-    }
+    int slotMask = 0;
     for (int mask = 0; mask < 31; ++mask) {
-        const int size = std::popcount(static_cast<unsigned>(mask));
-        g[slotMask[mask]] = m_counts[m_index.offset(size) + colex[mask]];
+        slotMask = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (mask & (1 << i))
+                slotMask |= 1 << slotOf[i];
+        }
+        g[slotMask] = m_counts[index[mask]];
     }
-    const std::uint8_t result = packedResult(m_evaluate(dealt));
-    g[31] = CodeCounts{};
-    ++g[31].n[result & ~kTreasureBit];
-    if (result & kTreasureBit)
-        ++g[31].n[CodeCounts::kTreasure];
+    g[31] = CodeCounts::of(m_evaluate(dealt));
 
     // Take out, discard by discard, the hands that contain a discarded card.
     for (int bit = 1; bit < 32; bit <<= 1) {

@@ -16,9 +16,29 @@ struct CodeCounts
     static constexpr int kTreasure = 11;
     std::array<std::uint32_t, 12> n{};
 
-    CodeCounts& operator+=(const CodeCounts& other);
-    CodeCounts& operator-=(const CodeCounts& other);
+    CodeCounts& operator+=(const CodeCounts& other)
+    {
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] += other.n[i];
+        return *this;
+    }
+    CodeCounts& operator-=(const CodeCounts& other)
+    {
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] -= other.n[i];
+        return *this;
+    }
+    // The one final hand of a result.
+    static CodeCounts of(const HandResult& result);
 };
+
+// The number of slots in a mask of five slots.
+inline int slotCount(int mask)
+{
+    static constexpr std::array<int, 32> counts = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
+                                                   1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
+    return counts[mask];
+}
 
 using Evaluation = HandResult (*)(const Hand&);
 
@@ -39,7 +59,13 @@ public:
     // the mask of the held slots (bit i = slot i held).
     std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
-    std::int64_t drawCount(int held) const;
+    std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }
+
+    // The subset indexes of the parts of an ascending hand, by mask of positions (bit i =
+    // the i-th lowest card); entry 31, the whole hand, has no counts in the table.
+    std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
+    // The hands containing the set of a subset index (of up to four cards).
+    const CodeCounts& counts(std::int64_t subsetIndex) const { return m_counts[subsetIndex]; }
 
 private:
     SubsetIndex m_index;

@@ -7,10 +7,37 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-// Position of each slot mask in the tie order: more slots first, then lexicographic order
-// of the held slot numbers.
-const std::array<int, 32>& tieOrder()
+// Position of each slot mask in the tie order.
+const std::array<int, 32>& tiePosition()
 {
+    static const std::array<int, 32> position = [] {
+        std::array<int, 32> result{};
+        for (int i = 0; i < 32; ++i)
+            result[HoldAnalysis::tieOrder()[i]] = i;
+        return result;
+    }();
+    return position;
+}
+
+std::array<HoldChoice, 32> allHolds(const DrawTable& table, const PayScale& pays, const Hand& dealt)
+{
+    const std::array<CodeCounts, 32> counts = table.holdCounts(dealt);
+    std::array<HoldChoice, 32> holds;
+    for (int mask = 0; mask < 32; ++mask) {
+        HoldChoice& hold = holds[mask];
+        hold.heldSlots = mask;
+        hold.counts = counts[mask];
+        hold.draws = table.drawCount(hold.heldCount());
+        hold.value = HoldAnalysis::valueOf(hold.counts, pays);
+    }
+    return holds;
+}
+
+} // namespace
+
+const std::array<int, 32>& HoldAnalysis::tieOrder()
+{
+    // More slots first, then lexicographic order of the held slot numbers.
     static const std::array<int, 32> order = [] {
         std::array<int, 32> masks{};
         for (int mask = 0; mask < 32; ++mask)
@@ -32,33 +59,14 @@ const std::array<int, 32>& tieOrder()
             return std::lexicographical_compare(listA.begin(), listA.begin() + countA,
                                                 listB.begin(), listB.begin() + countB);
         });
-        std::array<int, 32> position{};
-        for (int i = 0; i < 32; ++i)
-            position[masks[i]] = i;
-        return position;
+        return masks;
     }();
     return order;
 }
 
-std::array<HoldChoice, 32> allHolds(const DrawTable& table, const PayScale& pays, const Hand& dealt)
-{
-    const std::array<CodeCounts, 32> counts = table.holdCounts(dealt);
-    std::array<HoldChoice, 32> holds;
-    for (int mask = 0; mask < 32; ++mask) {
-        HoldChoice& hold = holds[mask];
-        hold.heldSlots = mask;
-        hold.counts = counts[mask];
-        hold.draws = table.drawCount(hold.heldCount());
-        hold.value = HoldAnalysis::valueOf(hold.counts, pays);
-    }
-    return holds;
-}
-
-} // namespace
-
 int HoldChoice::heldCount() const
 {
-    return std::popcount(static_cast<unsigned>(heldSlots));
+    return slotCount(heldSlots);
 }
 
 double HoldChoice::expectedReturn() const
@@ -81,7 +89,7 @@ bool HoldAnalysis::before(const HoldChoice& a, const HoldChoice& b)
     const Wide right = static_cast<Wide>(b.value) * a.draws;
     if (left != right)
         return left > right;
-    return tieOrder()[a.heldSlots] < tieOrder()[b.heldSlots];
+    return tiePosition()[a.heldSlots] < tiePosition()[b.heldSlots];
 }
 
 std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const PayScale& pays,

@@ -35,6 +35,8 @@ public:
     static HoldChoice bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt);
     // Whether `a` is played before `b`: higher value, then the tie rule above.
     static bool before(const HoldChoice& a, const HoldChoice& b);
+    // The slot masks in the order of the tie rule: all five slots first, none last.
+    static const std::array<int, 32>& tieOrder();
     // The total pay of a set of final hands, in thousandths of the bet.
     static std::int64_t valueOf(const CodeCounts& counts, const PayScale& pays);
 };

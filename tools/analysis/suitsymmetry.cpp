@@ -73,26 +73,56 @@ void generate(int suit, int remaining, unsigned bound, Masks& masks, bool joker,
     }
 }
 
+void orderPair(unsigned& high, unsigned& low)
+{
+    if (high < low)
+        std::swap(high, low);
+}
+
 } // namespace
+
+SuitMasks SuitMasks::of(const CardCode* cards, int size)
+{
+    SuitMasks masks;
+    for (int i = 0; i < size; ++i)
+        masks.add(cards[i]);
+    return masks;
+}
+
+void SuitMasks::add(CardCode card)
+{
+    if (card == Card::kJoker)
+        joker = true;
+    else
+        ranks[Card::suitOf(card)] |= 1u << Card::rankOf(card);
+}
+
+void SuitMasks::sortSuits()
+{
+    // A sorting network for four.
+    orderPair(ranks[0], ranks[1]);
+    orderPair(ranks[2], ranks[3]);
+    orderPair(ranks[0], ranks[2]);
+    orderPair(ranks[1], ranks[3]);
+    orderPair(ranks[1], ranks[2]);
+}
+
+CardSet SuitMasks::cards() const
+{
+    CardSet set;
+    appendCards(ranks, set);
+    if (joker)
+        set.cards[set.size++] = Card::kJoker;
+    return set;
+}
 
 namespace SuitSymmetry {
 
 CardSet canonical(const CardCode* cards, int size)
 {
-    Masks masks{};
-    bool joker = false;
-    for (int i = 0; i < size; ++i) {
-        if (cards[i] == Card::kJoker)
-            joker = true;
-        else
-            masks[Card::suitOf(cards[i])] |= 1u << Card::rankOf(cards[i]);
-    }
-    std::sort(masks.begin(), masks.end(), std::greater<>());
-    CardSet set;
-    appendCards(masks, set);
-    if (joker)
-        set.cards[set.size++] = Card::kJoker;
-    return set;
+    SuitMasks masks = SuitMasks::of(cards, size);
+    masks.sortSuits();
+    return masks.cards();
 }
 
 void forEachCanonical(int deckSize, int size,
@@ -106,18 +136,12 @@ void forEachCanonical(int deckSize, int size,
 
 CardSet renamed(const CardSet& set, const std::array<int, 4>& permutation)
 {
-    CardSet image = set;
-    for (int i = 0; i < set.size; ++i) {
-        const CardCode card = set.cards[i];
-        if (card != Card::kJoker)
-            image.cards[i] = Card::codeOf(Card::rankOf(card), permutation[Card::suitOf(card)]);
-    }
-    // Insertion sort: at most five cards.
-    for (int i = 1; i < image.size; ++i) {
-        for (int j = i; j > 0 && image.cards[j - 1] > image.cards[j]; --j)
-            std::swap(image.cards[j - 1], image.cards[j]);
-    }
-    return image;
+    const SuitMasks masks = SuitMasks::of(set.cards.data(), set.size);
+    SuitMasks image;
+    image.joker = masks.joker;
+    for (int suit = 0; suit < 4; ++suit)
+        image.ranks[permutation[suit]] = masks.ranks[suit];
+    return image.cards();
 }
 
 const std::array<std::array<int, 4>, 24>& allPermutations()

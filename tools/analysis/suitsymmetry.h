@@ -16,6 +16,20 @@ struct CardSet
     int size = 0;
 };
 
+// A set of cards as the ranks it holds in each suit, and the joker.
+struct SuitMasks
+{
+    std::array<unsigned, 4> ranks{}; // bit r: the card of rank r in that suit
+    bool joker = false;
+
+    static SuitMasks of(const CardCode* cards, int size);
+    void add(CardCode card);
+    // Suits ordered by descending mask: the masks of the orbit's canonical set.
+    void sortSuits();
+    // The cards in ascending order (suit by suit, the joker last).
+    CardSet cards() const;
+};
+
 namespace SuitSymmetry {
 
 // The canonical set of the orbit of `cards` (any order, distinct codes).
