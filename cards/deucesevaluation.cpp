@@ -1,0 +1,131 @@
+#include "cards/evaluation.h"
+#include "cards/evaluationsteps.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace EvaluationSteps;
+
+namespace {
+
+// A deuce's rank below every other, so the deuces sort first.
+constexpr int kDeuceEntry = -1;
+
+bool isHonour(int rank)
+{
+    return rank == Card::kAce || rank >= Card::kTen;
+}
+
+// Flags of the natural cards for each number of deuces; the deuces make up what they lack.
+struct DeucesFlags
+{
+    bool flush = false;
+    bool royalRanks = false;
+    bool straight = false;
+    bool four = false;
+    bool fullHouse = false;
+    bool trips = false;
+    bool twoPair = false;
+    bool pair = false;
+};
+
+DeucesFlags flagsFor(int deuces, const Ranks& r, const Ranks& s)
+{
+    DeucesFlags f;
+    switch (deuces) {
+    case 3:
+        f.flush = s[3] == s[4];
+        f.royalRanks = r[3] != r[4] && isHonour(r[3]) && r[4] >= Card::kTen;
+        f.straight = r[4] <= r[3] + 4;
+        f.pair = r[3] == r[4];
+        break;
+    case 2:
+        f.flush = s[2] == s[3] && s[3] == s[4];
+        f.royalRanks = r[2] != r[3] && r[3] != r[4] && isHonour(r[2]) && r[3] >= Card::kTen &&
+                       r[4] >= Card::kTen;
+        f.straight = r[2] != r[3] && r[3] != r[4] && r[4] <= r[2] + 4;
+        f.trips = r[2] == r[3] && r[3] == r[4];
+        f.pair = r[2] == r[3] || r[3] == r[4];
+        break;
+    case 1:
+        f.flush = allEqual(s, 1, 4);
+        // Sorted ranks: all different means rising, and R3, R4 lie above R2.
+        f.royalRanks =
+            r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && isHonour(r[1]) && r[2] >= Card::kTen;
+        f.straight = r[1] != r[2] && r[2] != r[3] && r[3] != r[4] && r[4] <= r[1] + 4;
+        f.four = allEqual(r, 1, 4);
+        f.trips = allEqual(r, 1, 3) || allEqual(r, 2, 4);
+        f.twoPair = r[1] == r[2] && r[3] == r[4];
+        f.pair = r[1] == r[2] || r[2] == r[3] || r[3] == r[4];
+        break;
+    default: {
+        const RankFlags natural = rankFlags(r);
+        f.flush = allEqual(s, 0, 4);
+        f.royalRanks = natural.royalRanks;
+        f.straight = natural.straight;
+        f.four = natural.fourKind;
+        f.fullHouse = natural.fullHouse;
+        // The exclusive flag serves as well: a full house or four are tried before trips.
+        f.trips = natural.threeKind;
+        f.twoPair = natural.twoPair;
+        f.pair = natural.pair;
+        break;
+    }
+    }
+    return f;
+}
+
+} // namespace
+
+HandResult evaluateWithDeuces(const Hand& hand)
+{
+    HandResult result;
+    const Hand codes = sortedCodes(hand);
+
+    // Rank and suit travel together here: the natural cards' suits are read by position.
+    std::array<std::pair<int, int>, 5> cards{};
+    int d = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        int rank = Card::rankOf(codes[i]);
+        if (rank == Card::kTwo) {
+            ++d;
+            rank = kDeuceEntry;
+        }
+        cards[i] = {rank, Card::suitOf(codes[i])};
+    }
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    if (d == 4) {
+        result.code = 9;
+        return result;
+    }
+
+    Ranks r{};
+    Ranks s{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        r[i] = cards[i].first;
+        s[i] = cards[i].second;
+    }
+    const DeucesFlags f = flagsFor(d, r, s);
+
+    if (d == 0 && f.royalRanks && f.flush)
+        result.code = 10;
+    else if (d > 0 && f.royalRanks && f.flush)
+        result.code = 8;
+    else if ((d == 3 && f.pair) || (d == 2 && f.trips) || (d == 1 && f.four))
+        result.code = 7;
+    else if (f.straight && f.flush)
+        result.code = 6;
+    else if (d == 3 || (d == 2 && f.pair) || (d == 1 && f.trips) || f.four)
+        result.code = 5;
+    else if (f.fullHouse || (d == 1 && f.twoPair))
+        result.code = 4;
+    else if (f.flush)
+        result.code = 3;
+    else if (f.straight || f.royalRanks)
+        result.code = 2;
+    else if (f.trips || d == 2 || (d == 1 && f.pair))
+        result.code = 1;
+    return result;
+}

@@ -1,0 +1,161 @@
+#include "cards/dealer.h"
+#include "support/stackedrandom.h"
+#include "table/gamedescription.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+// Dealing and drawing from a stacked deck, and the picture each game shows for a card.
+class TestDealer : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kDeck = 52;
+
+    struct Table
+    {
+        Hand hand{};
+        DealtFlags dealt{};
+        HoldFlags held{};
+    };
+
+    static QList<int> dealtCodes(const DealtFlags& dealt)
+    {
+        QList<int> codes;
+        for (int code = 0; code < static_cast<int>(dealt.size()); ++code) {
+            if (dealt[code])
+                codes << code;
+        }
+        return codes;
+    }
+
+    // Deals 5 17 30 40 0 from a 52-card deck.
+    static Table dealtTable()
+    {
+        Table table;
+        StackedRandom random;
+        random.pushCodes({5, 17, 30, 40, 0}, kDeck);
+        DealCards(false, kDeck, random, table.hand, table.dealt, table.held);
+        return table;
+    }
+
+private slots:
+    void dealGivesDistinctStackedCards()
+    {
+        Table table;
+        table.dealt.fill(true); // left from the previous hand
+        StackedRandom random;
+        // The second 17 was dealt a moment ago and is taken again for the same slot.
+        random.pushCodes({5, 17, 17, 30, 52, 40}, 53);
+        DealCards(false, 53, random, table.hand, table.dealt, table.held);
+
+        QCOMPARE(table.hand, (Hand{5, 17, 30, 52, 40}));
+        QCOMPARE(dealtCodes(table.dealt), (QList<int>{5, 17, 30, 40, 52}));
+        QVERIFY(random.empty());
+    }
+
+    void drawReplacesOnlyUnheldSlots()
+    {
+        Table table = dealtTable();
+        table.held = {true, false, true, false, false};
+        StackedRandom random;
+        random.pushCodes(
+            {
+                5,  // slot 0 held: a dealt candidate is retried even here,
+                8,  // and the next one is dropped, not marked dealt
+                8,  // slot 1: so 8 is still there to be drawn
+                9,  // slot 2 held: dropped
+                17, // slot 3: the discard of slot 1 never comes back,
+                30, // nor a held card
+                9,  // but the dropped candidate of slot 2 does
+                51, // slot 4
+            },
+            kDeck);
+        DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
+
+        QCOMPARE(table.hand, (Hand{5, 8, 30, 9, 51}));
+        QCOMPARE(dealtCodes(table.dealt), (QList<int>{0, 5, 8, 9, 17, 30, 40, 51}));
+        QCOMPARE(table.held, (HoldFlags{}));
+        QVERIFY(random.empty());
+    }
+
+    void drawWithAllHeldKeepsTheHand()
+    {
+        Table table = dealtTable();
+        table.held.fill(true);
+        StackedRandom random;
+        random.pushCodes({1, 2, 3, 4, 6}, kDeck); // one candidate per slot, all dropped
+        DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
+
+        QCOMPARE(table.hand, (Hand{5, 17, 30, 40, 0}));
+        QCOMPARE(dealtCodes(table.dealt), (QList<int>{0, 5, 17, 30, 40}));
+        QCOMPARE(table.held, (HoldFlags{}));
+        QVERIFY(random.empty());
+    }
+
+    void drawWithNoneHeldReplacesAll()
+    {
+        Table table = dealtTable();
+        StackedRandom random;
+        // Each of the five dealt cards turns up again and is passed over.
+        random.pushCodes({0, 1, 5, 2, 17, 30, 40, 3, 4, 6}, kDeck);
+        DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
+
+        QCOMPARE(table.hand, (Hand{1, 2, 3, 4, 6}));
+        QCOMPARE(table.held, (HoldFlags{}));
+        QVERIFY(random.empty());
+    }
+
+    void largestNumberBelowOneStaysInTheDeck_data()
+    {
+        QTest::addColumn<int>("deckSize");
+        QTest::newRow("52 cards") << 52;
+        QTest::newRow("53 cards") << 53;
+    }
+    void largestNumberBelowOneStaysInTheDeck()
+    {
+        QFETCH(int, deckSize);
+        Table table;
+        StackedRandom random{std::nextafter(1.0, 0.0)};
+        random.pushCodes({0, 1, 2, 3}, deckSize);
+        DealCards(false, deckSize, random, table.hand, table.dealt, table.held);
+
+        QCOMPARE(table.hand, (Hand{deckSize - 1, 0, 1, 2, 3}));
+        QVERIFY(table.dealt[deckSize - 1]);
+    }
+
+    void pictureFileNames_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("fileName");
+
+        QTest::newRow("deuces wild two") << Game::DeucesWild << 27 << "27W.gif";
+        QTest::newRow("deuces wild first two") << Game::DeucesWild << 1 << "1W.gif";
+        QTest::newRow("deuces wild three") << Game::DeucesWild << 2 << "2.gif";
+        QTest::newRow("treasure trips three") << Game::TreasureTrips << 41 << "41T.gif";
+        QTest::newRow("treasure trips two") << Game::TreasureTrips << 27 << "27.gif";
+        QTest::newRow("treasure trips joker is plain") << Game::TreasureTrips << 52 << "52.gif";
+        QTest::newRow("joker wild joker") << Game::JokerWild << 52 << "52.gif";
+        QTest::newRow("jacks or better two") << Game::JacksOrBetter << 27 << "27.gif";
+        QTest::newRow("jacks or better three") << Game::JacksOrBetter << 41 << "41.gif";
+        for (Game game : allGames()) {
+            QTest::addRow("ace 13 in %s", qPrintable(gameDescription(game).caption))
+                << game << 13 << "13.gif";
+            QTest::addRow("first card in %s", qPrintable(gameDescription(game).caption))
+                << game << 0 << "0.gif";
+        }
+    }
+    void pictureFileNames()
+    {
+        QFETCH(Game, game);
+        QFETCH(int, code);
+        QFETCH(QString, fileName);
+        QCOMPARE(gameDescription(game).pictureFileName(code), fileName);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDealer)
+#include "test_dealer.moc"
