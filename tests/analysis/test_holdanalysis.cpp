@@ -92,6 +92,8 @@ private slots:
     void equalHoldsFollowTheTieRule();
     void returnOfKnownGames_data();
     void returnOfKnownGames();
+    void returnPlaysTheBestHoldOfEachDeal_data();
+    void returnPlaysTheBestHoldOfEachDeal();
     void canonicalDealsCoverTheDeck_data();
     void canonicalDealsCoverTheDeck();
 };
@@ -198,10 +200,15 @@ void TestHoldAnalysis::returnOfKnownGames_data()
         << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld) << "0,0,0,0,0,0,0,0,2"
         << 10.0 / 53 * 18.5;
 #ifdef NDEBUG
-    // The well-known figure of the "9/6" table with a royal of 800: 99.5439%.
-    QTest::newRow("jacks 9/6, royal 800")
+    // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439%, and the
+    // "full pay" Deuces Wild table 100.7620%.
+    QTest::newRow("jacks 9/6, royal 800, test classifier")
         << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks) << "800,50,25,9,6,4,3,2,1"
         << 0.995439;
+    QTest::newRow("jacks 9/6, royal 800, own evaluation")
+        << Game::JacksOrBetter << Evaluation(nullptr) << "800,50,25,9,6,4,3,2,1" << 0.995439;
+    QTest::newRow("deuces full pay, own evaluation")
+        << Game::DeucesWild << Evaluation(nullptr) << "800,200,25,15,9,5,3,2,2,1" << 1.007620;
 #endif
 }
 
@@ -213,13 +220,16 @@ void TestHoldAnalysis::returnOfKnownGames()
     QFETCH(QString, pays);
     QFETCH(double, expected);
     const GameDescription& description = gameDescription(game);
+    if (!evaluate)
+        evaluate = description.evaluate;
     QString error;
     const std::optional<PayScale> scale = PayScale::parse(description, pays, &error);
     QVERIFY2(scale, qPrintable(error));
     const OptimalReturn figures(tableFor(description.deckSize, evaluate), *scale);
 
     QCOMPARE(figures.deals(), binomial(description.deckSize, 5));
-    const double tolerance = QByteArray(QTest::currentDataTag()).contains("9/6") ? 5e-7 : 1e-12;
+    // The published figures have four decimals of a percent.
+    const double tolerance = QByteArray(QTest::currentDataTag()).contains(",") ? 5e-7 : 1e-12;
     QVERIFY2(std::abs(figures.returnToPlayer() - expected) < tolerance,
              qPrintable(QString::number(figures.returnToPlayer(), 'f', 12)));
     double probabilities = 0;
@@ -230,6 +240,47 @@ void TestHoldAnalysis::returnOfKnownGames()
     }
     QVERIFY(std::abs(probabilities - 1) < 1e-12);
     QVERIFY(std::abs(contributions - figures.returnToPlayer()) < 1e-12);
+}
+
+void TestHoldAnalysis::returnPlaysTheBestHoldOfEachDeal_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate");
+    for (Game game : allGames())
+        QTest::newRow(qPrintable(gameDescription(game).commandName)) << game << Evaluation(nullptr);
+    QTest::newRow("deuces, test classifier") << Game::DeucesWild
+                                             << Evaluation(TestEvaluations::wild<true>);
+    QTest::newRow("treasure, test classifier")
+        << Game::TreasureTrips << Evaluation(TestEvaluations::wild<false>);
+}
+
+// The return's own short way to the best hold of a deal agrees with ranking all 32 holds,
+// and the return is the weighted mean of the best holds' values.
+void TestHoldAnalysis::returnPlaysTheBestHoldOfEachDeal()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    const GameDescription& description = gameDescription(game);
+    if (!evaluate)
+        evaluate = description.evaluate;
+    const DrawTable& table = tableFor(description.deckSize, evaluate);
+    const PayScale pays = PayScale::ofGame(description);
+    const OptimalReturn figures(table, pays);
+
+    long double sum = 0;
+    int deal = 0;
+    bool agree = true;
+    SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
+        const HoldChoice fast = figures.bestHold(set.cards);
+        sum += static_cast<long double>(fast.value) / fast.draws / PayScale::kUnit * orbit;
+        if (deal++ % 61 != 0)
+            return;
+        const HoldChoice ranked = HoldAnalysis::rankHolds(table, pays, set.cards)[0];
+        agree = agree && fast.heldSlots == ranked.heldSlots && fast.value == ranked.value &&
+                fast.draws == ranked.draws && fast.counts.n == ranked.counts.n;
+    });
+    QVERIFY(agree);
+    QVERIFY(std::abs(double(sum / figures.deals()) - figures.returnToPlayer()) < 1e-12);
 }
 
 void TestHoldAnalysis::canonicalDealsCoverTheDeck_data()
