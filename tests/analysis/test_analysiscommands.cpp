@@ -1,9 +1,9 @@
 // The hold and rtp commands as a user calls them: the words, the lines they print and the
 // refusal of bad input.
 
+#include "table/gamedescription.h"
 #include "tools/analysis/analysiscommands.h"
 #include "tools/analysis/payscale.h"
-#include "table/gamedescription.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -99,15 +99,19 @@ void TestAnalysisCommands::paysListsCodesFromTheTop_data()
     QTest::addColumn<qint64>("thousandths");
 
     QTest::newRow("first value is the highest code")
-        << "jacks" << "800,50,25,9,6,4,3,2,1" << 9 << qint64(800'000);
-    QTest::newRow("last value is code 1") << "jacks" << "800,50,25,9,6,4,3,2,1" << 1 << qint64(1000);
+        << "jacks"
+        << "800,50,25,9,6,4,3,2,1" << 9 << qint64(800'000);
+    QTest::newRow("last value is code 1") << "jacks"
+                                          << "800,50,25,9,6,4,3,2,1" << 1 << qint64(1000);
     QTest::newRow("deuces: Flush apart from Straight")
-        << "deuces" << "800,200,25,15,9,5,3,2.5,2,1" << 3 << qint64(2500);
-    QTest::newRow("deuces: Straight") << "deuces" << "800,200,25,15,9,5,3,2.5,2,1" << 2
-                                      << qint64(2000);
-    QTest::newRow("decimals and blanks") << "joker" << "200, 100,50,15,10,5,3,2,0.125" << 1
-                                         << qint64(125);
-    QTest::newRow("zero is allowed") << "treasure" << "0,0,0,0,0,0,0,0,0" << 9 << qint64(0);
+        << "deuces"
+        << "800,200,25,15,9,5,3,2.5,2,1" << 3 << qint64(2500);
+    QTest::newRow("deuces: Straight") << "deuces"
+                                      << "800,200,25,15,9,5,3,2.5,2,1" << 2 << qint64(2000);
+    QTest::newRow("decimals and blanks") << "joker"
+                                         << "200, 100,50,15,10,5,3,2,0.125" << 1 << qint64(125);
+    QTest::newRow("zero is allowed") << "treasure"
+                                     << "0,0,0,0,0,0,0,0,0" << 9 << qint64(0);
 }
 
 void TestAnalysisCommands::paysListsCodesFromTheTop()

@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-struct HoldChoice;
-
 // The return to player when every deal is played by its best hold (HoldAnalysis), over
 // every deal of the deck: one deal per suit orbit, weighted by the orbit's size. The sums
 // are exact whole numbers until the figures are read.
-//
-// Finding the best hold of 150 000 deals is the hot path: it works on the total pay of
-// each part of a deal (one number per part, for this paytable) and counts the codes of
-// the best hold only.
 class OptimalReturn
 {
 public:
@@ -33,17 +27,11 @@ public:
     double treasureProbability() const;
     double treasureContribution() const;
 
-    // The best hold of an ascending deal (slot i holds the i-th lowest card), as
-    // HoldAnalysis::bestHold finds it, by the shorter way.
-    HoldChoice bestHold(const Hand& ascending) const;
-
 private:
     // Sum over deals and their draws of weight(slot), per deal.
     long double perDeal(int slot, std::int64_t weight) const;
 
-    const DrawTable& m_table;
     PayScale m_pays;
-    std::vector<std::int64_t> m_values; // total pay of the hands containing each subset
     std::int64_t m_deals = 0;
     std::int64_t m_distinctDeals = 0;
     std::array<std::int64_t, 6> m_drawCount{}; // by cards drawn
