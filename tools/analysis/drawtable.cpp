@@ -56,7 +56,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
             SuitMasks hand = masks;
             hand.add(card);
             hand.sortSuits();
-            const std::uint8_t result = results[m_index.colex(hand.cards().cards.data(), 5)];
+            const std::uint8_t result = results[m_index.colex(hand.ranks, hand.joker)];
             ++counts.n[result & ~kTreasureBit];
             if (result & kTreasureBit)
                 ++counts.n[CodeCounts::kTreasure];
@@ -74,7 +74,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
                 SuitMasks larger = SuitMasks::of(set.cards.data(), size);
                 larger.add(card);
                 larger.sortSuits();
-                sum += m_counts[m_index.index(larger.cards().cards.data(), size + 1)];
+                sum += m_counts[m_index.offset(size + 1) + m_index.colex(larger.ranks, larger.joker)];
             }
             for (auto& count : sum.n)
                 count /= static_cast<std::uint32_t>(5 - size);
@@ -86,9 +86,12 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
     for (int size = 0; size <= 4; ++size) {
         forEachCanonical(n, size, [&](const CardSet& set, int) {
             const CodeCounts& counts = m_counts[m_index.index(set.cards.data(), size)];
+            const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
             for (const auto& permutation : allPermutations()) {
-                const CardSet image = renamed(set, permutation);
-                m_counts[m_index.index(image.cards.data(), size)] = counts;
+                std::array<unsigned, 4> image{};
+                for (int suit = 0; suit < 4; ++suit)
+                    image[permutation[suit]] = masks.ranks[suit];
+                m_counts[m_index.offset(size) + m_index.colex(image, masks.joker)] = counts;
             }
         });
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Numbers every set of up to five cards of a deck: the sets of each size take a block of
 // consecutive indexes (smallest sets first), and within a block a set's colex rank
@@ -24,9 +25,16 @@ public:
     std::int64_t colex(const CardCode* ascending, int size) const;
     // First index of the sets of `size` cards; offset(size + 1) ends the block.
     std::int64_t offset(int size) const { return m_offset[size]; }
+    // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
+    // and maybe the joker, without listing its cards: four look-ups.
+    std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
 
 private:
     int m_deckSize;
     std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_binomial{};
     std::array<std::int64_t, 7> m_offset{};
+    // By suit, number of cards before the suit's (0 to 5) and rank mask: what the suit's
+    // cards add to the colex rank. Masks of more than five ranks are never looked up.
+    std::vector<std::uint32_t> m_suitColex;
+    std::array<std::uint8_t, 8192> m_rankCount{};
 };
