@@ -24,12 +24,7 @@ HoldChoice BestPlay::bestHold(const Hand& ascending) const
     for (int mask = 0; mask < 31; ++mask)
         value[mask] = m_values[index[mask]];
     value[31] = HoldAnalysis::valueOf(dealt, m_pays);
-    for (int bit = 1; bit < 32; bit <<= 1) {
-        for (int mask = 0; mask < 32; ++mask) {
-            if (!(mask & bit))
-                value[mask] -= value[mask | bit];
-        }
-    }
+    excludeDiscards(value);
 
     // The first hold in the tie order that no later one beats strictly.
     const std::array<int, 32>& order = HoldAnalysis::tieOrder();

@@ -74,7 +74,8 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate)
                 SuitMasks larger = SuitMasks::of(set.cards.data(), size);
                 larger.add(card);
                 larger.sortSuits();
-                sum += m_counts[m_index.offset(size + 1) + m_index.colex(larger.ranks, larger.joker)];
+                sum +=
+                    m_counts[m_index.offset(size + 1) + m_index.colex(larger.ranks, larger.joker)];
             }
             for (auto& count : sum.n)
                 count /= static_cast<std::uint32_t>(5 - size);
@@ -135,11 +136,6 @@ std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
     g[31] = CodeCounts::of(m_evaluate(dealt));
 
     // Take out, discard by discard, the hands that contain a discarded card.
-    for (int bit = 1; bit < 32; bit <<= 1) {
-        for (int mask = 0; mask < 32; ++mask) {
-            if (!(mask & bit))
-                g[mask] -= g[mask | bit];
-        }
-    }
+    excludeDiscards(g);
     return g;
 }

@@ -40,6 +40,20 @@ inline int slotCount(int mask)
     return counts[mask];
 }
 
+// parts[mask] holds what the final hands containing the cards of `mask` (bit i: card i of a
+// dealt hand) have; afterwards, what those of them without any other dealt card have.
+// Discard by discard, the hands with the discarded card are taken out (inclusion-exclusion
+// in 5 * 16 subtractions).
+template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
+{
+    for (int bit = 1; bit < 32; bit <<= 1) {
+        for (int base = 0; base < 32; base += 2 * bit) {
+            for (int mask = base; mask < base + bit; ++mask)
+                parts[mask] -= parts[mask + bit];
+        }
+    }
+}
+
 using Evaluation = HandResult (*)(const Hand&);
 
 // For every set Y of up to four cards of a deck, the result codes of all five-card hands
