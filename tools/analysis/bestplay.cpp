@@ -26,7 +26,7 @@ HoldChoice BestPlay::bestHold(const Hand& ascending) const
     value[31] = HoldAnalysis::valueOf(dealt, m_pays);
     excludeDiscards(value);
 
-    // The first hold in the tie order that no later one beats strictly.
+    // Of the holds of the highest value, the first in the tie order.
     const std::array<int, 32>& order = HoldAnalysis::tieOrder();
     int best = order[0];
     std::int64_t bestDraws = m_table.drawCount(slotCount(best));

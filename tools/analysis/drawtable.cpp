@@ -124,9 +124,8 @@ std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
     // g[mask] = the hands containing the held cards of `mask` (bits by slot), whatever
     // else they contain.
     std::array<CodeCounts, 32> g;
-    int slotMask = 0;
     for (int mask = 0; mask < 31; ++mask) {
-        slotMask = 0;
+        int slotMask = 0;
         for (int i = 0; i < 5; ++i) {
             if (mask & (1 << i))
                 slotMask |= 1 << slotOf[i];
@@ -134,8 +133,6 @@ std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
         g[slotMask] = m_counts[index[mask]];
     }
     g[31] = CodeCounts::of(m_evaluate(dealt));
-
-    // Take out, discard by discard, the hands that contain a discarded card.
     excludeDiscards(g);
     return g;
 }

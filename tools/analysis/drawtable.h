@@ -59,7 +59,8 @@ using Evaluation = HandResult (*)(const Hand&);
 // For every set Y of up to four cards of a deck, the result codes of all five-card hands
 // that contain Y. From these, the final hands of any hold follow by inclusion-exclusion
 // over the discarded cards, since the discards never come back. Built once per evaluation;
-// it evaluates only one hand per suit orbit (about 150 000 hands instead of 2.6 million).
+// it evaluates only one hand per suit orbit (about 150 000 hands instead of 2.6 million),
+// so the evaluation must treat the suits alike (SuitSymmetry), as the games' do.
 class DrawTable
 {
 public:
