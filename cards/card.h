@@ -8,9 +8,9 @@
 // = code / 13 (0 to 3), and 52 is the joker of the 53-card decks. Suit indexes are only
 // compared for equality by the rules; which suit an index shows is the pictures' business.
 using CardCode = int;
-using Hand = std::array<CardCode, 5>;      // the card code of slots 0 to 4
-using HoldFlags = std::array<bool, 5>;     // slot is held for the draw
-using DealtFlags = std::array<bool, 53>;   // code already dealt in this hand
+using Hand = std::array<CardCode, 5>;    // the card code of slots 0 to 4
+using HoldFlags = std::array<bool, 5>;   // slot is held for the draw
+using DealtFlags = std::array<bool, 53>; // code already dealt in this hand
 
 namespace Card {
 inline constexpr CardCode kJoker = 52;
@@ -23,9 +23,18 @@ inline constexpr int kJack = 10;
 inline constexpr int kQueen = 11;
 inline constexpr int kKing = 12;
 
-constexpr int rankOf(CardCode code) { return code % 13; }
-constexpr int suitOf(CardCode code) { return code / 13; }
-constexpr CardCode codeOf(int rank, int suit) { return suit * 13 + rank; }
+constexpr int rankOf(CardCode code)
+{
+    return code % 13;
+}
+constexpr int suitOf(CardCode code)
+{
+    return code / 13;
+}
+constexpr CardCode codeOf(int rank, int suit)
+{
+    return suit * 13 + rank;
+}
 
 // The picture file of a card on a table: the code in decimal, then `specialSuffix` when
 // the card's rank is the game's special rank (-1 for none), else ".gif".

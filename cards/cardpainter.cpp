@@ -3,8 +3,7 @@
 #include <QPainter>
 
 // Placeholder face until the real artwork lands: a white card with its file name.
-QImage CardPainter::paint(const QString& pictureFileName, QSize logicalSize,
-                          qreal devicePixelRatio)
+QImage CardPainter::paint(const QString& pictureFileName, QSize logicalSize, qreal devicePixelRatio)
 {
     QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);

@@ -4,7 +4,9 @@
 
 #include <QImageReader>
 
-CardPictures::CardPictures(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio) {}
+CardPictures::CardPictures(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
+{
+}
 
 QPixmap CardPictures::picture(const QString& fileName)
 {

@@ -1,9 +1,6 @@
 #include "cards/evaluation.h"
 #include "cards/evaluationsteps.h"
 
-#include <algorithm>
-#include <utility>
-
 using namespace EvaluationSteps;
 
 namespace {
@@ -82,8 +79,10 @@ HandResult evaluateWithDeuces(const Hand& hand)
     HandResult result;
     const Hand codes = sortedCodes(hand);
 
-    // Rank and suit travel together here: the natural cards' suits are read by position.
-    std::array<std::pair<int, int>, 5> cards{};
+    // Rank and suit travel together here, as one key: the natural cards' suits are read by
+    // position. Among equal ranks the key keeps the suits ascending, which is the order of
+    // their codes, so this is the order a stable sort of the ranks leaves.
+    std::array<int, 5> keys{};
     int d = 0;
     for (std::size_t i = 0; i < 5; ++i) {
         int rank = Card::rankOf(codes[i]);
@@ -91,10 +90,9 @@ HandResult evaluateWithDeuces(const Hand& hand)
             ++d;
             rank = kDeuceEntry;
         }
-        cards[i] = {rank, Card::suitOf(codes[i])};
+        keys[i] = (rank - kDeuceEntry) * 4 + Card::suitOf(codes[i]);
     }
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortFive(keys);
 
     if (d == 4) {
         result.code = 9;
@@ -104,8 +102,8 @@ HandResult evaluateWithDeuces(const Hand& hand)
     Ranks r{};
     Ranks s{};
     for (std::size_t i = 0; i < 5; ++i) {
-        r[i] = cards[i].first;
-        s[i] = cards[i].second;
+        r[i] = keys[i] / 4 + kDeuceEntry;
+        s[i] = keys[i] % 4;
     }
     const DeucesFlags f = flagsFor(d, r, s);
 

@@ -11,7 +11,11 @@ HandResult evaluateWithoutWilds(const Hand& hand);
 
 // Joker Wild and Treasure Trips: 9 Five of a Kind ... 1 Two Pair (Joker Wild: or a pair
 // of Aces). Treasure Trips counts the 3s for the Treasure Hunt.
-enum class JokerGame { JokerWild, TreasureTrips };
+enum class JokerGame
+{
+    JokerWild,
+    TreasureTrips
+};
 HandResult evaluateWithJoker(const Hand& hand, JokerGame game);
 
 // Deuces Wild: 10 Natural Royal Flush ... 1 Three of a Kind.

@@ -12,9 +12,35 @@ namespace EvaluationSteps {
 
 using Ranks = std::array<int, 5>;
 
+template <typename T> void orderPair(T& low, T& high)
+{
+    // By value, so that the compiler picks conditional moves rather than jumps.
+    const T x = low;
+    const T y = high;
+    low = y < x ? y : x;
+    high = y < x ? x : y;
+}
+
+// Ascending order of five values by a fixed network of nine compare-and-swaps, in
+// registers: no branch to mispredict on a random hand.
+template <typename Five> void sortFive(Five& values)
+{
+    auto [a, b, c, d, e] = values;
+    orderPair(a, b);
+    orderPair(d, e);
+    orderPair(c, e);
+    orderPair(c, d);
+    orderPair(a, d);
+    orderPair(a, c);
+    orderPair(b, e);
+    orderPair(b, d);
+    orderPair(b, c);
+    values = {a, b, c, d, e};
+}
+
 inline Hand sortedCodes(Hand codes)
 {
-    std::sort(codes.begin(), codes.end());
+    sortFive(codes);
     return codes;
 }
 

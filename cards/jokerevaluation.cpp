@@ -48,7 +48,7 @@ HandResult evaluateWithJoker(const Hand& hand, JokerGame game)
     if (treasureTrips && threes > 2)
         result.treasure = true;
 
-    std::sort(ranks.begin(), ranks.end());
+    sortFive(ranks);
 
     // With the joker the group flags describe the four natural cards, since its rank
     // equals no other; the joker then fills a straight or royal or joins the largest group.

@@ -1,8 +1,6 @@
 #include "cards/evaluation.h"
 #include "cards/evaluationsteps.h"
 
-#include <algorithm>
-
 using namespace EvaluationSteps;
 
 HandResult evaluateWithoutWilds(const Hand& hand)
@@ -15,7 +13,7 @@ HandResult evaluateWithoutWilds(const Hand& hand)
         ranks[i] = Card::rankOf(codes[i]);
     }
     // The suits keep the order of the codes: only their equality counts.
-    std::sort(ranks.begin(), ranks.end());
+    sortFive(ranks);
 
     const bool flush = allEqual(suits, 0, 4);
     const RankFlags flags = rankFlags(ranks);

@@ -142,9 +142,9 @@ private slots:
         QTest::newRow("jacks or better two") << Game::JacksOrBetter << 27 << "27.gif";
         QTest::newRow("jacks or better three") << Game::JacksOrBetter << 41 << "41.gif";
         for (Game game : allGames()) {
-            QTest::addRow("ace 13 in %s", qPrintable(gameDescription(game).caption))
+            QTest::addRow("ace 13 in %s", qPrintable(gameDescription(game).title))
                 << game << 13 << "13.gif";
-            QTest::addRow("first card in %s", qPrintable(gameDescription(game).caption))
+            QTest::addRow("first card in %s", qPrintable(gameDescription(game).title))
                 << game << 0 << "0.gif";
         }
     }

@@ -198,9 +198,9 @@ private:
 };
 
 #ifdef VP_SANITIZED
-// Checked code runs some thirty times slower: there every 61st deal is compared, and the
+// Checked code runs some thirty times slower: there every 97th deal is compared, and the
 // counts are left to the optimised build.
-constexpr qint64 kStride = 61;
+constexpr qint64 kStride = 97;
 #else
 constexpr qint64 kStride = 1;
 #endif
@@ -223,7 +223,7 @@ private slots:
     void everyDealAgreesWithTheReference_data()
     {
         QTest::addColumn<Game>("game");
-        // Textbook counts by result code, empty when there are none to compare with.
+        // Textbook counts by result code.
         QTest::addColumn<QList<qint64>>("textbook");
         QTest::addColumn<qint64>("treasureDeals");
 
@@ -235,9 +235,17 @@ private slots:
             << Game::JacksOrBetter
             << QList<qint64>{2062860, 337920, 123552, 54912, 10200, 5108, 3744, 624, 36, 4}
             << qint64(0);
-        QTest::newRow("Joker Wild") << Game::JokerWild << QList<qint64>{} << qint64(0);
+        // Code 1 of Joker Wild: 123552 two pairs and 137904 hands whose best is a pair of
+        // Aces, natural or with the joker.
+        QTest::newRow("Joker Wild")
+            << Game::JokerWild
+            << QList<qint64>{2432724, 261456, 137280, 20532, 7804, 6552, 3120, 180, 24, 13}
+            << qint64(0);
         // Three or more of the four 3s and the joker: 10 * C(48, 2) + 5 * 48 + 1.
-        QTest::newRow("Treasure Trips") << Game::TreasureTrips << QList<qint64>{} << qint64(11521);
+        QTest::newRow("Treasure Trips")
+            << Game::TreasureTrips
+            << QList<qint64>{2570628, 123552, 137280, 20532, 7804, 6552, 3120, 180, 24, 13}
+            << qint64(11521);
     }
     void everyDealAgreesWithTheReference()
     {
@@ -285,8 +293,7 @@ private slots:
         if (kStride > 1)
             QSKIP("Counts are compared in the optimised build");
         QCOMPARE(counts, referenceCounts);
-        if (!textbook.isEmpty())
-            QCOMPARE(counts, textbook);
+        QCOMPARE(counts, textbook);
         if (game == Game::JacksOrBetter) {
             // 84480 pairs of each paying rank.
             for (int rank : {Card::kAce, Card::kJack, Card::kQueen, Card::kKing})

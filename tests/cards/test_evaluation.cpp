@@ -4,11 +4,25 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // The three evaluations on the hands that tell their rules apart, and the text that the
 // table announces for each result.
 class TestEvaluation : public QObject
 {
     Q_OBJECT
+
+    // The result may not depend on which slot holds which card.
+    template <typename Evaluate> static bool sameInEveryOrder(Hand hand, Evaluate evaluate)
+    {
+        const HandResult first = evaluate(hand);
+        std::sort(hand.begin(), hand.end());
+        do {
+            if (!(evaluate(hand) == first))
+                return false;
+        } while (std::next_permutation(hand.begin(), hand.end()));
+        return true;
+    }
 
 private slots:
     void withoutWilds_data()
@@ -53,6 +67,7 @@ private slots:
         QFETCH(QString, text);
 
         const HandResult result = evaluateWithoutWilds(handOf(hand));
+        QVERIFY(sameInEveryOrder(handOf(hand), evaluateWithoutWilds));
         QCOMPARE(result.code, code);
         QCOMPARE(result.pairRank, pairRank);
         QVERIFY(!result.pairOfAces);
@@ -209,6 +224,7 @@ private slots:
         QFETCH(QString, text);
 
         const HandResult result = evaluateWithDeuces(handOf(hand));
+        QVERIFY(sameInEveryOrder(handOf(hand), evaluateWithDeuces));
         QCOMPARE(result.code, code);
         QCOMPARE(result, (HandResult{.code = code}));
         QCOMPARE(gameDescription(Game::DeucesWild).announcement(result.code, -1, false), text);

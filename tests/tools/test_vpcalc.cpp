@@ -1,0 +1,189 @@
+#include <QProcess>
+#include <QTest>
+
+// vpcalc as a user runs it: arguments and standard input in, lines and exit status out.
+class TestVpcalc : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static Run run(const QStringList& args, const QByteArray& input = {})
+    {
+        QProcess process;
+        process.start(QStringLiteral(VPCALC_PATH), args);
+        if (!process.waitForStarted())
+            return {};
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // A count of every deal takes some ten seconds in the checked build of the sanitizer
+    // tree; there the counting itself is covered by the sampled count of test_enumeration.
+    static bool countsAreTooSlow()
+    {
+#ifdef VP_SANITIZED
+        return true;
+#else
+        return false;
+#endif
+    }
+
+private slots:
+    void evaluatesOneHand_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("jacks: pair of jacks")
+            << QStringList{"eval", "jacks", "10", "23", "1", "2", "3"} << "1\tPair of Jacks\n";
+        QTest::newRow("jacks: nothing has an empty text")
+            << QStringList{"eval", "jacks", "1", "2", "3", "17", "33"} << "0\t\n";
+        QTest::newRow("jacks: royal flush")
+            << QStringList{"eval", "jacks", "0", "9", "10", "11", "12"} << "9\tRoyal Flush\n";
+        QTest::newRow("joker: the joker pairs an ace")
+            << QStringList{"eval", "joker", "52", "0", "16", "33", "49"} << "1\tPair of Aces\n";
+        QTest::newRow("joker: two pair")
+            << QStringList{"eval", "joker", "5", "18", "4", "17", "8"} << "1\tTwo Pair\n";
+        QTest::newRow("treasure: three 3s earn the hunt")
+            << QStringList{"eval", "treasure", "2", "15", "28", "8", "12"}
+            << "2\tThree of a Kind\ttreasure\n";
+        QTest::newRow("treasure: two pair without the hunt")
+            << QStringList{"eval", "treasure", "5", "18", "4", "17", "8"} << "1\tTwo Pair\n";
+        QTest::newRow("deuces: four deuces")
+            << QStringList{"eval", "deuces", "1", "14", "27", "40", "8"} << "9\tFour Deuces\n";
+    }
+    void evaluatesOneHand()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        const Run result = run(args);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.out, line);
+        QCOMPARE(result.exitCode, 0);
+    }
+
+    void readsHandsFromInput()
+    {
+        const Run result = run({"eval", "treasure"}, "52 2 15 28 41\n"
+                                                     "1 2 3\n"
+                                                     "\n"
+                                                     "  0 9\t10 11 12  \n"
+                                                     "0 0 1 2 3\n");
+        QCOMPARE(result.out, QString("9\tFive of a Kind\ttreasure\n"
+                                     "8\tRoyal Flush\n"));
+        const QStringList messages = result.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].contains("line 2: expected 5 card codes, got 3"),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[1].contains("line 5: card code 0 is given twice"),
+                 qPrintable(messages[1]));
+        QCOMPARE(result.exitCode, 2);
+    }
+
+    void refusesBadArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("unknown game")
+            << QStringList{"eval", "poker", "1", "2", "3", "4", "5"} << "unknown game \"poker\"";
+        QTest::newRow("joker outside a 52-card deck")
+            << QStringList{"eval", "jacks", "1", "2", "3", "4", "52"}
+            << "card code 52 is outside the Jacks or Better deck (0 to 51)";
+        QTest::newRow("code above every deck")
+            << QStringList{"eval", "joker", "1", "2", "3", "4", "53"}
+            << "card code 53 is outside the Joker Wild deck (0 to 52)";
+        QTest::newRow("negative code")
+            << QStringList{"eval", "deuces", "-1", "2", "3", "4", "5"} << "card code -1 is outside";
+        QTest::newRow("repeated card") << QStringList{"eval", "jacks", "7", "2", "3", "7", "5"}
+                                       << "card code 7 is given twice";
+        QTest::newRow("four cards")
+            << QStringList{"eval", "jacks", "1", "2", "3", "4"} << "expected 5 card codes, got 4";
+        QTest::newRow("six cards") << QStringList{"eval", "jacks", "1", "2", "3", "4", "5", "6"}
+                                   << "expected 5 card codes, got 6";
+        QTest::newRow("not a number") << QStringList{"eval", "jacks", "1", "2", "x3", "4", "5"}
+                                      << "\"x3\" is not a card code";
+        QTest::newRow("eval without a game") << QStringList{"eval"} << "missing the game";
+        QTest::newRow("deals without a game") << QStringList{"deals"} << "expected just the game";
+        QTest::newRow("deals of an unknown game")
+            << QStringList{"deals", "poker"} << "unknown game \"poker\"";
+        QTest::newRow("deals with cards")
+            << QStringList{"deals", "jacks", "1"} << "expected just the game";
+        QTest::newRow("unknown command")
+            << QStringList{"shuffle", "jacks"} << "unknown command \"shuffle\"";
+        QTest::newRow("no command") << QStringList{} << "usage:";
+    }
+    void refusesBadArguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Run result = run(args);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        if (!args.isEmpty())
+            QCOMPARE(result.err.count('\n'), 1);
+    }
+
+    void showsHelp()
+    {
+        const Run result = run({"--help"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.startsWith("usage: vpcalc"));
+        QVERIFY(result.out.contains("vpcalc deals GAME"));
+    }
+
+    void countsEveryJacksOrBetterDeal()
+    {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
+        const Run result = run({"deals", "jacks"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QString("9\t4\tRoyal Flush\n"
+                                     "8\t36\tStraight Flush\n"
+                                     "7\t624\tFour of a Kind\n"
+                                     "6\t3744\tFull House\n"
+                                     "5\t5108\tFlush\n"
+                                     "4\t10200\tStraight\n"
+                                     "3\t54912\tThree of a Kind\n"
+                                     "2\t123552\tTwo Pair\n"
+                                     "1\t337920\tJacks or Better\n"
+                                     "0\t2062860\tNo Win\n"));
+    }
+
+    void countsTheTreasureHunts()
+    {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
+        const Run result = run({"deals", "treasure"});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.first(), QString("9\t13\tFive of a Kind"));
+        QCOMPARE(lines[8], QString("1\t123552\tTwo Pair"));
+        QCOMPARE(lines.last(), QString("treasure\t11521"));
+    }
+
+    void namesJokerWildsLowestClass()
+    {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
+        const Run result = run({"deals", "joker"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("\n1\t261456\tTwo Pair/Aces\n0\t2432724\tNo Win\n"),
+                 qPrintable(result.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVpcalc)
+#include "test_vpcalc.moc"

@@ -1,0 +1,64 @@
+#include "commands.h"
+#include "handarguments.h"
+
+#include "cards/handresult.h"
+#include "table/gamedescription.h"
+
+namespace {
+
+// The code, the announced text, and the Treasure Hunt mark of Treasure Trips.
+QString resultLine(const GameDescription& game, const Hand& hand)
+{
+    const HandResult result = game.evaluate(hand);
+    QString line = QString::number(result.code) + QLatin1Char('\t') +
+                   game.announcement(result.code, result.pairRank, result.pairOfAces);
+    if (game.game == Game::TreasureTrips && result.treasure)
+        line += QLatin1String("\ttreasure");
+    return line;
+}
+
+} // namespace
+
+int runEval(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    using namespace HandArguments;
+
+    if (args.isEmpty()) {
+        err << "vpcalc eval: missing the game\n";
+        return kBadArguments;
+    }
+    QString error;
+    const GameDescription* game = parseGame(args.first(), error);
+    if (!game) {
+        err << "vpcalc eval: " << error << '\n';
+        return kBadArguments;
+    }
+
+    if (args.size() > 1) {
+        const std::optional<Hand> hand = parseHand(args.mid(1), *game, error);
+        if (!hand) {
+            err << "vpcalc eval: " << error << '\n';
+            return kBadArguments;
+        }
+        out << resultLine(*game, *hand) << '\n';
+        return 0;
+    }
+
+    // One hand per line; a bad line is reported and the rest still evaluated.
+    int status = 0;
+    int lineNumber = 0;
+    QString line;
+    while (in.readLineInto(&line)) {
+        ++lineNumber;
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::optional<Hand> hand = parseHandLine(line, *game, error);
+        if (!hand) {
+            err << "vpcalc eval: line " << lineNumber << ": " << error << '\n';
+            status = kBadArguments;
+            continue;
+        }
+        out << resultLine(*game, *hand) << '\n';
+    }
+    return status;
+}
