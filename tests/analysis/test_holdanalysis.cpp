@@ -1,0 +1,165 @@
+// The value of every hold against a slow, obviously correct enumeration of its draws, and
+// the order of the holds.
+
+#include "analysis/testevaluations.h"
+#include "analysis/testtables.h"
+#include "table/gamedescription.h"
+#include "tools/analysis/drawtable.h"
+#include "tools/analysis/holdanalysis.h"
+
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(Game)
+Q_DECLARE_METATYPE(Evaluation)
+Q_DECLARE_METATYPE(Hand)
+
+namespace {
+
+using TestTables::tableFor;
+
+// The final hands of one hold, by drawing every combination of the cards not dealt.
+CodeCounts enumerateDraws(int deckSize, Evaluation evaluate, const Hand& dealt, int heldSlots,
+                          std::int64_t* draws)
+{
+    std::vector<CardCode> stub;
+    for (CardCode card = 0; card < deckSize; ++card) {
+        if (std::find(dealt.begin(), dealt.end(), card) == dealt.end())
+            stub.push_back(card);
+    }
+    Hand hand{};
+    int held = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (heldSlots & (1 << slot))
+            hand[held++] = dealt[slot];
+    }
+    const int drawn = 5 - held;
+    std::vector<int> pick(drawn);
+    for (int i = 0; i < drawn; ++i)
+        pick[i] = i;
+    CodeCounts counts;
+    *draws = 0;
+    const int stubSize = static_cast<int>(stub.size());
+    while (true) {
+        for (int i = 0; i < drawn; ++i)
+            hand[held + i] = stub[pick[i]];
+        const HandResult result = evaluate(hand);
+        ++counts.n[result.code];
+        if (result.treasure)
+            ++counts.n[CodeCounts::kTreasure];
+        ++*draws;
+        int i = drawn - 1;
+        while (i >= 0 && pick[i] == stubSize - drawn + i)
+            --i;
+        if (i < 0)
+            break;
+        ++pick[i];
+        for (int j = i + 1; j < drawn; ++j)
+            pick[j] = pick[j - 1] + 1;
+    }
+    return counts;
+}
+
+} // namespace
+
+class TestHoldAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsMatchEnumeration_data();
+    void holdsMatchEnumeration();
+    void equalHoldsFollowTheTieRule();
+};
+
+void TestHoldAnalysis::holdsMatchEnumeration_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate"); // nullptr: the game's own
+    QTest::addColumn<Hand>("dealt");
+
+    const Evaluation own = nullptr;
+    const Evaluation jacks = TestEvaluations::jacks;
+    const Evaluation deuces = TestEvaluations::wild<true>;
+    const Evaluation joker = TestEvaluations::wild<false>;
+
+    QTest::newRow("jacks: a pair of Jacks")
+        << Game::JacksOrBetter << jacks << Hand{10, 23, 4, 31, 45};
+    QTest::newRow("jacks: four to a royal")
+        << Game::JacksOrBetter << jacks << Hand{0, 9, 10, 11, 25};
+    QTest::newRow("jacks: dealt full house")
+        << Game::JacksOrBetter << jacks << Hand{12, 25, 38, 3, 16};
+    QTest::newRow("jacks, own evaluation") << Game::JacksOrBetter << own << Hand{0, 13, 9, 22, 50};
+    QTest::newRow("deuces: two deuces") << Game::DeucesWild << deuces << Hand{1, 14, 5, 20, 33};
+    QTest::newRow("deuces: four deuces") << Game::DeucesWild << deuces << Hand{40, 1, 27, 7, 14};
+    QTest::newRow("deuces, own evaluation") << Game::DeucesWild << own << Hand{1, 9, 10, 11, 12};
+    QTest::newRow("joker: joker and a pair") << Game::JokerWild << joker << Hand{3, 52, 16, 30, 47};
+    QTest::newRow("joker, own evaluation") << Game::JokerWild << own << Hand{52, 0, 13, 8, 34};
+    QTest::newRow("treasure: three 3s") << Game::TreasureTrips << joker << Hand{2, 15, 28, 9, 40};
+    QTest::newRow("treasure, own evaluation: joker and 3s")
+        << Game::TreasureTrips << own << Hand{2, 52, 41, 6, 19};
+}
+
+// Every hold's final hands, code by code, equal those of drawing each combination. Builds
+// with assertions (the sanitizer tree) check the games' own evaluations and there the
+// holds of three or more cards only, so that the test stays quick; optimised builds check
+// every row and all 32 holds.
+void TestHoldAnalysis::holdsMatchEnumeration()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    QFETCH(Hand, dealt);
+    const GameDescription& description = gameDescription(game);
+#ifndef NDEBUG
+    if (evaluate)
+        QSKIP("test classifiers are checked in optimised builds");
+#endif
+    if (!evaluate)
+        evaluate = description.evaluate;
+    const DrawTable& table = tableFor(description.deckSize, evaluate);
+    const PayScale pays = PayScale::ofGame(description);
+    const std::array<HoldChoice, 32> holds = HoldAnalysis::rankHolds(table, pays, dealt);
+
+#ifdef NDEBUG
+    const int fewestHeld = 0;
+#else
+    const int fewestHeld = 3;
+#endif
+    std::set<int> seen;
+    for (int i = 0; i < 32; ++i) {
+        const HoldChoice& hold = holds[i];
+        seen.insert(hold.heldSlots);
+        if (i > 0)
+            QVERIFY(!HoldAnalysis::before(hold, holds[i - 1]));
+        if (hold.heldCount() < fewestHeld)
+            continue;
+        std::int64_t draws = 0;
+        const CodeCounts expected =
+            enumerateDraws(description.deckSize, evaluate, dealt, hold.heldSlots, &draws);
+        QCOMPARE(hold.draws, draws);
+        for (std::size_t slot = 0; slot < expected.n.size(); ++slot)
+            QCOMPARE(hold.counts.n[slot], expected.n[slot]);
+        QCOMPARE(hold.value, HoldAnalysis::valueOf(expected, pays));
+    }
+    QCOMPARE(seen.size(), std::size_t(32));
+}
+
+void TestHoldAnalysis::equalHoldsFollowTheTieRule()
+{
+    const DrawTable& table = tableFor(52, TestEvaluations::nothing);
+    const auto holds = HoldAnalysis::rankHolds(
+        table, PayScale::ofGame(gameDescription(Game::JacksOrBetter)), Hand{7, 30, 2, 51, 13});
+    // More cards first; among as many, the held slots in lexicographic order.
+    const std::vector<int> expected = {0b11111, 0b01111, 0b10111, 0b11011, 0b11101, 0b11110,
+                                       0b00111, 0b01011, 0b10011, 0b01101, 0b10101, 0b11001,
+                                       0b01110, 0b10110, 0b11010, 0b11100};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(holds[i].heldSlots, expected[i]);
+    QCOMPARE(holds[26].heldSlots, 0b00001);
+    QCOMPARE(holds[30].heldSlots, 0b10000);
+    QCOMPARE(holds[31].heldSlots, 0);
+}
+
+QTEST_GUILESS_MAIN(TestHoldAnalysis)
+#include "test_holdanalysis.moc"

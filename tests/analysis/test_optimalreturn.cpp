@@ -1,0 +1,204 @@
+// The return to player: games whose best play is known, the best play of single deals
+// against ranking all holds, and the suit symmetry the return relies on.
+
+#include "analysis/testevaluations.h"
+#include "analysis/testtables.h"
+#include "table/gamedescription.h"
+#include "tools/analysis/bestplay.h"
+#include "tools/analysis/holdanalysis.h"
+#include "tools/analysis/optimalreturn.h"
+#include "tools/analysis/suitsymmetry.h"
+
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(Game)
+Q_DECLARE_METATYPE(Evaluation)
+
+using TestTables::binomial;
+using TestTables::tableFor;
+
+class TestOptimalReturn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void returnOfKnownGames_data();
+    void returnOfKnownGames();
+    void returnPlaysTheBestHoldOfEachDeal_data();
+    void returnPlaysTheBestHoldOfEachDeal();
+    void canonicalDealsCoverTheDeck_data();
+    void canonicalDealsCoverTheDeck();
+};
+
+void TestOptimalReturn::returnOfKnownGames_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate");
+    QTest::addColumn<QString>("pays");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("the joker pays: 10/53")
+        << Game::JokerWild << Evaluation(TestEvaluations::jokerHeld) << "0,0,0,0,0,0,0,0,1"
+        << 10.0 / 53;
+    // A whole return takes seconds in the sanitizer tree: one row there, all here.
+#ifdef NDEBUG
+    const double noAce = double(binomial(48, 5)) / binomial(52, 5);
+    const double noAceDrawn = double(binomial(43, 5)) / binomial(47, 5);
+    QTest::newRow("an Ace pays: discard all without one")
+        << Game::JacksOrBetter << Evaluation(TestEvaluations::aceHeld) << "0,0,0,0,0,0,0,0,1"
+        << 1 - noAce * noAceDrawn;
+    QTest::newRow("the joker earns the Treasure Hunt: 10/53 of 2 + 16.5")
+        << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld) << "0,0,0,0,0,0,0,0,2"
+        << 10.0 / 53 * 18.5;
+    // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439%, and the
+    // "full pay" Deuces Wild table 100.7620%.
+    QTest::newRow("jacks 9/6, royal 800, test classifier")
+        << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks) << "800,50,25,9,6,4,3,2,1"
+        << 0.995439;
+    QTest::newRow("jacks 9/6, royal 800, own evaluation")
+        << Game::JacksOrBetter << Evaluation(nullptr) << "800,50,25,9,6,4,3,2,1" << 0.995439;
+    QTest::newRow("deuces full pay, own evaluation")
+        << Game::DeucesWild << Evaluation(nullptr) << "800,200,25,15,9,5,3,2,2,1" << 1.007620;
+#endif
+}
+
+// Also: the codes' probabilities add up to 1 and their contributions to the return.
+void TestOptimalReturn::returnOfKnownGames()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    QFETCH(QString, pays);
+    QFETCH(double, expected);
+    const GameDescription& description = gameDescription(game);
+    if (!evaluate)
+        evaluate = description.evaluate;
+    QString error;
+    const std::optional<PayScale> scale = PayScale::parse(description, pays, &error);
+    QVERIFY2(scale, qPrintable(error));
+    const OptimalReturn figures(tableFor(description.deckSize, evaluate), *scale);
+
+    QCOMPARE(figures.deals(), binomial(description.deckSize, 5));
+    // The published figures have four decimals of a percent.
+    const double tolerance = QByteArray(QTest::currentDataTag()).contains(",") ? 5e-7 : 1e-12;
+    QVERIFY2(std::abs(figures.returnToPlayer() - expected) < tolerance,
+             qPrintable(QString::number(figures.returnToPlayer(), 'f', 12)));
+    double probabilities = 0;
+    double contributions = figures.treasureContribution();
+    for (int code = 0; code <= description.highestCode; ++code) {
+        probabilities += figures.probability(code);
+        contributions += figures.contribution(code);
+    }
+    QVERIFY(std::abs(probabilities - 1) < 1e-12);
+    QVERIFY(std::abs(contributions - figures.returnToPlayer()) < 1e-12);
+}
+
+void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate");
+    for (Game game : allGames())
+        QTest::newRow(qPrintable(gameDescription(game).commandName)) << game << Evaluation(nullptr);
+    QTest::newRow("deuces, test classifier")
+        << Game::DeucesWild << Evaluation(TestEvaluations::wild<true>);
+    QTest::newRow("treasure, test classifier")
+        << Game::TreasureTrips << Evaluation(TestEvaluations::wild<false>);
+}
+
+// The return's short way to the best hold of a deal agrees with ranking all 32 holds
+// (every 61st deal; in the sanitizer tree every 499th, for the own evaluations of a
+// 52-card and a 53-card game), and in optimised builds the return of jacks and treasure is the
+// weighted mean of the best holds.
+void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    const GameDescription& description = gameDescription(game);
+#ifdef NDEBUG
+    const int every = 61;
+#else
+    const int every = 499;
+    if (evaluate || game == Game::JacksOrBetter || game == Game::JokerWild)
+        QSKIP("deuces and treasure stand for the rest here; all in optimised builds");
+#endif
+    if (!evaluate)
+        evaluate = description.evaluate;
+    const DrawTable& table = tableFor(description.deckSize, evaluate);
+    const PayScale pays = PayScale::ofGame(description);
+    const BestPlay play(table, pays);
+
+    int deal = 0;
+    bool agree = true;
+    SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int) {
+        if (deal++ % every != 0)
+            return;
+        const HoldChoice fast = play.bestHold(set.cards);
+        const HoldChoice ranked = HoldAnalysis::rankHolds(table, pays, set.cards)[0];
+        agree = agree && fast.heldSlots == ranked.heldSlots && fast.value == ranked.value &&
+                fast.draws == ranked.draws && fast.counts.n == ranked.counts.n;
+    });
+    QVERIFY(agree);
+
+#ifdef NDEBUG
+    // The weighted mean over every deal: the plain jacks and the hunt of treasure suffice.
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag != "jacks" && tag != "treasure")
+        return;
+    long double sum = 0;
+    SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
+        const HoldChoice ranked = HoldAnalysis::bestHold(table, pays, set.cards);
+        sum += static_cast<long double>(ranked.value) / ranked.draws / PayScale::kUnit * orbit;
+    });
+    const OptimalReturn figures(table, pays);
+    QVERIFY(std::abs(double(sum / figures.deals()) - figures.returnToPlayer()) < 1e-12);
+#endif
+}
+
+void TestOptimalReturn::canonicalDealsCoverTheDeck_data()
+{
+    QTest::addColumn<int>("deckSize");
+    QTest::addColumn<int>("size");
+    for (int deckSize : {52, 53}) {
+        for (int size = 0; size <= 5; ++size) {
+            QTest::addRow("%d cards of %d", size, deckSize) << deckSize << size;
+        }
+    }
+}
+
+// Each canonical set stands for exactly its orbit: the orbit sizes add up to all sets of
+// the deck, and every renaming of the suits leads back to the same representative (for
+// five cards checked on every 13th set, every 97th in the sanitizer tree).
+void TestOptimalReturn::canonicalDealsCoverTheDeck()
+{
+    QFETCH(int, deckSize);
+    QFETCH(int, size);
+    std::int64_t covered = 0;
+    bool allCanonical = true;
+    bool orbitsRight = true;
+#ifdef NDEBUG
+    const int everyFifth = 13;
+#else
+    const int everyFifth = 97;
+#endif
+    int visited = 0;
+    SuitSymmetry::forEachCanonical(deckSize, size, [&](const CardSet& set, int orbitSize) {
+        covered += orbitSize;
+        if (size == 5 && visited++ % everyFifth != 0)
+            return;
+        std::set<std::array<CardCode, 5>> images;
+        for (const auto& permutation : SuitSymmetry::allPermutations()) {
+            const CardSet image = SuitSymmetry::renamed(set, permutation);
+            images.insert(image.cards);
+            const CardSet back = SuitSymmetry::canonical(image.cards.data(), size);
+            allCanonical = allCanonical && back.cards == set.cards && back.size == size;
+        }
+        orbitsRight = orbitsRight && int(images.size()) == orbitSize;
+    });
+    QCOMPARE(covered, binomial(deckSize, size));
+    QVERIFY(allCanonical);
+    QVERIFY(orbitsRight);
+}
+
+QTEST_GUILESS_MAIN(TestOptimalReturn)
+#include "test_optimalreturn.moc"

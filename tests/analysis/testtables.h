@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/analysis/drawtable.h"
+
+#include <map>
+#include <memory>
+
+namespace TestTables {
+
+// One table per deck and evaluation, built on first use.
+inline const DrawTable& tableFor(int deckSize, Evaluation evaluate)
+{
+    static std::map<std::pair<int, Evaluation>, std::unique_ptr<DrawTable>> tables;
+    auto& table = tables[{deckSize, evaluate}];
+    if (!table)
+        table = std::make_unique<DrawTable>(deckSize, evaluate);
+    return *table;
+}
+
+inline std::int64_t binomial(int n, int k)
+{
+    std::int64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
+} // namespace TestTables

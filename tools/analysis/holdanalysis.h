@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/analysis/drawtable.h"
+#include "tools/analysis/payscale.h"
+
+#include <array>
+#include <cstdint>
+
+// One way to play a dealt hand: the slots held and what the draw then brings.
+struct HoldChoice
+{
+    int heldSlots = 0;      // bit i = slot i held
+    CodeCounts counts;      // final hands by result code (and Treasure Hunts)
+    std::int64_t draws = 1; // all final hands: C(deck - 5, cards drawn)
+    std::int64_t value = 0; // their total pay in thousandths of the bet (PayScale)
+
+    int heldCount() const;
+    // The expected return in bets: value / draws / 1000.
+    double expectedReturn() const;
+};
+
+// The exact value of every hold of a dealt hand.
+//
+// Ties between holds of equal value go to the hold of more cards, and among holds of as
+// many cards to the one whose held slots come first in lexicographic order ("0 1" before
+// "0 2" before "1 2"). This order decides between equal holds both here and in the best
+// play that the return to player assumes.
+class HoldAnalysis
+{
+public:
+    // The 32 holds, best first.
+    static std::array<HoldChoice, 32> rankHolds(const DrawTable& table, const PayScale& pays,
+                                                const Hand& dealt);
+    // The best hold alone (what rankHolds puts first).
+    static HoldChoice bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt);
+    // Whether `a` is played before `b`: higher value, then the tie rule above.
+    static bool before(const HoldChoice& a, const HoldChoice& b);
+    // The slot masks in the order of the tie rule: all five slots first, none last.
+    static const std::array<int, 32>& tieOrder();
+    // The total pay of a set of final hands, in thousandths of the bet.
+    static std::int64_t valueOf(const CodeCounts& counts, const PayScale& pays);
+};

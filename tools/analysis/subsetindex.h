@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cards/card.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Numbers every set of up to five cards of a deck: the sets of each size take a block of
+// consecutive indexes (smallest sets first), and within a block a set's colex rank
+// sum C(c_i, i) over its cards in ascending order c_1 < c_2 < ... is its place.
+class SubsetIndex
+{
+public:
+    static constexpr int kMaxCards = 53;
+
+    explicit SubsetIndex(int deckSize);
+
+    int deckSize() const { return m_deckSize; }
+    // C(n, k) for n up to the deck size and k up to 5.
+    std::int64_t binomial(int n, int k) const { return m_binomial[n][k]; }
+    // Index of a set of `size` cards given in ascending order.
+    std::int64_t index(const CardCode* ascending, int size) const;
+    // The colex rank of an ascending set within its size's block.
+    std::int64_t colex(const CardCode* ascending, int size) const;
+    // First index of the sets of `size` cards; offset(size + 1) ends the block.
+    std::int64_t offset(int size) const { return m_offset[size]; }
+    // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
+    // and maybe the joker, without listing its cards: four look-ups.
+    std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
+
+private:
+    int m_deckSize;
+    std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_binomial{};
+    std::array<std::int64_t, 7> m_offset{};
+    // By suit, number of cards before the suit's (0 to 5) and rank mask: what the suit's
+    // cards add to the colex rank. Masks of more than five ranks are never looked up.
+    std::vector<std::uint32_t> m_suitColex;
+    std::array<std::uint8_t, 8192> m_rankCount{};
+};
