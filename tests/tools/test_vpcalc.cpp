@@ -143,6 +143,32 @@ private slots:
         QVERIFY(result.out.contains("vpcalc deals GAME"));
     }
 
+    // The analysis commands are reached through vpcalc and explain themselves.
+    void analysesHoldsAndReturns()
+    {
+        const Run hold = run({"hold", "jacks", "0", "13", "26", "9", "10"});
+        QCOMPARE(hold.exitCode, 0);
+        const QStringList holds = hold.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(holds.size(), 32);
+        QVERIFY2(holds.first().startsWith("0 13 26\t"), qPrintable(holds.first()));
+
+        const Run help = run({"hold", "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("usage: hold GAME"));
+        QVERIFY(help.out.contains("Double Up"));
+
+        const Run badPays = run({"rtp", "jacks", "--pays", "1,2,3"});
+        QCOMPARE(badPays.exitCode, 2);
+        QCOMPARE(badPays.err.count('\n'), 1);
+
+        if (countsAreTooSlow())
+            return;
+        const Run ninesix = run({"rtp", "jacks", "--pays", "800,50,25,9,6,4,3,2,1"});
+        QCOMPARE(ninesix.exitCode, 0);
+        QVERIFY2(ninesix.out.startsWith("Jacks or Better: return to player 99.5439%"),
+                 qPrintable(ninesix.out));
+    }
+
     void countsEveryJacksOrBetterDeal()
     {
         if (countsAreTooSlow())

@@ -1,6 +1,7 @@
 #include "tools/analysis/analysisoptions.h"
 
 #include "table/gamedescription.h"
+#include "tools/vpcalc/handarguments.h"
 
 bool AnalysisOptions::parse(const QStringList& args, QString* error)
 {
@@ -34,12 +35,9 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error)
         *error = QStringLiteral("no game given (deuces, jacks, joker or treasure)");
         return false;
     }
-    game = gameByCommandName(plain.first());
-    if (!game) {
-        *error = QStringLiteral("unknown game \"%1\" (deuces, jacks, joker or treasure)")
-                     .arg(plain.first());
+    game = HandArguments::parseGame(plain.first(), *error);
+    if (!game)
         return false;
-    }
     words = plain.mid(1);
     if (!paysGiven) {
         pays = PayScale::ofGame(*game);

@@ -5,8 +5,7 @@
 #include "tools/analysis/analysistext.h"
 #include "tools/analysis/drawtable.h"
 #include "tools/analysis/holdanalysis.h"
-
-#include <QSet>
+#include "tools/vpcalc/handarguments.h"
 
 namespace {
 
@@ -36,33 +35,6 @@ QString holdHelp()
                "lexicographic order (slots 1 2 before 1 3 before 2 3).\n"
                "Double Up is a fair double-or-nothing gamble: it changes the value of no\n"
                "hold and is left out.\n");
-}
-
-// The five dealt codes, or false with the reason.
-bool parseHand(const QStringList& words, int deckSize, Hand* hand, QString* error)
-{
-    if (words.size() != 5) {
-        *error = QStringLiteral("a hand is five card codes, got %1").arg(words.size());
-        return false;
-    }
-    QSet<int> seen;
-    for (int slot = 0; slot < 5; ++slot) {
-        bool ok = false;
-        const int code = words[slot].toInt(&ok);
-        if (!ok || code < 0 || code >= deckSize) {
-            *error = QStringLiteral("\"%1\" is not a card code of this deck (0 to %2)")
-                         .arg(words[slot])
-                         .arg(deckSize - 1);
-            return false;
-        }
-        if (seen.contains(code)) {
-            *error = QStringLiteral("card %1 is dealt twice").arg(code);
-            return false;
-        }
-        seen.insert(code);
-        (*hand)[slot] = code;
-    }
-    return true;
 }
 
 QString heldText(const Hand& dealt, int heldSlots)
@@ -97,17 +69,22 @@ int runHold(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
 {
     AnalysisOptions options;
     QString error;
-    Hand dealt{};
-    if (!options.parse(args, &error) ||
-        (!options.help && !parseHand(options.words, options.game->deckSize, &dealt, &error))) {
+    if (!options.parse(args, &error)) {
         err << "hold: " << error << Qt::endl;
-        return 2;
+        return HandArguments::kBadArguments;
     }
     if (options.help) {
         out << holdHelp();
         out.flush();
         return 0;
     }
+    const std::optional<Hand> parsed =
+        HandArguments::parseHand(options.words, *options.game, error);
+    if (!parsed) {
+        err << "hold: " << error << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
+    const Hand& dealt = *parsed;
     const DrawTable table(options.game->deckSize, options.game->evaluate);
     const bool treasureHunt = options.pays.treasureHunt > 0;
     for (const HoldChoice& hold : HoldAnalysis::rankHolds(table, options.pays, dealt)) {

@@ -5,6 +5,7 @@
 #include "tools/analysis/analysistext.h"
 #include "tools/analysis/drawtable.h"
 #include "tools/analysis/optimalreturn.h"
+#include "tools/vpcalc/handarguments.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int runRtp(const QStringList& args, QTextStream&, QTextStream& out, QTextStream&
         if (error.isEmpty())
             error = QStringLiteral("unexpected \"%1\" after the game").arg(options.words.first());
         err << "rtp: " << error << Qt::endl;
-        return 2;
+        return HandArguments::kBadArguments;
     }
     if (options.help) {
         out << rtpHelp();

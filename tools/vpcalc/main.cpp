@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "handarguments.h"
+#include "tools/analysis/analysiscommands.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,14 @@ struct Command
 {
     const char* name;
     int (*run)(const QStringList&, QTextStream&, QTextStream&, QTextStream&);
+    bool explainsItself; // answers --help with its own, longer text
 };
 
 constexpr std::array kCommands = {
-    Command{"eval", runEval},
-    Command{"deals", runDeals},
+    Command{"eval", runEval, false},
+    Command{"deals", runDeals, false},
+    Command{"hold", runHold, true},
+    Command{"rtp", runRtp, true},
 };
 
 constexpr const char* kUsage =
@@ -31,6 +35,11 @@ constexpr const char* kUsage =
     "      the same for each line of five codes on standard input\n"
     "  vpcalc deals GAME\n"
     "      code, number of deals and class name for every five-card deal of the deck\n"
+    "  vpcalc hold GAME C1 C2 C3 C4 C5 [--pays LIST]\n"
+    "      the exact expected return of all 32 holds of a dealt hand, best first\n"
+    "  vpcalc rtp GAME [--pays LIST]\n"
+    "      the exact return to player of the paytable under the best play of every deal\n"
+    "  (vpcalc hold --help and vpcalc rtp --help explain their output and --pays)\n"
     "\n"
     "Exit status 2 when an argument or input line is refused.\n";
 
@@ -50,13 +59,18 @@ int main(int argc, char* argv[])
     }
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help") || args.contains(QLatin1String("--help"))) {
+        name == QLatin1String("help")) {
         out << kUsage;
         return 0;
     }
     for (const Command& command : kCommands) {
-        if (name == QLatin1String(command.name))
-            return command.run(args, in, out, err);
+        if (name != QLatin1String(command.name))
+            continue;
+        if (!command.explainsItself && args.contains(QLatin1String("--help"))) {
+            out << kUsage;
+            return 0;
+        }
+        return command.run(args, in, out, err);
     }
     err << "vpcalc: unknown command \"" << name << "\" (try vpcalc --help)\n";
     return HandArguments::kBadArguments;
