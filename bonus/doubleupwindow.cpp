@@ -1,8 +1,10 @@
 #include "bonus/doubleupwindow.h"
 
+#include "app/buttonkey.h"
 #include "app/twips.h"
 #include "app/uifont.h"
 #include "bonus/wrappingbutton.h"
+#include "cards/cardname.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +52,10 @@ DoubleUpWindow::DoubleUpWindow(SharedState& state, RandomSource& random, QWidget
     connect(m_low, &QPushButton::clicked, this, &DoubleUpWindow::Low_Click);
     connect(m_high, &QPushButton::clicked, this, &DoubleUpWindow::High_Click);
     connect(m_return, &QPushButton::clicked, this, &DoubleUpWindow::RetBtn_Click);
+    ButtonKey::bind(QKeySequence(Qt::Key_L), m_low);
+    ButtonKey::bind(QKeySequence(Qt::Key_H), m_high);
+    m_low->setToolTip(QStringLiteral("Press L"));
+    m_high->setToolTip(QStringLiteral("Press H"));
 
     Form_Load();
 }
@@ -58,7 +64,7 @@ DoubleUpWindow::~DoubleUpWindow() = default;
 
 void DoubleUpWindow::Form_Load()
 {
-    showPicture(Card::kCardBackFile);
+    showPicture(Card::kCardBackFile, kCardBackName);
     m_game.open();
     // The first press must be a call.
     m_return->setEnabled(false);
@@ -86,7 +92,7 @@ void DoubleUpWindow::makeCall(DoubleUpGame::Call call)
         return;
     const DoubleUpGame::Outcome outcome = m_game.call(call);
     // The plain card pictures, also on the tables whose twos or threes look different.
-    showPicture(Card::pictureFileName(outcome.card));
+    showPicture(Card::pictureFileName(outcome.card), cardName(outcome.card));
     m_return->setText(outcome.won ? QStringLiteral("&Take Doubled Winnings")
                                   : QStringLiteral("Re&turn"));
     m_return->setEnabled(true);
@@ -96,9 +102,11 @@ void DoubleUpWindow::makeCall(DoubleUpGame::Call call)
     m_high->setEnabled(more);
 }
 
-void DoubleUpWindow::showPicture(const QString& fileName)
+void DoubleUpWindow::showPicture(const QString& fileName, const QString& name)
 {
     m_card->setIcon(m_pictures.picture(fileName));
+    m_card->setAccessibleName(name);
+    m_card->setToolTip(name);
     // Lets a test see which file the card shows.
     m_card->setProperty("pictureFile", fileName);
 }

@@ -28,7 +28,8 @@ private:
     void RetBtn_Click();
 
     void makeCall(DoubleUpGame::Call call);
-    void showPicture(const QString& fileName);
+    // The card's picture, and the card in words for screen readers.
+    void showPicture(const QString& fileName, const QString& name);
 
     DoubleUpGame m_game;
     CardPictures m_pictures;

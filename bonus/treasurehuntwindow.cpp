@@ -1,5 +1,6 @@
 #include "bonus/treasurehuntwindow.h"
 
+#include "app/buttonkey.h"
 #include "app/moneyformat.h"
 #include "app/twips.h"
 #include "app/uifont.h"
@@ -68,6 +69,10 @@ TreasureHuntWindow::TreasureHuntWindow(SharedState& state, RandomSource& random,
         button->setGeometry(Twips::toRect(chestRects[i]));
         button->setIcon(chest);
         button->setIconSize(QSize(32, 32));
+        const QString number = QString::number(i + 1);
+        button->setAccessibleName(QStringLiteral("Treasure chest %1").arg(number));
+        button->setToolTip(QStringLiteral("Treasure chest %1: press %1 to open").arg(number));
+        ButtonKey::bind(QKeySequence(number), button);
         // Which chest is picked makes no difference to the draw.
         connect(button, &QPushButton::clicked, this, &TreasureHuntWindow::Tr_Click);
         m_chests[i] = button;
@@ -84,6 +89,7 @@ TreasureHuntWindow::TreasureHuntWindow(SharedState& state, RandomSource& random,
     greenOnBlack.setColor(QPalette::Text, QColor(0, 255, 0));
     m_pay->setPalette(greenOnBlack);
     m_pay->setGeometry(Twips::toRect(1103, 1680, 975, 285));
+    m_pay->setAccessibleName(QStringLiteral("Bonus"));
 
     m_close = new QPushButton(QStringLiteral("&Open Chest"), this);
     m_close->setObjectName(QStringLiteral("TClose"));

@@ -2,6 +2,7 @@
 
 #include "app/moneyformat.h"
 #include "app/sharedstate.h"
+#include "cards/cardname.h"
 #include "cards/dealer.h"
 #include "table/gamedescription.h"
 #include "table/tablehost.h"
@@ -29,7 +30,7 @@ GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSour
     m_display.standCaption = kCashOutCaption;
     m_display.plTitle = kNetWinnings;
     m_display.selectedOption = kDefaultOption;
-    m_display.cardPictures.fill(Card::kCardBackFile);
+    ShowCardBacks();
 }
 
 void GameTable::Form_Load()
@@ -244,13 +245,16 @@ void GameTable::EvaluateHand()
 
 void GameTable::ShowCards()
 {
-    for (std::size_t slot = 0; slot < m_display.cardPictures.size(); ++slot)
+    for (std::size_t slot = 0; slot < m_display.cardPictures.size(); ++slot) {
         m_display.cardPictures[slot] = m_game.pictureFileName(m_state.gHand[slot]);
+        m_display.cardNames[slot] = cardName(m_state.gHand[slot]);
+    }
 }
 
 void GameTable::ShowCardBacks()
 {
     m_display.cardPictures.fill(Card::kCardBackFile);
+    m_display.cardNames.fill(kCardBackName);
 }
 
 void GameTable::ShowPaytable()

@@ -1,5 +1,6 @@
 #include "table/gametablewindow.h"
 
+#include "app/buttonkey.h"
 #include "app/sharedstate.h"
 #include "app/twips.h"
 #include "app/uifont.h"
@@ -95,6 +96,44 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return push;
 }
 
+// A display box is named by the label in front of it; the label's text stays the name
+// when it changes.
+void nameBy(QLabel* label, QLineEdit* box)
+{
+    label->setBuddy(box);
+}
+
+// The label of a paytable row without the dots that run it up to its box.
+QString rowName(const QString& label)
+{
+    QString name = label;
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
+
+// The key that toggles the hold of a card slot: 1 to 5.
+QString holdKey(std::size_t slot)
+{
+    return QString::number(slot + 1);
+}
+
+// What a screen reader says of a card button and what its tooltip shows: the card in
+// words, whether it is held, and the key that holds it.
+void describeCard(CardButton* card, const QString& name, bool faceUp, bool held, const QString& key)
+{
+    const QString description = held ? QStringLiteral("%1, held").arg(name) : QString();
+    const QString toolTip = !faceUp ? name
+                            : held ? QStringLiteral("%1: press %2 to release").arg(description, key)
+                                   : QStringLiteral("%1: press %2 to hold").arg(name, key);
+    // Only real changes, so that a screen reader is not told of every refresh.
+    if (card->accessibleName() != name)
+        card->setAccessibleName(name);
+    if (card->accessibleDescription() != description)
+        card->setAccessibleDescription(description);
+    card->setToolTip(toolTip);
+}
+
 constexpr std::array<int, 5> kCardLefts = {3240, 4440, 5640, 6840, 8040};
 
 const std::array<QString, GameTable::kPurchaseOptions> kOptionCaptions = {
@@ -161,24 +200,32 @@ void GameTableWindow::buildLayout()
               {75, top + 15, 1335, 255});
         m_paytable[row] =
             box(frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
+        m_paytable[row]->setAccessibleName(rowName(line.label));
     }
 
     // Credit, Bet, Results.
     QFrame* frame3 = panel(this, QStringLiteral("Frame3"), {4390, 960, 1825, 735});
-    label(frame3, QStringLiteral("Label11"), QStringLiteral("Credit"), {600, 120, 615, 255});
+    QLabel* creditLabel =
+        label(frame3, QStringLiteral("Label11"), QStringLiteral("Credit"), {600, 120, 615, 255});
     m_credit = box(frame3, QStringLiteral("Credit"), {240, 360, 1380, 285}, display, Qt::black);
+    nameBy(creditLabel, m_credit);
 
     QFrame* frame4 = panel(this, QStringLiteral("Frame4"), {4390, 1680, 1825, 495});
-    label(frame4, QStringLiteral("Label26"), QStringLiteral("Bet"),
-          {m_game.betLabelLeft, 135, 375, 255});
+    QLabel* betLabel = label(frame4, QStringLiteral("Label26"), QStringLiteral("Bet"),
+                             {m_game.betLabelLeft, 135, 375, 255});
     m_bet = box(frame4, QStringLiteral("Bet"), {750, 120, 870, 285}, display, Qt::black);
+    nameBy(betLabel, m_bet);
 
     QFrame* frame5 = panel(this, QStringLiteral("Frame5"), {6215, 960, 1825, 1215});
     label(frame5, QStringLiteral("Label13"), QStringLiteral("Results"), {650, 120, 645, 255});
-    label(frame5, QStringLiteral("Label27"), QStringLiteral("Win"), {0, 375, 375, 255});
+    QLabel* winLabel =
+        label(frame5, QStringLiteral("Label27"), QStringLiteral("Win"), {0, 375, 375, 255});
     m_win = box(frame5, QStringLiteral("Win"), {480, 360, 1125, 285}, display, Qt::black);
-    label(frame5, QStringLiteral("Label28"), QStringLiteral("Last"), {0, 855, 375, 255});
+    nameBy(winLabel, m_win);
+    QLabel* lastLabel =
+        label(frame5, QStringLiteral("Label28"), QStringLiteral("Last"), {0, 855, 375, 255});
     m_last = box(frame5, QStringLiteral("Last"), {480, 840, 1125, 285}, display, Qt::black);
+    nameBy(lastLabel, m_last);
     for (QFrame* frame : {frame3, frame4, frame5}) {
         frame->setFont(small);
         paint(frame, display, Qt::black);
@@ -237,16 +284,20 @@ void GameTableWindow::buildLayout()
     // Play Statistics.
     QGroupBox* frame6 = captionedFrame(this, QStringLiteral("Frame6"),
                                        QStringLiteral("Play Statistics"), {240, 5880, 8950, 735});
-    label(frame6, QStringLiteral("Label29"), QStringLiteral("Credits Purchased"),
-          {120, 263, 1575, 255});
+    QLabel* purchasedLabel = label(frame6, QStringLiteral("Label29"),
+                                   QStringLiteral("Credits Purchased"), {120, 263, 1575, 255});
     m_totPurchased =
         box(frame6, QStringLiteral("TotPurchased"), {1800, 240, 1380, 300}, Qt::white, table);
-    label(frame6, QStringLiteral("Label30"), QStringLiteral("Winnings"), {3360, 263, 855, 255});
+    nameBy(purchasedLabel, m_totPurchased);
+    QLabel* winningsLabel =
+        label(frame6, QStringLiteral("Label30"), QStringLiteral("Winnings"), {3360, 263, 855, 255});
     m_totWinGame =
         box(frame6, QStringLiteral("TotWinGame"), {4320, 240, 1380, 300}, Qt::white, table);
+    nameBy(winningsLabel, m_totWinGame);
     m_plTitle =
         label(frame6, QStringLiteral("PLTitle"), GameTable::kNetWinnings, {6120, 263, 1215, 255});
     m_profLoss = box(frame6, QStringLiteral("ProfLoss"), {7440, 240, 1380, 300}, Qt::white, table);
+    nameBy(m_plTitle, m_profLoss);
 
     for (QGroupBox* frame : {frame2, frame6}) {
         paint(frame, Qt::white, table);
@@ -274,6 +325,7 @@ void GameTableWindow::connectControls()
             m_table.Card_Click(static_cast<int>(slot));
             showModel();
         });
+        ButtonKey::bind(QKeySequence(holdKey(slot)), m_cards[slot]);
     }
     for (std::size_t index = 0; index < m_options.size(); ++index) {
         connect(m_options[index], &QAbstractButton::toggled, this, [this, index](bool checked) {
@@ -323,6 +375,8 @@ void GameTableWindow::showModel()
         m_holdLabels[slot]->setText(model.holdLabels[slot]);
         const QString& file = model.cardPictures[slot];
         m_cards[slot]->setPicture(file, m_pictures.picture(file));
+        describeCard(m_cards[slot], model.cardNames[slot], file != Card::kCardBackFile,
+                     model.holdLabels[slot] == GameTable::kHoldCaption, holdKey(slot));
     }
     for (std::size_t row = 0; row < m_paytable.size(); ++row)
         m_paytable[row]->setText(model.paytable[row]);

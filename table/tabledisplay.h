@@ -5,8 +5,8 @@
 #include <array>
 
 // What a game table shows: the text of every box and label that changes, the captions of
-// the two big buttons, which buttons are enabled, the picture on each card button and
-// the selected purchase option. The window copies it into its controls.
+// the two big buttons, which buttons are enabled, the picture on each card button and the
+// card in words, and the selected purchase option. The window copies it into its controls.
 struct TableDisplay
 {
     QString credit;
@@ -21,6 +21,7 @@ struct TableDisplay
     std::array<QString, 5> holdLabels;   // Card0Ind to Card4Ind
     std::array<QString, 9> paytable;     // the paytable boxes, top to bottom
     std::array<QString, 5> cardPictures; // bare file names on Card0 to Card4
+    std::array<QString, 5> cardNames;    // the same cards in words, for screen readers
     QString drawDealCaption;
     QString standCaption;
     bool purchaseEnabled = true;
