@@ -3,7 +3,7 @@
 #include "app/buttonkey.h"
 #include "app/twips.h"
 #include "app/uifont.h"
-#include "bonus/wrappingbutton.h"
+#include "app/wrappingbutton.h"
 #include "cards/cardname.h"
 
 #include <QLabel>

@@ -1,11 +1,12 @@
 #include "table/gametablewindow.h"
 
 #include "app/buttonkey.h"
+#include "app/captionframe.h"
 #include "app/sharedstate.h"
 #include "app/twips.h"
 #include "app/uifont.h"
+#include "app/wrappingbutton.h"
 #include "table/bell.h"
-#include "table/captionbutton.h"
 #include "table/cardbutton.h"
 #include "table/gamedescription.h"
 #include "table/tablewindows.h"
@@ -53,8 +54,8 @@ QFrame* panel(QWidget* parent, const QString& name, const TwipsRect& rect)
 QGroupBox* captionedFrame(QWidget* parent, const QString& name, const QString& caption,
                           const TwipsRect& rect)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
+    auto* frame = new CaptionFrame(name, parent);
+    frame->setTitle(caption);
     frame->setGeometry(Twips::toRect(rect));
     frame->setFont(UiFont::smallBold());
     return frame;
@@ -90,7 +91,7 @@ QLineEdit* box(QWidget* parent, const QString& name, const TwipsRect& rect,
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const TwipsRect& rect)
 {
-    auto* push = new CaptionButton(caption, parent);
+    auto* push = new WrappingButton(caption, parent);
     push->setObjectName(name);
     push->setGeometry(Twips::toRect(rect));
     return push;

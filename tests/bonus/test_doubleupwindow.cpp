@@ -2,7 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "app/twips.h"
-#include "bonus/wrappingbutton.h"
+#include "app/wrappingbutton.h"
 #include "cards/cardpictures.h"
 #include "support/stackedrandom.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/moneyformat.h"
 #include "table/bell.h"
-#include "table/captionbutton.h"
+#include "app/wrappingbutton.h"
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
@@ -471,12 +471,12 @@ static void checkCaptionFits(QWidget* widget)
                               option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
         QVERIFY2(indicator + metrics.horizontalAdvance(option->text()) <= option->width(),
                  qPrintable(name));
-    } else if (auto* button = qobject_cast<CaptionButton*>(widget)) {
+    } else if (auto* button = qobject_cast<WrappingButton*>(widget)) {
         QStyleOptionButton styleOption;
         styleOption.initFrom(button);
         const QRect room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
-        const QRect needed = metrics.boundingRect(room, CaptionButton::kTextFlags, button->text());
+        const QRect needed = metrics.boundingRect(room, WrappingButton::kWrapFlags, button->text());
         QVERIFY2(room.contains(needed), qPrintable(name + " " + button->text()));
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),

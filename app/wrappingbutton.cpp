@@ -1,14 +1,12 @@
-#include "bonus/wrappingbutton.h"
+#include "app/wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace {
-constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
-}
-
 WrappingButton::WrappingButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
+    // Enter presses nothing by itself: every press is the player's choice of button.
+    setAutoDefault(false);
 }
 
 int WrappingButton::wrapWidth() const
