@@ -3,8 +3,9 @@
 #include "tablefixture.h"
 
 #include "app/moneyformat.h"
-#include "table/bell.h"
+#include "app/twips.h"
 #include "app/wrappingbutton.h"
+#include "table/bell.h"
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,25 @@
 Q_DECLARE_METATYPE(Game)
 
 namespace {
+
+// How one game's table looks when it opens, as the player sees it.
+struct TableLook
+{
+    QString caption;
+    QColor table;
+    QColor display;
+    QString title;
+    TwipsRect titleRect;
+    QString subtitleName; // empty: no subtitle
+    QString subtitle;
+    TwipsRect subtitleRect;
+    int helpExitLeft;
+    int betLabelLeft;
+    int paytableHeight;
+    QStringList labels; // the paytable, top to bottom
+    QStringList boxes;
+    QList<int> widths;
+};
 
 // One table window over a stacked deck: every deal draws codes 0 to 4, every draw 5 to 9.
 struct WindowFixture
@@ -87,6 +107,8 @@ struct WindowFixture
 
 } // namespace
 
+Q_DECLARE_METATYPE(TableLook)
+
 class TestGameTableWindow : public QObject
 {
     Q_OBJECT
@@ -110,17 +132,122 @@ private slots:
 void TestGameTableWindow::opensLaidOut_data()
 {
     QTest::addColumn<Game>("game");
-    QTest::addColumn<QString>("subtitle");
-    for (Game game : allGames())
-        QTest::newRow(gameDescription(game).windowName.toLatin1()) << game;
+    QTest::addColumn<TableLook>("look");
+    // Rows 1 to 3 wide, 4 to 6 middle, 7 to 9 narrow; Jacks or Better has one wide row less.
+    const QList<int> widths = {1125, 1125, 1125, 975, 975, 975, 855, 855, 855};
+    const QStringList jokerLabels = {"Five of a Kind.",    "Royal Flush....", "Straight Flush.",
+                                     "Four of a Kind",     "Full House.....", "Flush.............",
+                                     "Straight..........", "Three of a Kind", "Two Pair/Aces"};
+    const QStringList jokerBoxes = {"FiveKind", "Royal",    "StraightF", "FourKind", "FullHouse",
+                                    "Flush",    "Straight", "ThreeKind", "TwoPair"};
+    QStringList treasureLabels = jokerLabels;
+    treasureLabels.last() = "Two Pair........";
+
+    QTest::newRow("DWBoard")
+        << Game::DeucesWild
+        << TableLook{.caption = "Deuces Wild",
+                     .table = QColor(0, 128, 0),
+                     .display = QColor(0, 255, 0),
+                     .title = "Deuces Wild",
+                     .titleRect = {4560, 120, 3735, 495},
+                     .subtitleName = {},
+                     .subtitle = {},
+                     .subtitleRect = {},
+                     .helpExitLeft = 3820,
+                     .betLabelLeft = 300,
+                     .paytableHeight = 3375,
+                     .labels = {"Natural Royal", "Four Deuces...", "Royal W/Wilds",
+                                "Five of a Kind.", "Straight Flush.", "Four of a Kind",
+                                "Full House.....", "Flush/Straight", "Three of a Kind"},
+                     .boxes = {"NRoyal", "FourDeuces", "WRoyal", "FiveKind", "StraightF",
+                               "FourKind", "FullHouse", "Flush", "ThreeKind"},
+                     .widths = widths};
+    QTest::newRow("JBBoard")
+        << Game::JacksOrBetter
+        << TableLook{.caption = "Jacks or Better",
+                     .table = QColor(0, 128, 128),
+                     .display = QColor(0, 192, 192),
+                     .title = "Jacks or Better",
+                     .titleRect = {4440, 120, 3735, 495},
+                     .subtitleName = "Label10",
+                     .subtitle = "Pays For Pair Jacks or More",
+                     .subtitleRect = {4560, 600, 3495, 255},
+                     .helpExitLeft = 3855,
+                     .betLabelLeft = 360,
+                     .paytableHeight = 3975,
+                     .labels = {"Royal Flush....", "Straight Flush.", "Four of a Kind",
+                                "Full House.....", "Flush.............", "Straight..........",
+                                "Three of a Kind", "Two Pair........", "Jacks or Better"},
+                     .boxes = {"Royal", "StraightF", "FourKind", "FullHouse", "Flush", "Straight",
+                               "ThreeKind", "TwoPair", "Pair"},
+                     .widths = {1125, 1125, 975, 975, 975, 855, 855, 855, 855}};
+    QTest::newRow("WJBoard") << Game::JokerWild
+                             << TableLook{.caption = "Wild Joker",
+                                          .table = QColor(128, 0, 0),
+                                          .display = QColor(192, 0, 0),
+                                          .title = "Joker Wild",
+                                          .titleRect = {4800, 120, 2775, 495},
+                                          .subtitleName = "Label3(1)",
+                                          .subtitle = "Deck Includes 1 Joker",
+                                          .subtitleRect = {4920, 600, 2775, 255},
+                                          .helpExitLeft = 3855,
+                                          .betLabelLeft = 360,
+                                          .paytableHeight = 3375,
+                                          .labels = jokerLabels,
+                                          .boxes = jokerBoxes,
+                                          .widths = widths};
+    QTest::newRow("TTBoard") << Game::TreasureTrips
+                             << TableLook{.caption = "Treasure Trips",
+                                          .table = QColor(0, 0, 128),
+                                          .display = QColor(0, 255, 255),
+                                          .title = "Treasure Trips",
+                                          .titleRect = {4440, 120, 3735, 495},
+                                          .subtitleName = "Label10",
+                                          .subtitle = "Win Bonus for 3 or More 3's",
+                                          .subtitleRect = {4560, 600, 3495, 255},
+                                          .helpExitLeft = 3855,
+                                          .betLabelLeft = 360,
+                                          .paytableHeight = 3375,
+                                          .labels = treasureLabels,
+                                          .boxes = jokerBoxes,
+                                          .widths = widths};
 }
 
 void TestGameTableWindow::opensLaidOut()
 {
     QFETCH(Game, game);
+    QFETCH(TableLook, look);
     WindowFixture fixture(game, HandResult{}, Money::fromCents(12550));
     const GameDescription& description = fixture.description;
     GameTableWindow& window = *fixture.window;
+
+    // What differs between the games.
+    QCOMPARE(window.windowTitle(), look.caption);
+    QCOMPARE(window.palette().color(QPalette::Window), look.table);
+    for (const char* name : {"Credit", "Bet", "Win", "Last", "Royal"}) {
+        if (auto* box = window.findChild<QLineEdit*>(name))
+            QCOMPARE(box->palette().color(QPalette::Text), look.display);
+    }
+    for (const char* name : {"Label11", "Label26", "Label13", "Card0Ind", "Output2"})
+        QCOMPARE(fixture.control(name)->palette().color(QPalette::WindowText), look.display);
+    QCOMPARE(fixture.text("Label1"), look.title);
+    QCOMPARE(fixture.control("Label1")->geometry(), Twips::toRect(look.titleRect));
+    for (const char* name : {"Label10", "Label3(1)"})
+        QCOMPARE(window.findChild<QLabel*>(name) != nullptr, look.subtitleName == name);
+    if (!look.subtitleName.isEmpty()) {
+        QCOMPARE(fixture.text(look.subtitleName), look.subtitle);
+        QCOMPARE(fixture.control(look.subtitleName)->geometry(), Twips::toRect(look.subtitleRect));
+    }
+    QCOMPARE(fixture.control("Help")->x(), Twips::toPixels(look.helpExitLeft));
+    QCOMPARE(fixture.control("Exit")->x(), Twips::toPixels(look.helpExitLeft));
+    QCOMPARE(fixture.control("Label26")->x(), Twips::toPixels(look.betLabelLeft));
+    QCOMPARE(fixture.control("Frame1")->height(), Twips::toPixels(look.paytableHeight));
+    for (int row = 0; row < 9; ++row) {
+        const QString box = look.boxes.at(row);
+        QCOMPARE(fixture.text("Label" + box), look.labels.at(row));
+        QCOMPARE(fixture.control(box)->geometry(),
+                 Twips::toRect(1440, 120 + 360 * row, look.widths.at(row), 285));
+    }
 
     QCOMPARE(window.objectName(), description.windowName);
     QCOMPARE(window.windowTitle(), description.caption);
