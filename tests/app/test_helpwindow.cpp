@@ -75,6 +75,61 @@ private slots:
         QTest::newRow("readme line")
             << "Label21"
             << "Full Help Details in File  'VPReadme.txt'" << QRect(1763, 5640, 3255, 255) << false;
+
+        // The other lines, so that every text of the page is held to its exact wording.
+        QTest::newRow("play settings line") << "Label2"
+                                            << "Play Settings: Sets the bet amount allowed, from "
+                                               "Play Settings * 1 to Play Settings * 20."
+                                            << QRect(120, 360, 6375, 255) << false;
+        QTest::newRow("clear line") << "Label3"
+                                    << "Clear: Clears the Win/Loss Amount in the Main Menu."
+                                    << QRect(120, 600, 6375, 255) << false;
+        QTest::newRow("status bar line")
+            << "Label5"
+            << "Status Bar: Clicking toggles between Double Up Enabled and Double Up Not Enabled."
+            << QRect(120, 1080, 6375, 255) << false;
+        QTest::newRow("purchase line, double blank")
+            << "Label7"
+            << "Purchase: Buys Credits and transfers to Credit Box.  Required for game to deal "
+               "hand."
+            << QRect(120, 1800, 6495, 255) << false;
+        QTest::newRow("bet up line")
+            << "Label8"
+            << "BetUp: Increases the Bet by the amount selected in the Main Menu Play Settings"
+            << QRect(120, 2040, 6495, 255) << false;
+        QTest::newRow("bet down line")
+            << "Label9"
+            << "BetDn: Decreases the Bet by the amount selected in the Main Menu Play Settings"
+            << QRect(120, 2280, 6495, 255) << false;
+        QTest::newRow("table exit line")
+            << "Label10"
+            << "Exit: Quits game and returns to Main Menu" << QRect(120, 2520, 6495, 255) << false;
+        QTest::newRow("deal line")
+            << "Label11"
+            << "Deal: Deals a hand only if there are enough Credits purchased."
+            << QRect(120, 2760, 6495, 255) << false;
+        QTest::newRow("cash out line")
+            << "Label12"
+            << "Cash Out: Transfers unused Credits to Winnings, and recalculates Win/Loss Amounts"
+            << QRect(120, 3000, 6495, 255) << false;
+        QTest::newRow("stand line, double blank")
+            << "Label14"
+            << "Stand: Does not draw new cards.  Allows players to keep the five existing cards."
+            << QRect(120, 3480, 6495, 255) << false;
+        QTest::newRow("double up line, double blank")
+            << "Label15"
+            << "Double Up: Allows player to bet double or nothing on win.  No limit to amount of "
+               "doubling."
+            << QRect(120, 3720, 6495, 255) << false;
+        QTest::newRow("take score line") << "Label16"
+                                         << "Take Score: If Double Up enabled, allows player to "
+                                            "take winnings instead of doubling up."
+                                         << QRect(120, 3960, 6495, 255) << false;
+        QTest::newRow("low or high line, double blank")
+            << "Label18"
+            << "Player chooses either Low (2-7) or High (9-A).  If card dealt matches, then win "
+               "doubled."
+            << QRect(120, 4680, 6375, 255) << false;
     }
     void page()
     {

@@ -7,6 +7,7 @@
 #include "table/tablewindows.h"
 #include "textfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -405,32 +406,76 @@ private slots:
         QCOMPARE(WindowPlacement::restore().left, 1000);
     }
 
+    // Every control of a first run: its caption (access key included) and its place.
     void laidOutInTwips_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
 
-        QTest::newRow("title") << "Label1" << QRect(1253, 120, 2175, 375);
-        QTest::newRow("play frame") << "PlayFrame" << QRect(240, 600, 1815, 1695);
-        QTest::newRow("first option") << "PSettings(1)" << QRect(240, 240, 1455, 255);
-        QTest::newRow("last option") << "PSettings(4)" << QRect(240, 1320, 1455, 255);
-        QTest::newRow("stat frame") << "StatFrame" << QRect(240, 2400, 1815, 615);
-        QTest::newRow("amount box") << "WinLoss" << QRect(240, 240, 1305, 285);
-        QTest::newRow("Deuces Wild") << "DWBtn" << QRect(2520, 720, 1815, 375);
-        QTest::newRow("Treasure Trips") << "TTBtn" << QRect(2520, 2160, 1815, 375);
-        QTest::newRow("Clear") << "ClBtn" << QRect(2520, 2640, 630, 375);
-        QTest::newRow("Help") << "HpBtn" << QRect(3220, 2640, 550, 375);
-        QTest::newRow("Exit") << "ExBtn" << QRect(3840, 2640, 495, 375);
+        QTest::newRow("title") << "Label1"
+                               << "Vandrel Poker" << QRect(1253, 120, 2175, 375);
+        QTest::newRow("play frame") << "PlayFrame"
+                                    << "Play Settings" << QRect(240, 600, 1815, 1695);
+        QTest::newRow("first option") << "PSettings(1)"
+                                      << "$0.25 Game" << QRect(240, 240, 1455, 255);
+        QTest::newRow("second option") << "PSettings(2)"
+                                       << "$1.00 Game" << QRect(240, 600, 1455, 255);
+        QTest::newRow("third option") << "PSettings(3)"
+                                      << "$5.00 Game" << QRect(240, 960, 1455, 255);
+        QTest::newRow("last option") << "PSettings(4)"
+                                     << "$10.00 Game" << QRect(240, 1320, 1455, 255);
+        QTest::newRow("stat frame, no caption at zero") << "StatFrame"
+                                                        << "" << QRect(240, 2400, 1815, 615);
+        QTest::newRow("amount box") << "WinLoss"
+                                    << "$0.00" << QRect(240, 240, 1305, 285);
+        QTest::newRow("Deuces Wild") << "DWBtn"
+                                     << "&Deuces Wild" << QRect(2520, 720, 1815, 375);
+        QTest::newRow("Jacks or Better, key k")
+            << "JBBtn"
+            << "Jac&ks or Better" << QRect(2520, 1200, 1815, 375);
+        QTest::newRow("Joker Wild") << "WJBtn"
+                                    << "&Joker Wild" << QRect(2520, 1680, 1815, 375);
+        QTest::newRow("Treasure Trips") << "TTBtn"
+                                        << "&Treasure Trips" << QRect(2520, 2160, 1815, 375);
+        QTest::newRow("Clear") << "ClBtn"
+                               << "&Clear" << QRect(2520, 2640, 630, 375);
+        QTest::newRow("Help") << "HpBtn"
+                              << "&Help" << QRect(3220, 2640, 550, 375);
+        QTest::newRow("Exit, key x") << "ExBtn"
+                                     << "E&xit" << QRect(3840, 2640, 495, 375);
     }
     void laidOutInTwips()
     {
         QFETCH(QString, name);
+        QFETCH(QString, caption);
         QFETCH(QRect, twips);
         Run run;
         const QWidget* control = run.find<QWidget>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(),
                  Twips::toRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QString shown;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            shown = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            shown = label->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            shown = frame->title();
+        else if (const auto* box = qobject_cast<const QLineEdit*>(control))
+            shown = box->text();
+        QCOMPARE(shown, caption);
+    }
+
+    // Bold 8.25 pt everywhere, the status bar included; only the title is larger.
+    void fonts()
+    {
+        Run run;
+        for (const QWidget* control : run.menu->findChildren<QWidget*>()) {
+            const bool title = control->objectName() == QLatin1String("Label1");
+            QVERIFY2(control->font().bold(), qPrintable(control->objectName()));
+            QCOMPARE(control->font().pixelSize(), title ? 18 : 11);
+        }
     }
 
     void windowIsFixedWithStatusBarAtTheBottom()

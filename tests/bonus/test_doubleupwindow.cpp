@@ -90,6 +90,7 @@ private slots:
         QVERIFY(title);
         QCOMPARE(title->text(), QString("Double Up"));
         QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pixelSize(), 24); // 18 pt
         QCOMPARE(title->geometry(), Twips::toRect(1440, 120, 1935, 495));
         QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
 
@@ -101,8 +102,10 @@ private slots:
         QCOMPARE(opening.high->text(), QString("&High Card 9 - A Wins"));
         QCOMPARE(opening.high->geometry(), Twips::toRect(3360, 960, 1095, 975));
         QCOMPARE(opening.ret->geometry(), Twips::toRect(360, 2520, 3975, 375));
-        for (QPushButton* button : {opening.low, opening.high, opening.ret})
+        for (QPushButton* button : {opening.low, opening.high, opening.ret}) {
             QVERIFY(button->font().bold());
+            QCOMPARE(button->font().pixelSize(), 11); // 8.25 pt
+        }
     }
 
     // The call buttons' captions break into two even lines inside the button, at the blank

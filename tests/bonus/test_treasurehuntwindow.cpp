@@ -56,17 +56,19 @@ private slots:
             const char* name;
             QString text;
             QRect rect;
+            int pixelSize;
         };
         for (const LabelRow& row : {
-                 LabelRow{"Label1", "Treasure Hunt", Twips::toRect(323, 120, 2535, 375)},
+                 LabelRow{"Label1", "Treasure Hunt", Twips::toRect(323, 120, 2535, 375), 24},
                  LabelRow{"Label2", "Select Your Bonus Treasure",
-                          Twips::toRect(383, 600, 2415, 255)},
+                          Twips::toRect(383, 600, 2415, 255), 11},
              }) {
             auto* label = window.findChild<QLabel*>(row.name);
             QVERIFY2(label, row.name);
             QCOMPARE(label->text(), row.text);
             QCOMPARE(label->geometry(), row.rect);
             QVERIFY(label->font().bold());
+            QCOMPARE(label->font().pixelSize(), row.pixelSize); // 18 pt, 8.25 pt
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      row.name);
         }
