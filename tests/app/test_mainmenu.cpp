@@ -249,6 +249,36 @@ private slots:
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
     }
 
+    // From the keyboard: Tab reaches the panels and Space presses one; a double-click is
+    // one click.
+    void doubleUpToggledFromTheKeyboardAndOncePerDoubleClick()
+    {
+        Run run;
+        auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
+        QApplication::setActiveWindow(run.menu.get());
+        QVERIFY(QTest::qWaitForWindowActive(run.menu.get()));
+        QWidget* reached = nullptr;
+        for (int tab = 0; tab < 20 && reached != status; ++tab) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : run.menu.get(),
+                            Qt::Key_Tab);
+            reached = QApplication::focusWidget();
+        }
+        QCOMPARE(reached, status);
+        QTest::keyClick(status, Qt::Key_Space);
+        QVERIFY(run.state.gDoubleUpOn);
+        QTest::keyClick(status, Qt::Key_Return);
+        QVERIFY(!run.state.gDoubleUpOn);
+
+        // What the window system sends for a double-click: a click, then a double-click
+        // press and its release.
+        QTest::mouseClick(status, Qt::LeftButton);
+        QTest::mouseDClick(status, Qt::LeftButton);
+        QTest::mouseRelease(status, Qt::LeftButton);
+        QVERIFY(run.state.gDoubleUpOn);
+        QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Enabled"));
+    }
+
     void restartForgetsDoubleUpAndBetUnit()
     {
         {
