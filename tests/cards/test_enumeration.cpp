@@ -1,4 +1,5 @@
 #include "cards/card.h"
+#include "cards/deals.h"
 #include "cards/handresult.h"
 #include "table/gamedescription.h"
 
@@ -263,31 +264,26 @@ private slots:
         QStringList disagreements;
 
         qint64 dealIndex = 0;
-        Hand hand{};
-        for (hand[0] = 0; hand[0] < n; ++hand[0])
-            for (hand[1] = hand[0] + 1; hand[1] < n; ++hand[1])
-                for (hand[2] = hand[1] + 1; hand[2] < n; ++hand[2])
-                    for (hand[3] = hand[2] + 1; hand[3] < n; ++hand[3])
-                        for (hand[4] = hand[3] + 1; hand[4] < n; ++hand[4]) {
-                            if (dealIndex++ % kStride != 0)
-                                continue;
-                            const HandResult result = description.evaluate(hand);
-                            const Expected expected = reference.expected(hand);
-                            ++counts[result.code];
-                            ++referenceCounts[expected.code];
-                            if (result.code == 1 && result.pairRank >= 0)
-                                ++pairRanks[result.pairRank];
-                            if (result.treasure)
-                                ++treasures;
-                            const bool agrees = result.code == expected.code &&
-                                                (game != Game::JacksOrBetter ||
-                                                 result.pairRank == expected.pairRank);
-                            if (!agrees && disagreements.size() < 10)
-                                disagreements << QStringLiteral("%1: %2 (reference %3)")
-                                                     .arg(describe(hand))
-                                                     .arg(result.code)
-                                                     .arg(expected.code);
-                        }
+        forEachDeal(n, [&](const Hand& hand) {
+            if (dealIndex++ % kStride != 0)
+                return;
+            const HandResult result = description.evaluate(hand);
+            const Expected expected = reference.expected(hand);
+            ++counts[result.code];
+            ++referenceCounts[expected.code];
+            if (result.code == 1 && result.pairRank >= 0)
+                ++pairRanks[result.pairRank];
+            if (result.treasure)
+                ++treasures;
+            const bool agrees =
+                result.code == expected.code &&
+                (game != Game::JacksOrBetter || result.pairRank == expected.pairRank);
+            if (!agrees && disagreements.size() < 10)
+                disagreements << QStringLiteral("%1: %2 (reference %3)")
+                                     .arg(describe(hand))
+                                     .arg(result.code)
+                                     .arg(expected.code);
+        });
 
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QLatin1String("; "))));
         if (kStride > 1)

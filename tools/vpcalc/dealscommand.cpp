@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "handarguments.h"
 
+#include "cards/deals.h"
 #include "cards/handresult.h"
 #include "table/gamedescription.h"
 
@@ -40,21 +41,14 @@ int runDeals(const QStringList& args, QTextStream&, QTextStream& out, QTextStrea
         return kBadArguments;
     }
 
-    // Every set of five cards once, in ascending order of codes.
-    const int n = game->deckSize;
     std::vector<long long> counts(static_cast<std::size_t>(game->highestCode) + 1, 0);
     long long treasures = 0;
-    Hand hand{};
-    for (hand[0] = 0; hand[0] < n; ++hand[0])
-        for (hand[1] = hand[0] + 1; hand[1] < n; ++hand[1])
-            for (hand[2] = hand[1] + 1; hand[2] < n; ++hand[2])
-                for (hand[3] = hand[2] + 1; hand[3] < n; ++hand[3])
-                    for (hand[4] = hand[3] + 1; hand[4] < n; ++hand[4]) {
-                        const HandResult result = game->evaluate(hand);
-                        ++counts[static_cast<std::size_t>(result.code)];
-                        if (result.treasure)
-                            ++treasures;
-                    }
+    forEachDeal(game->deckSize, [&](const Hand& hand) {
+        const HandResult result = game->evaluate(hand);
+        ++counts[static_cast<std::size_t>(result.code)];
+        if (result.treasure)
+            ++treasures;
+    });
 
     for (int code = game->highestCode; code >= 0; --code)
         out << code << '\t' << counts[static_cast<std::size_t>(code)] << '\t'
