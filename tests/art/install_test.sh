@@ -23,7 +23,7 @@ while [ $code -le 52 ]; do
     code=$((code + 1))
 done
 pictures="$pictures 1W.gif 14W.gif 27W.gif 40W.gif 2T.gif 15T.gif 28T.gif 41T.gif bb.gif"
-for file in $pictures bell.wav; do
+for file in $pictures bell.wav VPReadme.txt; do
     [ -s "$game/$file" ] || fail "$file missing from the game folder"
 done
 [ -x "$game/vandpoker" ] || fail "program missing"
@@ -62,7 +62,7 @@ fi
 $run env HOME=/nonexistent XDG_DATA_HOME="$xdg" VP_PROBE="$xdg/probe" "$prefix/bin/vandpoker"
 [ "$(head -n 1 "$xdg/probe")" = "$(cd "$xdg/vandpoker" && pwd -P)" ] ||
     fail "started in $(head -n 1 "$xdg/probe"), not in the per-user folder"
-for file in $pictures bell.wav; do
+for file in $pictures bell.wav VPReadme.txt; do
     grep -qx "$file" "$xdg/probe" || fail "$file not found in the per-user folder"
     cmp -s "$xdg/vandpoker/$file" "$game/$file" || fail "$file in the per-user folder differs"
 done
