@@ -24,6 +24,15 @@ inline GameDescription withInjectedEvaluation(Game game, HandResult result)
     return description;
 }
 
+// "..H.H": the rules' hold flags, H for held.
+inline QString heldFlagsOf(const SharedState& state)
+{
+    QString text;
+    for (bool held : state.gHeld)
+        text += held ? u'H' : u'.';
+    return text;
+}
+
 // Stands in for the table window: counts bells and refreshes, and plays the bonus
 // windows by leaving the factor and chest that the test chose.
 class FakeHost final : public TableHost
@@ -110,13 +119,7 @@ struct TableFixture
             text += label == GameTable::kHoldCaption ? u'H' : (label.isEmpty() ? u'.' : u'?');
         return text;
     }
-    QString heldFlags() const
-    {
-        QString text;
-        for (bool held : state.gHeld)
-            text += held ? u'H' : u'.';
-        return text;
-    }
+    QString heldFlags() const { return heldFlagsOf(state); }
     bool faceDown() const
     {
         for (const QString& file : table.display().cardPictures) {

@@ -1,9 +1,6 @@
 // The table without a mouse and without sight: what the accessibility interface tells a
 // screen reader, and the keys 1 to 5.
-#include "fakewindows.h"
-#include "tablefixture.h"
-
-#include "table/gametablewindow.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,25 +22,13 @@ QString accessibleText(QWidget* widget, QAccessible::Text kind)
 }
 
 // One table window whose deal is stacked by the test; every hand is worth `result`.
-struct AccessFixture
+struct AccessFixture : WindowFixture
 {
     explicit AccessFixture(Game game, HandResult result = {}, bool doubleUpOn = false)
-        : description(withInjectedEvaluation(game, result)), windows(state)
+        : WindowFixture(game, result, Money::dollars(20), doubleUpOn)
     {
-        state.gWinLoss = Money::dollars(20);
-        state.gBetUnit = Money::dollars(1);
-        state.gDoubleUpOn = doubleUpOn;
-        window = std::make_unique<GameTableWindow>(description, state, random, windows);
-        window->show();
     }
 
-    template <typename T = QWidget> T* control(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QAbstractButton* card(int slot) const
     {
         return control<QAbstractButton>(QStringLiteral("Card%1").arg(slot));
@@ -62,25 +47,13 @@ struct AccessFixture
                                                                                              : u'H';
         return text;
     }
-    QString heldFlags() const
-    {
-        QString text;
-        for (bool held : state.gHeld)
-            text += held ? u'H' : u'.';
-        return text;
-    }
+    QString heldFlags() const { return heldFlagsOf(state); }
     // The keys go to the table, or to the window on top of it.
     void press(const QString& keys, QWidget* to = nullptr)
     {
         for (QChar key : keys)
             QTest::keyClick(to ? to : window.get(), key.toLatin1());
     }
-
-    SharedState state;
-    StackedRandom random;
-    GameDescription description;
-    FakeWindows windows;
-    std::unique_ptr<GameTableWindow> window;
 };
 
 } // namespace
