@@ -1,13 +1,14 @@
 // The return to player: games whose best play is known, the best play of single deals
 // against ranking all holds, and the suit symmetry the return relies on.
 
-#include "analysis/testevaluations.h"
-#include "analysis/testtables.h"
+#include "testevaluations.h"
+#include "testtables.h"
+
+#include "analysis/bestplay.h"
+#include "analysis/holdanalysis.h"
+#include "analysis/optimalreturn.h"
+#include "analysis/suitsymmetry.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/bestplay.h"
-#include "tools/analysis/holdanalysis.h"
-#include "tools/analysis/optimalreturn.h"
-#include "tools/analysis/suitsymmetry.h"
 
 #include <QTest>
 

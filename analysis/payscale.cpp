@@ -1,4 +1,4 @@
-#include "tools/analysis/payscale.h"
+#include "analysis/payscale.h"
 
 #include "table/gamedescription.h"
 

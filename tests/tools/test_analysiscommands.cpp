@@ -1,9 +1,9 @@
 // The hold and rtp commands as a user calls them: the words, the lines they print and the
 // refusal of bad input.
 
+#include "analysis/payscale.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/analysiscommands.h"
-#include "tools/analysis/payscale.h"
+#include "tools/vpcalc/analysiscommands.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "tools/analysis/analysisoptions.h"
+#include "analysisoptions.h"
+#include "handarguments.h"
 
 #include "table/gamedescription.h"
-#include "tools/vpcalc/handarguments.h"
 
 bool AnalysisOptions::parse(const QStringList& args, QString* error)
 {
