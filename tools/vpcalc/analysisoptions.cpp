@@ -3,6 +3,59 @@
 
 #include "table/gamedescription.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+// "25" or "2.5" as thousandths; nullopt when not such a number or too large.
+std::optional<std::int64_t> thousandths(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d{1,7})(?:\\.(\\d{1,3}))?$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    std::int64_t value = match.captured(1).toLongLong() * PayScale::kUnit;
+    QString decimals = match.captured(2);
+    if (!decimals.isEmpty())
+        value += decimals.leftJustified(3, QLatin1Char('0')).toLongLong();
+    if (value > PayScale::kLargest)
+        return std::nullopt;
+    return value;
+}
+
+// The --pays list: one multiplier per code from the game's highest code down to 1, whole
+// or decimal (at most three decimals), from 0 to 1000000. nullopt and a one-line reason
+// for anything else.
+std::optional<PayScale> parsePays(const GameDescription& game, const QString& list, QString* error)
+{
+    const QStringList items = list.split(QLatin1Char(','));
+    if (items.size() != game.highestCode) {
+        *error = QStringLiteral("--pays needs %1 multipliers for %2 (codes %1 down to 1), got %3")
+                     .arg(game.highestCode)
+                     .arg(game.commandName)
+                     .arg(items.size());
+        return std::nullopt;
+    }
+    // Every code gets its own multiplier; the Treasure Hunt stays the game's.
+    PayScale scale = PayScale::ofGame(game);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString item = items[i].trimmed();
+        const std::optional<std::int64_t> value = thousandths(item);
+        if (!value) {
+            *error = QStringLiteral("--pays: \"%1\" is not a multiplier from 0 to 1000000 "
+                                    "(at most three decimals)")
+                         .arg(item);
+            return std::nullopt;
+        }
+        scale.perCode[game.highestCode - i] = *value;
+    }
+    return scale;
+}
+
+} // namespace
+
 bool AnalysisOptions::parse(const QStringList& args, QString* error)
 {
     QStringList plain;
@@ -43,7 +96,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error)
         pays = PayScale::ofGame(*game);
         return true;
     }
-    const std::optional<PayScale> parsed = PayScale::parse(*game, paysList, error);
+    const std::optional<PayScale> parsed = parsePays(*game, paysList, error);
     if (!parsed)
         return false;
     pays = *parsed;
