@@ -1,11 +1,12 @@
 // The value of every hold against a slow, obviously correct enumeration of its draws, and
 // the order of the holds.
 
-#include "analysis/testevaluations.h"
-#include "analysis/testtables.h"
+#include "testevaluations.h"
+#include "testtables.h"
+
+#include "analysis/drawtable.h"
+#include "analysis/holdanalysis.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/drawtable.h"
-#include "tools/analysis/holdanalysis.h"
 
 #include <QTest>
 

@@ -1,13 +1,14 @@
 // The return to player: games whose best play is known, the best play of single deals
 // against ranking all holds, and the suit symmetry the return relies on.
 
-#include "analysis/testevaluations.h"
-#include "analysis/testtables.h"
+#include "testevaluations.h"
+#include "testtables.h"
+
+#include "analysis/bestplay.h"
+#include "analysis/holdanalysis.h"
+#include "analysis/optimalreturn.h"
+#include "analysis/suitsymmetry.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/bestplay.h"
-#include "tools/analysis/holdanalysis.h"
-#include "tools/analysis/optimalreturn.h"
-#include "tools/analysis/suitsymmetry.h"
 
 #include <QTest>
 
@@ -18,6 +19,20 @@ Q_DECLARE_METATYPE(Evaluation)
 
 using TestTables::binomial;
 using TestTables::tableFor;
+
+namespace {
+
+// The game's paytable with other whole multipliers, from its highest code down to 1; the
+// Treasure Hunt stays the game's.
+PayScale paying(const GameDescription& game, const QList<int>& fromTheTop)
+{
+    PayScale scale = PayScale::ofGame(game);
+    for (int i = 0; i < fromTheTop.size(); ++i)
+        scale.perCode[game.highestCode - i] = fromTheTop[i] * PayScale::kUnit;
+    return scale;
+}
+
+} // namespace
 
 class TestOptimalReturn : public QObject
 {
@@ -36,31 +51,33 @@ void TestOptimalReturn::returnOfKnownGames_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<Evaluation>("evaluate");
-    QTest::addColumn<QString>("pays");
+    QTest::addColumn<QList<int>>("pays");
     QTest::addColumn<double>("expected");
 
     QTest::newRow("the joker pays: 10/53")
-        << Game::JokerWild << Evaluation(TestEvaluations::jokerHeld) << "0,0,0,0,0,0,0,0,1"
-        << 10.0 / 53;
+        << Game::JokerWild << Evaluation(TestEvaluations::jokerHeld)
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << 10.0 / 53;
     // A whole return takes seconds in the sanitizer tree: one row there, all here.
 #ifdef NDEBUG
     const double noAce = double(binomial(48, 5)) / binomial(52, 5);
     const double noAceDrawn = double(binomial(43, 5)) / binomial(47, 5);
     QTest::newRow("an Ace pays: discard all without one")
-        << Game::JacksOrBetter << Evaluation(TestEvaluations::aceHeld) << "0,0,0,0,0,0,0,0,1"
-        << 1 - noAce * noAceDrawn;
+        << Game::JacksOrBetter << Evaluation(TestEvaluations::aceHeld)
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << 1 - noAce * noAceDrawn;
     QTest::newRow("the joker earns the Treasure Hunt: 10/53 of 2 + 16.5")
-        << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld) << "0,0,0,0,0,0,0,0,2"
-        << 10.0 / 53 * 18.5;
+        << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld)
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 2} << 10.0 / 53 * 18.5;
     // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439%, and the
     // "full pay" Deuces Wild table 100.7620%.
     QTest::newRow("jacks 9/6, royal 800, test classifier")
-        << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks) << "800,50,25,9,6,4,3,2,1"
-        << 0.995439;
+        << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks)
+        << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 0.995439;
     QTest::newRow("jacks 9/6, royal 800, own evaluation")
-        << Game::JacksOrBetter << Evaluation(nullptr) << "800,50,25,9,6,4,3,2,1" << 0.995439;
+        << Game::JacksOrBetter << Evaluation(nullptr) << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1}
+        << 0.995439;
     QTest::newRow("deuces full pay, own evaluation")
-        << Game::DeucesWild << Evaluation(nullptr) << "800,200,25,15,9,5,3,2,2,1" << 1.007620;
+        << Game::DeucesWild << Evaluation(nullptr) << QList<int>{800, 200, 25, 15, 9, 5, 3, 2, 2, 1}
+        << 1.007620;
 #endif
 }
 
@@ -69,15 +86,14 @@ void TestOptimalReturn::returnOfKnownGames()
 {
     QFETCH(Game, game);
     QFETCH(Evaluation, evaluate);
-    QFETCH(QString, pays);
+    QFETCH(QList<int>, pays);
     QFETCH(double, expected);
     const GameDescription& description = gameDescription(game);
     if (!evaluate)
         evaluate = description.evaluate;
-    QString error;
-    const std::optional<PayScale> scale = PayScale::parse(description, pays, &error);
-    QVERIFY2(scale, qPrintable(error));
-    const OptimalReturn figures(tableFor(description.deckSize, evaluate), *scale);
+    QCOMPARE(pays.size(), description.highestCode);
+    const OptimalReturn figures(tableFor(description.deckSize, evaluate),
+                                paying(description, pays));
 
     QCOMPARE(figures.deals(), binomial(description.deckSize, 5));
     // The published figures have four decimals of a percent.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/analysis/drawtable.h"
+#include "analysis/drawtable.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
+#include "analysiscommands.h"
 #include "commands.h"
 #include "handarguments.h"
-#include "tools/analysis/analysiscommands.h"
 
 #include <QCoreApplication>
 

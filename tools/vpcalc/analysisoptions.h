@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/analysis/payscale.h"
+#include "analysis/payscale.h"
 
 #include <QString>
 #include <QStringList>

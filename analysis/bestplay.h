@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/analysis/drawtable.h"
-#include "tools/analysis/holdanalysis.h"
-#include "tools/analysis/payscale.h"
+#include "analysis/drawtable.h"
+#include "analysis/holdanalysis.h"
+#include "analysis/payscale.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
 // How long the analysis takes with the games' own evaluations, single-threaded.
 
+#include "analysis/drawtable.h"
+#include "analysis/holdanalysis.h"
+#include "analysis/optimalreturn.h"
+#include "analysis/suitsymmetry.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/drawtable.h"
-#include "tools/analysis/holdanalysis.h"
-#include "tools/analysis/optimalreturn.h"
-#include "tools/analysis/suitsymmetry.h"
 
 #include <benchmark/benchmark.h>
 

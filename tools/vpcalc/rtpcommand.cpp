@@ -1,11 +1,11 @@
-#include "tools/analysis/analysiscommands.h"
+#include "analysiscommands.h"
+#include "analysisoptions.h"
+#include "analysistext.h"
+#include "handarguments.h"
 
+#include "analysis/drawtable.h"
+#include "analysis/optimalreturn.h"
 #include "table/gamedescription.h"
-#include "tools/analysis/analysisoptions.h"
-#include "tools/analysis/analysistext.h"
-#include "tools/analysis/drawtable.h"
-#include "tools/analysis/optimalreturn.h"
-#include "tools/vpcalc/handarguments.h"
 
 namespace {
 

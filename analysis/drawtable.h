@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/subsetindex.h"
 #include "cards/card.h"
 #include "cards/handresult.h"
-#include "tools/analysis/subsetindex.h"
 
 #include <array>
 #include <cstdint>

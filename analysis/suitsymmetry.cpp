@@ -1,4 +1,4 @@
-#include "tools/analysis/suitsymmetry.h"
+#include "analysis/suitsymmetry.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/analysis/drawtable.h"
-#include "tools/analysis/payscale.h"
+#include "analysis/drawtable.h"
+#include "analysis/payscale.h"
 
 #include <array>
 #include <cstdint>

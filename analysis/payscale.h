@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
-#include <optional>
 
 struct GameDescription;
 
@@ -14,6 +11,8 @@ struct GameDescription;
 struct PayScale
 {
     static constexpr std::int64_t kUnit = 1000; // thousandths of a bet
+    // The largest pay of a code, a million bets: the exact sums over every draw stay far
+    // inside 64 bits.
     static constexpr std::int64_t kLargest = 1'000'000 * kUnit;
 
     std::array<std::int64_t, 11> perCode{}; // by result code; code 0 pays nothing
@@ -21,9 +20,4 @@ struct PayScale
 
     // The game's own paytable (Deuces Wild: codes 3 and 2 both pay the Flush/Straight row).
     static PayScale ofGame(const GameDescription& game);
-    // A comma-separated list of multipliers, one per code from the game's highest code
-    // down to 1: whole or decimal numbers (at most three decimals), from 0 to 1000000.
-    // nullopt and a one-line reason for anything else.
-    static std::optional<PayScale> parse(const GameDescription& game, const QString& list,
-                                         QString* error);
 };

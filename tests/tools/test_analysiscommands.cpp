@@ -1,9 +1,8 @@
 // The hold and rtp commands as a user calls them: the words, the lines they print and the
 // refusal of bad input.
 
-#include "table/gamedescription.h"
-#include "tools/analysis/analysiscommands.h"
-#include "tools/analysis/payscale.h"
+#include "tools/vpcalc/analysiscommands.h"
+#include "tools/vpcalc/analysisoptions.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -120,11 +119,11 @@ void TestAnalysisCommands::paysListsCodesFromTheTop()
     QFETCH(QString, list);
     QFETCH(int, code);
     QFETCH(qint64, thousandths);
+    AnalysisOptions options;
     QString error;
-    const auto scale = PayScale::parse(*gameByCommandName(game), list, &error);
-    QVERIFY2(scale, qPrintable(error));
-    QCOMPARE(scale->perCode[code], thousandths);
-    QCOMPARE(scale->treasureHunt, game == "treasure" ? qint64(16'500) : qint64(0));
+    QVERIFY2(options.parse({game, "--pays", list}, &error), qPrintable(error));
+    QCOMPARE(options.pays.perCode[code], thousandths);
+    QCOMPARE(options.pays.treasureHunt, game == "treasure" ? qint64(16'500) : qint64(0));
 }
 
 // 32 lines: the held cards in slot order (or "-"), the return with six decimals, and the

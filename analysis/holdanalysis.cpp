@@ -1,4 +1,4 @@
-#include "tools/analysis/holdanalysis.h"
+#include "analysis/holdanalysis.h"
 
 #include <algorithm>
 #include <bit>

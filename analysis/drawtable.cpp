@@ -1,6 +1,6 @@
-#include "tools/analysis/drawtable.h"
+#include "analysis/drawtable.h"
 
-#include "tools/analysis/suitsymmetry.h"
+#include "analysis/suitsymmetry.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "tools/analysis/bestplay.h"
+#include "analysis/bestplay.h"
 
 namespace {
 

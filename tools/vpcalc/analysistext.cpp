@@ -1,4 +1,4 @@
-#include "tools/analysis/analysistext.h"
+#include "analysistext.h"
 
 #include "table/gamedescription.h"
 

@@ -1,4 +1,4 @@
-#include "tools/analysis/subsetindex.h"
+#include "analysis/subsetindex.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
-#include "tools/analysis/optimalreturn.h"
+#include "analysis/optimalreturn.h"
 
-#include "tools/analysis/bestplay.h"
-#include "tools/analysis/suitsymmetry.h"
+#include "analysis/bestplay.h"
+#include "analysis/suitsymmetry.h"
 
 namespace {
 
