@@ -1,59 +1,146 @@
 #include "analysis/bestplay.h"
 
-namespace {
+#include "analysis/workers.h"
 
-__extension__ typedef __int128 Wide;
+#include <algorithm>
+#include <numeric>
 
-} // namespace
-
-BestPlay::BestPlay(const DrawTable& table, const PayScale& pays)
-    : m_table(table), m_pays(pays), m_values(table.subsetIndex().offset(5))
+BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
+    : m_table(table), m_pays(pays), m_classPays(table.classes(), pays),
+      m_values(table.subsetIndex().offset(5))
 {
-    for (std::size_t index = 0; index < m_values.size(); ++index)
-        m_values[index] = HoldAnalysis::valueOf(table.counts(std::int64_t(index)), pays);
+    std::int64_t common = 1;
+    for (int held = 0; held <= 5; ++held) {
+        m_draws[held] = table.drawCount(held);
+        common = std::lcm(common, m_draws[held]);
+    }
+    // At most a million bets times 8 561 520 (a 48-card stub): inside 64 bits.
+    for (int held = 0; held <= 5; ++held)
+        m_scale[held] = common / m_draws[held];
+    const int count = std::max(1, workers);
+    const std::size_t size = m_values.size();
+    Workers::run(count, [&](int worker) {
+        const std::size_t begin = size * worker / count;
+        const std::size_t end = size * (worker + 1) / count;
+        for (std::size_t index = begin; index < end; ++index)
+            m_values[index] = m_classPays.valueOf(table.classCounts(std::int64_t(index)));
+    });
 }
 
-HoldChoice BestPlay::bestHold(const Hand& ascending) const
+BestPlay::Deal::Deal(const DrawTable& table, const Hand& dealt, bool canonical)
+    : sorted(dealt), index(table.partIndexes(sorted.ascending)),
+      dealtClass(canonical ? table.classOfCanonical(index[31]) : table.classOf(sorted.ascending))
 {
-    const std::array<std::int64_t, 32> index = m_table.partIndexes(ascending);
-    const CodeCounts dealt = CodeCounts::of(m_table.evaluation()(ascending));
+}
 
-    // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
-    // discard, only of those without the discarded cards.
-    std::array<std::int64_t, 32> value;
-    for (int mask = 0; mask < 31; ++mask)
-        value[mask] = m_values[index[mask]];
-    value[31] = HoldAnalysis::valueOf(dealt, m_pays);
-    excludeDiscards(value);
-
-    // Of the holds of the highest value, the first in the tie order.
-    const std::array<int, 32>& order = HoldAnalysis::tieOrder();
-    int best = order[0];
-    std::int64_t bestDraws = m_table.drawCount(slotCount(best));
-    for (int i = 1; i < 32; ++i) {
-        const int mask = order[i];
-        const std::int64_t draws = m_table.drawCount(slotCount(mask));
-        if (static_cast<Wide>(value[mask]) * bestDraws > static_cast<Wide>(value[best]) * draws) {
-            best = mask;
-            bestDraws = draws;
-        }
-    }
-
-    // Its codes by inclusion-exclusion over the discards.
-    HoldChoice hold;
-    hold.heldSlots = best;
-    hold.draws = bestDraws;
-    hold.value = value[best];
-    const int discarded = 31 & ~best;
+ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
+{
+    // Inclusion-exclusion over the discards.
+    ClassCounts counts;
+    const int discarded = 31 & ~mask;
     for (int extra = discarded;; extra = (extra - 1) & discarded) {
-        const int mask = best | extra;
-        const CodeCounts& part = mask == 31 ? dealt : m_table.counts(index[mask]);
-        if (slotCount(extra) % 2 == 0)
-            hold.counts += part;
+        const int part = mask | extra;
+        const bool subtract = slotCount(extra) % 2 != 0;
+        if (part == 31)
+            counts.n[deal.dealtClass] += subtract ? -1 : 1;
         else
-            hold.counts -= part;
+            m_table.addCounts(counts, deal.index[part], slotCount(part), subtract);
         if (extra == 0)
             break;
     }
+    return counts;
+}
+
+void BestPlay::rank(Deal& deal) const
+{
+    // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
+    // discard, only of those without the discarded cards.
+    std::array<std::int64_t, 32>& value = deal.value;
+    for (int mask = 0; mask < 31; ++mask)
+        value[mask] = m_values[deal.index[mask]];
+    value[31] = m_classPays.pay[deal.dealtClass];
+    excludeDiscards(value);
+    std::array<std::int64_t, 32> key;
+    for (int mask = 0; mask < 32; ++mask)
+        key[mask] = value[mask] * m_scale[slotCount(mask)];
+
+    // The highest expected return, the first in the tie order of those that share it.
+    const std::array<int, 32>& order = HoldAnalysis::tieOrder();
+    const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
+    int first = 0;
+    int ties = 1;
+    for (int i = 1; i < 32; ++i) {
+        const std::int64_t candidate = key[ascendingOf[order[i]]];
+        const std::int64_t best = key[ascendingOf[order[first]]];
+        if (candidate > best) {
+            first = i;
+            ties = 1;
+        } else if (candidate == best) {
+            ++ties;
+        }
+    }
+    int best = ascendingOf[order[first]];
+    if (ties > 1) {
+        // Of equal returns the lower mean square, the lower variance.
+        Wide lowest = m_classPays.squaresOf(countsOf(deal, best)) * m_scale[slotCount(best)];
+        for (int i = first + 1; i < 32; ++i) {
+            const int mask = ascendingOf[order[i]];
+            if (key[mask] != key[best])
+                continue;
+            const Wide spread =
+                m_classPays.squaresOf(countsOf(deal, mask)) * m_scale[slotCount(mask)];
+            if (spread < lowest) {
+                lowest = spread;
+                best = mask;
+            }
+        }
+    }
+    deal.best = best;
+}
+
+BestPlay::Choice BestPlay::chosen(const Deal& deal) const
+{
+    Choice choice;
+    choice.heldSlots = deal.sorted.slotsOf[deal.best];
+    choice.draws = m_draws[slotCount(deal.best)];
+    choice.value = deal.value[deal.best];
+    choice.classes = countsOf(deal, deal.best);
+    return choice;
+}
+
+BestPlay::Choice BestPlay::choose(const Hand& dealt) const
+{
+    Deal deal(m_table, dealt, false);
+    rank(deal);
+    return chosen(deal);
+}
+
+BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
+{
+    Deal deal(m_table, canonical, true);
+    rank(deal);
+    return chosen(deal);
+}
+
+HoldChoice BestPlay::bestHold(const Hand& dealt) const
+{
+    const Choice choice = choose(dealt);
+    HoldChoice hold;
+    hold.heldSlots = choice.heldSlots;
+    hold.draws = choice.draws;
+    hold.value = choice.value;
+    hold.counts = m_table.codeCounts(choice.classes);
+    hold.squares = m_classPays.squaresOf(choice.classes);
     return hold;
+}
+
+BestPlay::Values BestPlay::values(const Hand& dealt) const
+{
+    Deal deal(m_table, dealt, false);
+    rank(deal);
+    Values values;
+    for (int mask = 0; mask < 32; ++mask)
+        values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
+    values.best = deal.sorted.slotsOf[deal.best];
+    return values;
 }

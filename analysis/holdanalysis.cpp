@@ -1,34 +1,23 @@
 #include "analysis/holdanalysis.h"
 
+#include "analysis/classpays.h"
+
 #include <algorithm>
-#include <bit>
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-
-// Position of each slot mask in the tie order.
-const std::array<int, 32>& tiePosition()
-{
-    static const std::array<int, 32> position = [] {
-        std::array<int, 32> result{};
-        for (int i = 0; i < 32; ++i)
-            result[HoldAnalysis::tieOrder()[i]] = i;
-        return result;
-    }();
-    return position;
-}
-
 std::array<HoldChoice, 32> allHolds(const DrawTable& table, const PayScale& pays, const Hand& dealt)
 {
-    const std::array<CodeCounts, 32> counts = table.holdCounts(dealt);
+    const ClassPays classPays(table.classes(), pays);
+    const std::array<ClassCounts, 32> counts = table.holdClassCounts(dealt);
     std::array<HoldChoice, 32> holds;
     for (int mask = 0; mask < 32; ++mask) {
         HoldChoice& hold = holds[mask];
         hold.heldSlots = mask;
-        hold.counts = counts[mask];
+        hold.counts = table.codeCounts(counts[mask]);
         hold.draws = table.drawCount(hold.heldCount());
-        hold.value = HoldAnalysis::valueOf(hold.counts, pays);
+        hold.value = classPays.valueOf(counts[mask]);
+        hold.squares = classPays.squaresOf(counts[mask]);
     }
     return holds;
 }
@@ -64,6 +53,17 @@ const std::array<int, 32>& HoldAnalysis::tieOrder()
     return order;
 }
 
+int HoldAnalysis::tiePosition(int heldSlots)
+{
+    static const std::array<int, 32> position = [] {
+        std::array<int, 32> result{};
+        for (int i = 0; i < 32; ++i)
+            result[tieOrder()[i]] = i;
+        return result;
+    }();
+    return position[heldSlots];
+}
+
 int HoldChoice::heldCount() const
 {
     return slotCount(heldSlots);
@@ -72,6 +72,14 @@ int HoldChoice::heldCount() const
 double HoldChoice::expectedReturn() const
 {
     return static_cast<double>(static_cast<long double>(value) / draws / PayScale::kUnit);
+}
+
+double HoldChoice::variance() const
+{
+    const long double mean = static_cast<long double>(value) / draws / PayScale::kUnit;
+    const long double square =
+        static_cast<long double>(squares) / draws / (PayScale::kUnit * PayScale::kUnit);
+    return static_cast<double>(square - mean * mean);
 }
 
 std::int64_t HoldAnalysis::valueOf(const CodeCounts& counts, const PayScale& pays)
@@ -84,12 +92,17 @@ std::int64_t HoldAnalysis::valueOf(const CodeCounts& counts, const PayScale& pay
 
 bool HoldAnalysis::before(const HoldChoice& a, const HoldChoice& b)
 {
-    // value / draws compared exactly, across the different numbers of draws.
+    // value / draws compared exactly, across the different numbers of draws; at equal
+    // values the lower mean square is the lower variance.
     const Wide left = static_cast<Wide>(a.value) * b.draws;
     const Wide right = static_cast<Wide>(b.value) * a.draws;
     if (left != right)
         return left > right;
-    return tiePosition()[a.heldSlots] < tiePosition()[b.heldSlots];
+    const Wide spreadA = a.squares * b.draws;
+    const Wide spreadB = b.squares * a.draws;
+    if (spreadA != spreadB)
+        return spreadA < spreadB;
+    return tiePosition(a.heldSlots) < tiePosition(b.heldSlots);
 }
 
 std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const PayScale& pays,
