@@ -64,32 +64,32 @@ void BestPlay::rank(Deal& deal) const
     for (int mask = 0; mask < 32; ++mask)
         key[mask] = value[mask] * m_scale[slotCount(mask)];
 
-    // The highest expected return, the first in the tie order of those that share it.
-    const std::array<int, 32>& order = HoldAnalysis::tieOrder();
-    const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
-    int first = 0;
-    int ties = 1;
-    for (int i = 1; i < 32; ++i) {
-        const std::int64_t candidate = key[ascendingOf[order[i]]];
-        const std::int64_t best = key[ascendingOf[order[first]]];
-        if (candidate > best) {
-            first = i;
-            ties = 1;
-        } else if (candidate == best) {
+    // The highest expected return; of several that share it, the lower mean square (the
+    // lower variance), then the first in the tie order.
+    std::int64_t highest = key[0];
+    for (int mask = 1; mask < 32; ++mask)
+        highest = std::max(highest, key[mask]);
+    int ties = 0;
+    int best = 0;
+    for (int mask = 0; mask < 32; ++mask) {
+        if (key[mask] == highest) {
             ++ties;
+            best = mask;
         }
     }
-    int best = ascendingOf[order[first]];
     if (ties > 1) {
-        // Of equal returns the lower mean square, the lower variance.
-        Wide lowest = m_classPays.squaresOf(countsOf(deal, best)) * m_scale[slotCount(best)];
-        for (int i = first + 1; i < 32; ++i) {
-            const int mask = ascendingOf[order[i]];
-            if (key[mask] != key[best])
+        const std::array<int, 32>& order = HoldAnalysis::tieOrder();
+        const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
+        bool first = true;
+        Wide lowest = 0;
+        for (int held : order) {
+            const int mask = ascendingOf[held];
+            if (key[mask] != highest)
                 continue;
             const Wide spread =
                 m_classPays.squaresOf(countsOf(deal, mask)) * m_scale[slotCount(mask)];
-            if (spread < lowest) {
+            if (first || spread < lowest) {
+                first = false;
                 lowest = spread;
                 best = mask;
             }
