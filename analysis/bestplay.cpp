@@ -3,11 +3,12 @@
 #include "analysis/workers.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     : m_table(table), m_pays(pays), m_classPays(table.classes(), pays),
-      m_values(table.subsetIndex().offset(5))
+      m_values(table.subsetIndex().offset(4))
 {
     std::int64_t common = 1;
     for (int held = 0; held <= 5; ++held) {
@@ -17,13 +18,29 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     // At most a million bets times 8 561 520 (a 48-card stub): inside 64 bits.
     for (int held = 0; held <= 5; ++held)
         m_scale[held] = common / m_draws[held];
+
+    const std::int64_t fours = table.subsetIndex().offset(4);
+    const std::int64_t all = table.subsetIndex().offset(5);
+    const std::int64_t highest = *std::max_element(m_classPays.pay.begin(), m_classPays.pay.end());
+    const bool narrow = highest * m_draws[4] <= std::numeric_limits<std::int32_t>::max();
+    if (narrow)
+        m_narrowFours.resize(static_cast<std::size_t>(all - fours));
+    else
+        m_fours.resize(static_cast<std::size_t>(all - fours));
     const int count = std::max(1, workers);
-    const std::size_t size = m_values.size();
     Workers::run(count, [&](int worker) {
-        const std::size_t begin = size * worker / count;
-        const std::size_t end = size * (worker + 1) / count;
-        for (std::size_t index = begin; index < end; ++index)
-            m_values[index] = m_classPays.valueOf(table.classCounts(std::int64_t(index)));
+        const std::int64_t begin = all * worker / count;
+        const std::int64_t end = all * (worker + 1) / count;
+        for (std::int64_t index = begin; index < end; ++index) {
+            const std::int64_t value = m_classPays.valueOf(table.classCounts(index));
+            if (index < fours)
+                m_values[static_cast<std::size_t>(index)] = value;
+            else if (narrow)
+                m_narrowFours[static_cast<std::size_t>(index - fours)] =
+                    static_cast<std::int32_t>(value);
+            else
+                m_fours[static_cast<std::size_t>(index - fours)] = value;
+        }
     });
 }
 
@@ -56,8 +73,16 @@ void BestPlay::rank(Deal& deal) const
     // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
     // discard, only of those without the discarded cards.
     std::array<std::int64_t, 32>& value = deal.value;
-    for (int mask = 0; mask < 31; ++mask)
-        value[mask] = m_values[deal.index[mask]];
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int mask = 0; mask < 31; ++mask) {
+        const std::int64_t index = deal.index[mask];
+        if (slotCount(mask) < 4)
+            value[mask] = m_values[static_cast<std::size_t>(index)];
+        else if (!m_narrowFours.empty())
+            value[mask] = m_narrowFours[static_cast<std::size_t>(index - fours)];
+        else
+            value[mask] = m_fours[static_cast<std::size_t>(index - fours)];
+    }
     value[31] = m_classPays.pay[deal.dealtClass];
     excludeDiscards(value);
     std::array<std::int64_t, 32> key;
@@ -134,13 +159,46 @@ HoldChoice BestPlay::bestHold(const Hand& dealt) const
     return hold;
 }
 
-BestPlay::Values BestPlay::values(const Hand& dealt) const
+BestPlay::Values BestPlay::valuesOf(const Deal& deal) const
 {
-    Deal deal(m_table, dealt, false);
-    rank(deal);
     Values values;
     for (int mask = 0; mask < 32; ++mask)
         values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
     values.best = deal.sorted.slotsOf[deal.best];
     return values;
+}
+
+BestPlay::Values BestPlay::values(const Hand& dealt) const
+{
+    Deal deal(m_table, dealt, false);
+    rank(deal);
+    return valuesOf(deal);
+}
+
+void BestPlay::values(const Hand* dealt, int count, Values* values) const
+{
+    // First every hand's part indexes, asking for the far parts (the four-card sets and
+    // the hand's own class) as they come; then the values, by then mostly in cache.
+    std::array<Deal, kBatch> deals;
+    std::array<std::int64_t, kBatch> ranks{};
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int i = 0; i < count; ++i) {
+        Deal& deal = deals[i];
+        deal.sorted = SortedHand(dealt[i]);
+        deal.index = m_table.partIndexes(deal.sorted.ascending);
+        ranks[i] = m_table.canonicalRank(deal.sorted.ascending);
+        m_table.prefetchClass(ranks[i]);
+        for (int mask : {15, 23, 27, 29, 30}) {
+            const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
+            if (m_narrowFours.empty())
+                __builtin_prefetch(&m_fours[at]);
+            else
+                __builtin_prefetch(&m_narrowFours[at]);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        deals[i].dealtClass = m_table.classAt(ranks[i]);
+        rank(deals[i]);
+        values[i] = valuesOf(deals[i]);
+    }
 }

@@ -41,27 +41,37 @@ public:
         int best = 0; // slot mask
     };
     Values values(const Hand& dealt) const;
+    // The same for up to kBatch hands at once, whose parts are fetched from memory
+    // together: the quicker way for many hands.
+    static constexpr int kBatch = 32;
+    void values(const Hand* dealt, int count, Values* values) const;
 
     const PayScale& pays() const { return m_pays; }
     const ClassPays& classPays() const { return m_classPays; }
     std::int64_t drawCount(int held) const { return m_draws[held]; }
     // The bytes the totals of the parts take.
-    std::size_t memoryBytes() const { return m_values.size() * sizeof(std::int64_t); }
+    std::size_t memoryBytes() const
+    {
+        return m_values.size() * sizeof(std::int64_t) +
+               m_narrowFours.size() * sizeof(std::int32_t) + m_fours.size() * sizeof(std::int64_t);
+    }
 
 private:
     // One dealt hand on its way: its parts, their values and the best hold, by masks of
     // ascending positions.
     struct Deal
     {
+        Deal() = default;
         Deal(const DrawTable& table, const Hand& dealt, bool canonical);
 
         SortedHand sorted;
-        std::array<std::int64_t, 32> index;
-        int dealtClass;
+        std::array<std::int64_t, 32> index{};
+        int dealtClass = 0;
         std::array<std::int64_t, 32> value{};
         int best = 31;
     };
     void rank(Deal& deal) const;
+    Values valuesOf(const Deal& deal) const;
     Choice chosen(const Deal& deal) const;
     ClassCounts countsOf(const Deal& deal, int mask) const;
 
@@ -72,5 +82,10 @@ private:
     // By cards held: a common multiple of all draw counts divided by the hold's, so that
     // value * scale compares the expected returns of any two holds exactly.
     std::array<std::int64_t, 6> m_scale{};
-    std::vector<std::int64_t> m_values; // by subset index
+    // The total pay of the hands containing each part: sets of up to three cards by subset
+    // index; four-card sets by colex rank, in 32 bits when every one fits (any paytable up
+    // to some forty thousand bets), the smaller table that keeps more of them in cache.
+    std::vector<std::int64_t> m_values;
+    std::vector<std::int32_t> m_narrowFours;
+    std::vector<std::int64_t> m_fours;
 };

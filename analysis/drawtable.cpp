@@ -74,10 +74,33 @@ SortedHand::SortedHand(const Hand& dealt)
         ascendingOf = kSame;
         return;
     }
-    std::array<int, 5> slotOf = {0, 1, 2, 3, 4};
-    std::sort(slotOf.begin(), slotOf.end(), [&](int a, int b) { return dealt[a] < dealt[b]; });
-    for (int i = 0; i < 5; ++i)
-        ascending[i] = dealt[slotOf[i]];
+    // Each card with its slot in the low bits, sorted by a network of nine exchanges.
+    int k0 = dealt[0] * 8;
+    int k1 = dealt[1] * 8 + 1;
+    int k2 = dealt[2] * 8 + 2;
+    int k3 = dealt[3] * 8 + 3;
+    int k4 = dealt[4] * 8 + 4;
+    const auto order = [](int& low, int& high) {
+        const int a = low;
+        const int b = high;
+        low = std::min(a, b);
+        high = std::max(a, b);
+    };
+    order(k0, k1);
+    order(k3, k4);
+    order(k2, k4);
+    order(k2, k3);
+    order(k0, k3);
+    order(k0, k2);
+    order(k1, k4);
+    order(k1, k3);
+    order(k1, k2);
+    const std::array<int, 5> keyed = {k0, k1, k2, k3, k4};
+    std::array<int, 5> slotOf{};
+    for (int i = 0; i < 5; ++i) {
+        ascending[i] = keyed[i] >> 3;
+        slotOf[i] = keyed[i] & 7;
+    }
     for (int mask = 1; mask < 32; ++mask) {
         const int lowest = std::countr_zero(static_cast<unsigned>(mask));
         slotsOf[mask] = static_cast<std::uint8_t>(slotsOf[mask & (mask - 1)] | 1 << slotOf[lowest]);
@@ -221,11 +244,11 @@ ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
     return m_small[subsetIndex];
 }
 
-int DrawTable::classOf(const Hand& hand) const
+std::int64_t DrawTable::canonicalRank(const Hand& hand) const
 {
     SuitMasks masks = SuitMasks::of(hand.data(), 5);
     masks.sortSuits();
-    return m_classOfPacked[m_packed[m_index.colex(masks.ranks, masks.joker)]];
+    return m_index.colex(masks.ranks, masks.joker);
 }
 
 CodeCounts DrawTable::codeCounts(const ClassCounts& classes) const

@@ -100,6 +100,7 @@ template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
 // subset indexes need the cards ascending, the tie rule and the output the slots.
 struct SortedHand
 {
+    SortedHand() = default;
     explicit SortedHand(const Hand& dealt);
 
     Hand ascending{};
@@ -155,11 +156,22 @@ public:
             addRow(counts, m_small[subsetIndex].n, subtract);
     }
     // The class of a five-card hand of the deck, in any order.
-    int classOf(const Hand& hand) const;
+    int classOf(const Hand& hand) const { return classAt(canonicalRank(hand)); }
+    // The same in two steps, so that a batch of hands can fetch the classes from memory
+    // together: the colex rank of the hand's canonical set, then its class.
+    std::int64_t canonicalRank(const Hand& hand) const;
+    int classAt(std::int64_t canonicalRank) const
+    {
+        return m_classOfPacked[m_packed[canonicalRank]];
+    }
+    void prefetchClass(std::int64_t canonicalRank) const
+    {
+        __builtin_prefetch(&m_packed[canonicalRank]);
+    }
     // The class of a canonical five-card set (SuitSymmetry) by its subset index.
     int classOfCanonical(std::int64_t subsetIndex) const
     {
-        return m_classOfPacked[m_packed[subsetIndex - m_index.offset(5)]];
+        return classAt(subsetIndex - m_index.offset(5));
     }
     // Class counts by code, and the Treasure Hunts.
     CodeCounts codeCounts(const ClassCounts& classes) const;

@@ -2,6 +2,7 @@
 
 #include "cards/suit.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -80,7 +81,7 @@ bool isCode(std::string_view token)
         token.remove_prefix(1);
     if (token.empty() || token.size() > 9)
         return false;
-    return token.find_first_not_of("0123456789") == token.npos;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<CardCode> parse(std::string_view token)

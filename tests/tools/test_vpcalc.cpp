@@ -83,7 +83,7 @@ private slots:
                                      "8\tRoyal Flush\n"));
         const QStringList messages = result.err.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages[0].contains("line 2: expected 5 card codes, got 3"),
+        QVERIFY2(messages[0].contains("line 2: expected 5 cards, got 3"),
                  qPrintable(messages[0]));
         QVERIFY2(messages[1].contains("line 5: card code 0 is given twice"),
                  qPrintable(messages[1]));
@@ -108,11 +108,11 @@ private slots:
         QTest::newRow("repeated card") << QStringList{"eval", "jacks", "7", "2", "3", "7", "5"}
                                        << "card code 7 is given twice";
         QTest::newRow("four cards")
-            << QStringList{"eval", "jacks", "1", "2", "3", "4"} << "expected 5 card codes, got 4";
+            << QStringList{"eval", "jacks", "1", "2", "3", "4"} << "expected 5 cards, got 4";
         QTest::newRow("six cards") << QStringList{"eval", "jacks", "1", "2", "3", "4", "5", "6"}
-                                   << "expected 5 card codes, got 6";
+                                   << "expected 5 cards, got 6";
         QTest::newRow("not a number") << QStringList{"eval", "jacks", "1", "2", "x3", "4", "5"}
-                                      << "\"x3\" is not a card code";
+                                      << "\"x3\" is not a card";
         QTest::newRow("eval without a game") << QStringList{"eval"} << "missing the game";
         QTest::newRow("deals without a game") << QStringList{"deals"} << "expected just the game";
         QTest::newRow("deals of an unknown game")

@@ -3,7 +3,10 @@
 #include "cards/cardnotation.h"
 #include "table/gamedescription.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 namespace AnalysisText {
 
@@ -82,18 +85,47 @@ QJsonArray slotsJson(int mask)
 
 void appendFixed(std::string& text, double value, int decimals)
 {
-    // Both ways round exactly; they differ only at an exact half, where Qt rounds up: a
-    // value whose next three digits are 500 goes to Qt.
-    char digits[80];
-    const auto [wider, ignored] = std::to_chars(digits, digits + sizeof digits, value,
-                                                std::chars_format::fixed, decimals + 3);
-    if (std::string_view(wider - 3, 3) == "500") {
-        text += QString::number(value, 'f', decimals).toStdString();
-        return;
+    // value = m * 2^-shift exactly, so value * 10^decimals rounds by integer arithmetic
+    // alone. An exact half, rare as it is, goes to Qt, whose rule for it is its own, as do
+    // values outside the quick way's range.
+    static constexpr std::array<std::uint64_t, 7> kPowers = {1,     10,     100,    1000,
+                                                             10000, 100000, 1000000};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>(bits >> 52 & 0x7ff);
+    const bool quick = value >= 0 && value < 1e12 && exponent > 0 && decimals >= 0 && decimals <= 6;
+    __extension__ using Unsigned = unsigned __int128;
+    if (quick) {
+        const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1)
+                                                                                     << 52;
+        const int shift = 1075 - exponent; // at least 13 below 10^12
+        const Unsigned scaled = static_cast<Unsigned>(mantissa) * kPowers[decimals];
+        Unsigned rounded = 0;
+        bool half = false;
+        if (shift < 128) {
+            const Unsigned unit = static_cast<Unsigned>(1) << shift;
+            const Unsigned rest = scaled & (unit - 1);
+            rounded = (scaled >> shift) + (rest > unit / 2 ? 1 : 0);
+            half = rest == unit / 2;
+        }
+        if (!half) {
+            // Below 10^18: 64 bits from here on.
+            const auto digitsOf = static_cast<std::uint64_t>(rounded);
+            const std::uint64_t whole = digitsOf / kPowers[decimals];
+            const std::uint64_t fraction = digitsOf % kPowers[decimals];
+            char digits[32];
+            auto [end, ignored] = std::to_chars(digits, digits + sizeof digits, whole);
+            text.append(digits, end);
+            if (decimals > 0) {
+                text += '.';
+                text.append(static_cast<std::size_t>(decimals), '0');
+                std::size_t at = text.size();
+                for (std::uint64_t rest = fraction; rest > 0; rest /= 10)
+                    text[--at] = static_cast<char>('0' + rest % 10);
+            }
+            return;
+        }
     }
-    const auto [end, unused] =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    text.append(digits, end);
+    text += QString::number(value, 'f', decimals).toStdString();
 }
 
 } // namespace AnalysisText

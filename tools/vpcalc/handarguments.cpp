@@ -35,18 +35,25 @@ const GameDescription* parseGame(const QString& name, QString& error)
     return game;
 }
 
-Words splitWords(std::string_view text, std::string_view blanks)
+Words splitWords(std::string_view text, bool tabSeparates)
 {
+    const auto blank = [&](char c) {
+        return c == ' ' || c == '\r' || (c == '\t' && !tabSeparates);
+    };
     Words words;
-    std::size_t at = text.find_first_not_of(blanks);
-    while (at != text.npos) {
-        const std::size_t end = std::min(text.find_first_of(blanks, at), text.size());
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && blank(text[at]))
+            ++at;
+        if (at == text.size())
+            return words;
+        const std::size_t start = at;
+        while (at < text.size() && !blank(text[at]))
+            ++at;
         if (words.count < Words::kMost)
-            words.items[static_cast<std::size_t>(words.count)] = text.substr(at, end - at);
+            words.items[static_cast<std::size_t>(words.count)] = text.substr(start, at - start);
         ++words.count;
-        at = text.find_first_not_of(blanks, end);
     }
-    return words;
 }
 
 QString quoted(std::string_view word)
@@ -75,7 +82,6 @@ std::optional<Hand> parseHand(const Words& cards, const GameDescription& game, Q
     for (std::size_t slot = 0; slot < 5; ++slot) {
         const std::string_view word = cards.items[slot];
         const std::optional<CardCode> card = CardNotation::parse(word);
-        const bool code = CardNotation::isCode(word);
         if (!card) {
             error = QStringLiteral("%1 is not a card (a code from 0 to %2, or a rank and a suit "
                                    "such as Qh or 10s)")
@@ -83,6 +89,7 @@ std::optional<Hand> parseHand(const Words& cards, const GameDescription& game, Q
                         .arg(game.deckSize - 1);
             return std::nullopt;
         }
+        const bool code = CardNotation::isCode(word);
         if (*card < 0 || *card >= game.deckSize) {
             if (code)
                 error = QStringLiteral("card code %1 is outside the %2 deck (0 to %3)")

@@ -29,8 +29,8 @@ struct Words
     std::array<std::string_view, kMost> items;
     int count = 0;
 };
-// Blanks are spaces, tabs and carriage returns unless `blanks` says otherwise.
-Words splitWords(std::string_view text, std::string_view blanks = " \t\r");
+// Blanks are spaces and carriage returns, and tabs unless they separate fields.
+Words splitWords(std::string_view text, bool tabSeparates = false);
 
 // Five distinct cards of the game's deck.
 std::optional<Hand> parseHand(const QStringList& cards, const GameDescription& game,

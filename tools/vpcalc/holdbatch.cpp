@@ -26,20 +26,20 @@ struct PlayedHand
     std::optional<int> held; // slot mask
 };
 
-constexpr std::string_view kBlanks = " \t\r";
-
 std::string_view trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == text.npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // "0 2 3" or "-": a slot mask; nullopt with the reason otherwise.
 std::optional<int> parseSlots(std::string_view text, QString& error)
 {
-    const HandArguments::Words words = HandArguments::splitWords(text, " \r");
+    const HandArguments::Words words = HandArguments::splitWords(text, true);
     if (words.count == 1 && words.items[0] == "-")
         return 0;
     if (words.count > 5) {
@@ -71,7 +71,7 @@ std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription
     const std::size_t tab = line.find('\t');
     const std::string_view cards = line.substr(0, tab);
     const std::optional<Hand> hand =
-        HandArguments::parseHand(HandArguments::splitWords(cards, " \r"), game, error);
+        HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
     if (!hand)
         return std::nullopt;
     PlayedHand played{*hand, std::nullopt};
@@ -119,10 +119,78 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
                                    play.drawCount(slotCount(heldSlots)) / PayScale::kUnit);
     };
 
-    LineReader reader(in, [&] { out.flush(); });
+    // One answer: the hand, its best hold and, when given, the hold played and its cost.
+    std::string text;
+    const auto answer = [&](int number, const PlayedHand& played, const BestPlay::Values& values) {
+        const int best = values.best;
+        const double bestReturn = expected(values.value[best], best);
+        const int held = played.held.value_or(0);
+        const double heldReturn = expected(values.value[held], held);
+        // best - played exactly, over the common multiple of their draws.
+        const std::int64_t bestDraws = play.drawCount(slotCount(best));
+        const std::int64_t heldDraws = play.drawCount(slotCount(held));
+        const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
+                               static_cast<Wide>(values.value[held]) * bestDraws;
+        const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
+                                              heldDraws / PayScale::kUnit);
+        if (options.json) {
+            QJsonArray cards;
+            for (CardCode card : played.hand)
+                cards.append(AnalysisText::cardJson(card, options.shortCards));
+            QJsonObject object{{"line", number},
+                               {"cards", cards},
+                               {"best", QJsonObject{{"slots", AnalysisText::slotsJson(best)},
+                                                    {"return", bestReturn}}}};
+            if (played.held) {
+                object[QStringLiteral("played")] =
+                    QJsonObject{{"slots", AnalysisText::slotsJson(held)}, {"return", heldReturn}};
+                object[QStringLiteral("cost")] = cost;
+            }
+            out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+            return;
+        }
+        text.clear();
+        for (int slot = 0; slot < 5; ++slot) {
+            if (slot > 0)
+                text += ' ';
+            AnalysisText::appendCard(text, played.hand[slot], options.shortCards);
+        }
+        text += '\t';
+        appendSlots(text, best);
+        text += '\t';
+        AnalysisText::appendFixed(text, bestReturn, 6);
+        if (played.held) {
+            text += '\t';
+            AnalysisText::appendFixed(text, heldReturn, 6);
+            text += '\t';
+            AnalysisText::appendFixed(text, cost, 6);
+        }
+        text += '\n';
+        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+    };
+
+    // Good lines wait in a small batch, answered together (BestPlay::values), and before
+    // the reader waits for more input.
+    std::vector<std::pair<int, PlayedHand>> waiting;
+    waiting.reserve(BestPlay::kBatch);
+    std::array<Hand, BestPlay::kBatch> hands{};
+    std::array<BestPlay::Values, BestPlay::kBatch> values{};
+    const auto answerWaiting = [&] {
+        const int count = static_cast<int>(waiting.size());
+        for (int i = 0; i < count; ++i)
+            hands[i] = waiting[i].second.hand;
+        play.values(hands.data(), count, values.data());
+        for (int i = 0; i < count; ++i)
+            answer(waiting[i].first, waiting[i].second, values[i]);
+        waiting.clear();
+    };
+
+    LineReader reader(in, [&] {
+        answerWaiting();
+        out.flush();
+    });
     LineReader::Line line;
     int status = 0;
-    std::string text;
     while (reader.next(line)) {
         const auto refuse = [&](const QString& reason) {
             err << "hold: line " << line.number << ": " << reason << '\n';
@@ -137,59 +205,18 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         if (content.empty())
             continue;
         QString error;
-        const std::optional<PlayedHand> played = parseLine(content, game, error);
+        std::optional<PlayedHand> played = parseLine(content, game, error);
         if (!played) {
             refuse(error);
             continue;
         }
-        const BestPlay::Values values = play.values(played->hand);
-        const int best = values.best;
-        const double bestReturn = expected(values.value[best], best);
-        const int held = played->held.value_or(0);
-        const double heldReturn = expected(values.value[held], held);
-        // best - played exactly, over the common multiple of their draws.
-        const std::int64_t bestDraws = play.drawCount(slotCount(best));
-        const std::int64_t heldDraws = play.drawCount(slotCount(held));
-        const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
-                               static_cast<Wide>(values.value[held]) * bestDraws;
-        const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
-                                              heldDraws / PayScale::kUnit);
-        if (options.json) {
-            QJsonArray cards;
-            for (CardCode card : played->hand)
-                cards.append(AnalysisText::cardJson(card, options.shortCards));
-            QJsonObject object{{"line", line.number},
-                               {"cards", cards},
-                               {"best", QJsonObject{{"slots", AnalysisText::slotsJson(best)},
-                                                    {"return", bestReturn}}}};
-            if (played->held) {
-                object[QStringLiteral("played")] =
-                    QJsonObject{{"slots", AnalysisText::slotsJson(held)}, {"return", heldReturn}};
-                object[QStringLiteral("cost")] = cost;
-            }
-            out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
-        } else {
-            text.clear();
-            for (int slot = 0; slot < 5; ++slot) {
-                if (slot > 0)
-                    text += ' ';
-                AnalysisText::appendCard(text, played->hand[slot], options.shortCards);
-            }
-            text += '\t';
-            appendSlots(text, best);
-            text += '\t';
-            AnalysisText::appendFixed(text, bestReturn, 6);
-            if (played->held) {
-                text += '\t';
-                AnalysisText::appendFixed(text, heldReturn, 6);
-                text += '\t';
-                AnalysisText::appendFixed(text, cost, 6);
-            }
-            text += '\n';
-            out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+        waiting.emplace_back(line.number, *played);
+        if (waiting.size() == BestPlay::kBatch) {
+            answerWaiting();
+            if (out.status() != QTextStream::Ok)
+                break;
         }
-        if (out.status() != QTextStream::Ok)
-            break;
     }
+    answerWaiting();
     return status;
 }
