@@ -4,20 +4,15 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     : m_table(table), m_pays(pays), m_classPays(table.classes(), pays),
       m_values(table.subsetIndex().offset(4))
 {
-    std::int64_t common = 1;
     for (int held = 0; held <= 5; ++held) {
         m_draws[held] = table.drawCount(held);
-        common = std::lcm(common, m_draws[held]);
+        m_scale[held] = table.returnScale(held);
     }
-    // At most a million bets times 8 561 520 (a 48-card stub): inside 64 bits.
-    for (int held = 0; held <= 5; ++held)
-        m_scale[held] = common / m_draws[held];
 
     const std::int64_t fours = table.subsetIndex().offset(4);
     const std::int64_t all = table.subsetIndex().offset(5);

@@ -79,9 +79,7 @@ private:
     PayScale m_pays;
     ClassPays m_classPays;
     std::array<std::int64_t, 6> m_draws{}; // by cards held
-    // By cards held: a common multiple of all draw counts divided by the hold's, so that
-    // value * scale compares the expected returns of any two holds exactly.
-    std::array<std::int64_t, 6> m_scale{};
+    std::array<std::int64_t, 6> m_scale{}; // DrawTable::returnScale
     // The total pay of the hands containing each part: sets of up to three cards by subset
     // index; four-card sets by colex rank, in 32 bits when every one fits (any paytable up
     // to some forty thousand bets), the smaller table that keeps more of them in cache.

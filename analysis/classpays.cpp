@@ -1,6 +1,7 @@
 #include "analysis/classpays.h"
 
 ClassPays::ClassPays(const std::vector<ResultClass>& classes, const PayScale& pays)
+    : used(static_cast<int>(classes.size()))
 {
     for (std::size_t i = 0; i < classes.size(); ++i) {
         pay[i] = pays.payOf(classes[i].code, classes[i].treasure);

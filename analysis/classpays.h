@@ -14,6 +14,7 @@ struct ClassPays
 {
     ClassPays(const std::vector<ResultClass>& classes, const PayScale& pays);
 
+    int used = 0; // the lanes in use
     std::array<std::int64_t, ClassCounts::kLanes> pay{};
     std::array<Wide, ClassCounts::kLanes> square{};
     // With every square below 2^42 the squares of a hold's at most 2^21 final hands add up
@@ -24,7 +25,7 @@ struct ClassPays
     std::int64_t valueOf(const ClassCounts& counts) const
     {
         std::int64_t value = 0;
-        for (int i = 0; i < ClassCounts::kLanes; ++i)
+        for (int i = 0; i < used; ++i)
             value += counts.n[i] * pay[i];
         return value;
     }
@@ -32,12 +33,12 @@ struct ClassPays
     {
         if (narrow) {
             std::int64_t squares = 0;
-            for (int i = 0; i < ClassCounts::kLanes; ++i)
+            for (int i = 0; i < used; ++i)
                 squares += counts.n[i] * narrowSquare[i];
             return squares;
         }
         Wide squares = 0;
-        for (int i = 0; i < ClassCounts::kLanes; ++i)
+        for (int i = 0; i < used; ++i)
             squares += counts.n[i] * square[i];
         return squares;
     }

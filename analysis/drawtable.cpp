@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -114,6 +115,11 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
 {
     const int n = deckSize;
     workers = std::max(1, workers);
+    std::int64_t common = 1;
+    for (int held = 0; held <= 5; ++held)
+        common = std::lcm(common, drawCount(held));
+    for (int held = 0; held <= 5; ++held)
+        m_returnScale[held] = common / drawCount(held);
 
     // The result of one hand per orbit, by colex rank among the five-card sets.
     m_packed = std::make_unique_for_overwrite<std::uint8_t[]>(m_index.binomial(n, 5));
@@ -131,6 +137,10 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
     }
     if (m_classes.size() > static_cast<std::size_t>(ClassCounts::kLanes))
         throw std::length_error("the evaluation gives more results than a draw table holds");
+    for (std::size_t i = 0; i < m_classes.size(); ++i) {
+        m_codeOf[i] = static_cast<std::uint8_t>(m_classes[i].code);
+        m_treasureMask[i] = m_classes[i].treasure ? ~0u : 0u;
+    }
 
     m_fours = std::make_unique_for_overwrite<FourRow[]>(m_index.binomial(n, 4));
     m_threes = std::make_unique_for_overwrite<ThreeRow[]>(m_index.binomial(n, 3));
@@ -254,12 +264,14 @@ std::int64_t DrawTable::canonicalRank(const Hand& hand) const
 CodeCounts DrawTable::codeCounts(const ClassCounts& classes) const
 {
     CodeCounts counts;
-    for (std::size_t i = 0; i < m_classes.size(); ++i) {
+    std::uint32_t treasures = 0;
+    const int present = static_cast<int>(m_classes.size());
+    for (int i = 0; i < present; ++i) {
         const auto count = static_cast<std::uint32_t>(classes.n[i]);
-        counts.n[m_classes[i].code] += count;
-        if (m_classes[i].treasure)
-            counts.n[CodeCounts::kTreasure] += count;
+        counts.n[m_codeOf[i]] += count;
+        treasures += count & m_treasureMask[i];
     }
+    counts.n[CodeCounts::kTreasure] = treasures;
     return counts;
 }
 
@@ -301,8 +313,7 @@ std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Hand& dealt) const
     // whatever else they contain; then only those without the other dealt cards.
     std::array<ClassCounts, 32> parts;
     for (int mask = 0; mask < 31; ++mask)
-        parts[mask] = classCounts(index[mask]);
-    parts[31] = ClassCounts{};
+        addCounts(parts[mask], index[mask], slotCount(mask), false);
     parts[31].n[classOf(sorted.ascending)] = 1;
     excludeDiscards(parts);
 

@@ -135,6 +135,10 @@ public:
     std::array<ClassCounts, 32> holdClassCounts(const Hand& dealt) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
     std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }
+    // A common multiple of all draw counts divided by that of a hold of `held` cards, so
+    // that value * returnScale compares the expected returns of any two holds exactly: at
+    // most a million bets times 8 561 520 (a 48-card stub), inside 64 bits.
+    std::int64_t returnScale(int held) const { return m_returnScale[held]; }
 
     // The subset indexes of the parts of an ascending hand, by mask of positions (bit i =
     // the i-th lowest card); entry 31, the whole hand, has no counts in the table.
@@ -185,13 +189,13 @@ private:
 
     template <typename Row> static void addRow(ClassCounts& counts, const Row& row, bool subtract)
     {
-        if (subtract) {
-            for (int i = 0; i < ClassCounts::kLanes; ++i)
-                counts.n[i] -= row[i];
-        } else {
-            for (int i = 0; i < ClassCounts::kLanes; ++i)
-                counts.n[i] += row[i];
-        }
+        // Widened whole, then added: the compiler turns both loops into vector code.
+        std::array<std::int32_t, ClassCounts::kLanes> wide;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            wide[i] = static_cast<std::int32_t>(row[i]);
+        const std::int32_t sign = subtract ? -1 : 1;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            counts.n[i] += sign * wide[i];
     }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
     ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
@@ -200,8 +204,11 @@ private:
 
     SubsetIndex m_index;
     Evaluation m_evaluate;
+    std::array<std::int64_t, 6> m_returnScale{};
     std::vector<ResultClass> m_classes;
     std::array<std::uint8_t, 256> m_classOfPacked{};
+    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};        // by class, for codeCounts
+    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureMask{}; // all ones for the hunts
     std::unique_ptr<std::uint8_t[]> m_packed; // by colex rank of five-card sets, one per orbit
     std::unique_ptr<FourRow[]> m_fours;       // by colex rank of four-card sets
     std::unique_ptr<ThreeRow[]> m_threes;     // by colex rank of three-card sets

@@ -16,7 +16,7 @@ struct HoldChoice
     std::int64_t value = 0; // their total pay in thousandths of the bet (PayScale)
     Wide squares = 0;       // their total squared pay in millionths (PayScale::squareOf)
 
-    int heldCount() const;
+    int heldCount() const { return slotCount(heldSlots); }
     // The expected return in bets: value / draws / 1000.
     double expectedReturn() const;
     // The variance of the pay in bets squared.
