@@ -252,14 +252,13 @@ void MainMenuWindow::HpBtn_Click()
 void MainMenuWindow::openTable(Game game)
 {
     hide();
+    const GameDescription& description = gameDescription(game);
     {
-        GameTableWindow table(gameDescription(game), m_state, m_random, m_windows, this);
+        GameTableWindow table(description, m_state, m_random, m_windows, this);
         table.exec();
     }
     showWinLoss();
-    const bool singular = game == Game::DeucesWild || game == Game::TreasureTrips;
-    m_statFrame->setTitle(
-        statCaption(m_state.gWinLoss, singular ? QStringLiteral("Stat") : QStringLiteral("Stats")));
+    m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
     show();
 }
 
