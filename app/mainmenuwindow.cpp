@@ -111,6 +111,8 @@ void MainMenuWindow::buildControls()
     m_winLoss = new QLineEdit(m_statFrame);
     m_winLoss->setObjectName(QStringLiteral("WinLoss"));
     m_winLoss->setReadOnly(true);
+    // A display box, like those of the tables: it takes no focus.
+    m_winLoss->setFocusPolicy(Qt::NoFocus);
     m_winLoss->setGeometry(Twips::toRect(240, 240, 1305, 285));
     QPalette box = m_winLoss->palette();
     box.setColor(QPalette::Base, kDarkGreen);
