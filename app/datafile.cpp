@@ -1,6 +1,7 @@
 #include "app/datafile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -17,8 +18,22 @@ Money DataFile::readAmount() const
     file.close();
     if (amount)
         return *amount;
+    keepUnreadable();
     writeLine(QByteArrayLiteral("0"));
     return Money();
+}
+
+void DataFile::keepUnreadable() const
+{
+    // A missing file has nothing to keep, and a folder of that name is no amount.
+    if (!QFileInfo(m_fileName).isFile())
+        return;
+    // Moved rather than copied: that needs no read access and keeps the bytes exactly.
+    const QString kept = m_fileName + QLatin1String(kKeptSuffix);
+    QFile::remove(kept);
+    if (!QFile::rename(m_fileName, kept))
+        qWarning().noquote() << QStringLiteral("Could not keep %1 as %2; it is replaced by 0.")
+                                    .arg(m_fileName, kept);
 }
 
 bool DataFile::writeAmount(Money amount) const

@@ -14,13 +14,16 @@ class DataFile
 {
 public:
     static constexpr const char* kDefaultName = "vpdata.dat";
+    // Appended to the name of an unreadable file that the recovery keeps.
+    static constexpr const char* kKeptSuffix = ".bad";
     // Only the start of the file is looked at, so a huge or binary file cannot stall start-up.
     static constexpr qint64 kReadLimit = 4096;
 
     explicit DataFile(QString fileName = QString::fromLatin1(kDefaultName));
 
     // The stored amount. A missing or unreadable file is re-created holding 0, and 0 is
-    // returned whether or not that write succeeds.
+    // returned whether or not that write succeeds. An unreadable file is first kept beside
+    // it as vpdata.dat.bad, replacing an older copy, so its amount can be mended by hand.
     Money readAmount() const;
     // Replaces the file whole. When it cannot be written the old file stays as it was, one
     // warning goes to standard error and false is returned.
@@ -32,6 +35,7 @@ public:
 
 private:
     bool writeLine(const QByteArray& text) const;
+    void keepUnreadable() const;
 
     QString m_fileName;
 };

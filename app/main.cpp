@@ -1,3 +1,4 @@
+#include "app/betunits.h"
 #include "app/mainmenuwindow.h"
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
     SharedState state;
-    state.gBetUnit = Money::fromCents(25);
+    state.gBetUnit = BetUnits::kFirst;
     state.gDrawPhase = DrawPhase::Ready;
 
     SystemRandomSource random;

@@ -1,5 +1,6 @@
 #include "app/mainmenuwindow.h"
 
+#include "app/betunits.h"
 #include "app/captionframe.h"
 #include "app/datafile.h"
 #include "app/moneyformat.h"
@@ -92,14 +93,16 @@ void MainMenuWindow::buildControls()
     playFrame->setTitle(QStringLiteral("Play Settings"));
     playFrame->setGeometry(Twips::toRect(240, 600, 1815, 1695));
     auto* settings = new QButtonGroup(this);
-    const QStringList captions = {QStringLiteral("$0.25 Game"), QStringLiteral("$1.00 Game"),
-                                  QStringLiteral("$5.00 Game"), QStringLiteral("$10.00 Game")};
-    for (int index = 1; index <= 4; ++index) {
-        auto* option = new QRadioButton(captions[index - 1], playFrame);
+    for (int index = 1; index <= static_cast<int>(BetUnits::kUnits.size()); ++index) {
+        const Money unit = BetUnits::kUnits[static_cast<std::size_t>(index - 1)];
+        const QString caption =
+            MoneyFormat::format(unit, MoneyFormat::kHundreds) + QStringLiteral(" Game");
+        auto* option = new QRadioButton(caption, playFrame);
         option->setObjectName(QStringLiteral("PSettings(%1)").arg(index));
         option->setGeometry(Twips::toRect(240, 240 + 360 * (index - 1), 1455, 255));
         settings->addButton(option, index);
     }
+    // The first unit, the one main starts the run with.
     settings->button(1)->setChecked(true);
     connect(settings, &QButtonGroup::idClicked, this, &MainMenuWindow::PSettings_Click);
 
@@ -108,6 +111,8 @@ void MainMenuWindow::buildControls()
     m_winLoss = new QLineEdit(m_statFrame);
     m_winLoss->setObjectName(QStringLiteral("WinLoss"));
     m_winLoss->setReadOnly(true);
+    // A display box, like those of the tables: it takes no focus.
+    m_winLoss->setFocusPolicy(Qt::NoFocus);
     m_winLoss->setGeometry(Twips::toRect(240, 240, 1305, 285));
     QPalette box = m_winLoss->palette();
     box.setColor(QPalette::Base, kDarkGreen);
@@ -213,22 +218,8 @@ void MainMenuWindow::closeOtherWindows()
 
 void MainMenuWindow::PSettings_Click(int index)
 {
-    switch (index) {
-    case 1:
-        m_state.gBetUnit = Money::fromCents(25);
-        break;
-    case 2:
-        m_state.gBetUnit = Money::dollars(1);
-        break;
-    case 3:
-        m_state.gBetUnit = Money::dollars(5);
-        break;
-    case 4:
-        m_state.gBetUnit = Money::dollars(10);
-        break;
-    default:
-        break;
-    }
+    if (index >= 1 && index <= static_cast<int>(BetUnits::kUnits.size()))
+        m_state.gBetUnit = BetUnits::kUnits[static_cast<std::size_t>(index - 1)];
 }
 
 void MainMenuWindow::sbStatusBar_PanelClick()
@@ -252,14 +243,13 @@ void MainMenuWindow::HpBtn_Click()
 void MainMenuWindow::openTable(Game game)
 {
     hide();
+    const GameDescription& description = gameDescription(game);
     {
-        GameTableWindow table(gameDescription(game), m_state, m_random, m_windows, this);
+        GameTableWindow table(description, m_state, m_random, m_windows, this);
         table.exec();
     }
     showWinLoss();
-    const bool singular = game == Game::DeucesWild || game == Game::TreasureTrips;
-    m_statFrame->setTitle(
-        statCaption(m_state.gWinLoss, singular ? QStringLiteral("Stat") : QStringLiteral("Stats")));
+    m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
     show();
 }
 

@@ -96,7 +96,7 @@ void GameTable::DrawDeal_Click()
         m_display.win = format(m_state.gWin, kTenThousands);
         m_display.output2.clear();
         setBetweenHandsEnabled(false);
-        DealCards();
+        dealOrDraw();
         ShowCards();
         m_state.gDrawPhase = DrawPhase::Dealt;
         m_display.drawDealCaption = kDrawCaption;
@@ -104,14 +104,14 @@ void GameTable::DrawDeal_Click()
         return;
 
     case DrawPhase::Dealt: {
-        DealCards();
+        dealOrDraw();
         ShowCards();
         EvaluateHand();
         const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
-        if (m_state.gHandRank != 0 && m_state.gDoubleUpOn && !huntEarned) {
+        if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
             offerDoubleUp();
         } else {
-            if (m_state.gHandRank != 0) {
+            if (m_state.gHandRank != kNoWin) {
                 ShowResult();
                 PayWin();
             }
@@ -147,7 +147,7 @@ void GameTable::Stand_Click()
 
     case DrawPhase::Dealt:
         EvaluateHand();
-        if (m_state.gHandRank == 0) {
+        if (m_state.gHandRank == kNoWin) {
             endHand();
         } else if (m_state.gDoubleUpOn) {
             // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
@@ -227,10 +227,10 @@ void GameTable::BetDn_Click()
     }
 }
 
-void GameTable::DealCards()
+void GameTable::dealOrDraw()
 {
-    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
-                m_state.gDealt, m_state.gHeld);
+    DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
+              m_state.gDealt, m_state.gHeld);
 }
 
 void GameTable::EvaluateHand()

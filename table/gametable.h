@@ -64,7 +64,8 @@ public:
     void BetDn_Click();
 
 private:
-    void DealCards();
+    // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
+    void dealOrDraw();
     void EvaluateHand();
     void ShowCards();
     void ShowCardBacks();

@@ -103,7 +103,8 @@ private slots:
     }
 
     // Whatever lies in the folder, the start-up read gives a number, and an unreadable
-    // file is replaced by one holding 0.
+    // file is replaced by one holding 0 after it is kept, byte for byte, as vpdata.dat.bad
+    // in place of the copy an earlier recovery kept.
     void readsOrRecovers_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -115,6 +116,8 @@ private slots:
         QTest::newRow("minus zero reads as 0") << QByteArray("-0\r\n") << qint64(0) << false;
         QTest::newRow("empty file") << QByteArray() << qint64(0) << true;
         QTest::newRow("blank line") << QByteArray("\r\n") << qint64(0) << true;
+        QTest::newRow("amount below a blank line")
+            << QByteArray("\r\n125.5\r\n") << qint64(0) << true;
         QTest::newRow("text") << QByteArray("abc\r\n") << qint64(0) << true;
         QTest::newRow("too large") << QByteArray("1e40\r\n") << qint64(0) << true;
         QTest::newRow("nan") << QByteArray("nan\r\n") << qint64(0) << true;
@@ -133,19 +136,38 @@ private slots:
         QFETCH(qint64, cents);
         QFETCH(bool, recovered);
 
+        const QByteArray olderCopy("-3.25,kept before\r\n");
+        putContent(QStringLiteral("vpdata.dat.bad"), olderCopy);
         putContent(QStringLiteral("vpdata.dat"), content);
         QCOMPARE(DataFile().readAmount().cents(), cents);
         const QByteArray after = contentOf(QStringLiteral("vpdata.dat"));
-        if (recovered)
+        const QByteArray kept = contentOf(QStringLiteral("vpdata.dat.bad"));
+        if (recovered) {
             QCOMPARE(after, QByteArray("0\r\n"));
-        else
+            QVERIFY(kept == content); // QCOMPARE would print all 10 MB
+        } else {
             QCOMPARE(after.size(), content.size()); // read only, never rewritten
+            QCOMPARE(kept, olderCopy);
+        }
+    }
+
+    // When the unreadable file cannot be kept, the recovery says so and still writes 0.
+    void unkeptFileIsStillRecovered()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("vpdata.dat.bad")));
+        putContent(QStringLiteral("vpdata.dat"), "abc\r\n");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not keep vpdata\\.dat")));
+        QCOMPARE(DataFile().readAmount(), Money());
+        QCOMPARE(contentOf(QStringLiteral("vpdata.dat")), QByteArray("0\r\n"));
+        QVERIFY(QFileInfo(QStringLiteral("vpdata.dat.bad")).isDir());
     }
 
     void missingFileIsCreatedHoldingZero()
     {
         QCOMPARE(DataFile().readAmount(), Money());
         QCOMPARE(contentOf(QStringLiteral("vpdata.dat")), QByteArray("0\r\n"));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("vpdata.dat")});
     }
 
     // The folder is the working directory at the moment of reading, not at start-up.
@@ -217,8 +239,10 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, kWriteWarning);
         QVERIFY(!DataFile().writeAmount(Money::dollars(3)));
 
-        if (situation == QLatin1String("directory"))
+        if (situation == QLatin1String("directory")) {
             QVERIFY(QFileInfo(path).isDir());
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bad"))); // no file to keep
+        }
         if (oldFileReadable) {
             QFile::setPermissions(m_folder->path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -235,6 +259,9 @@ private slots:
         QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), QFile::WriteOwner));
         QCOMPARE(DataFile().readAmount(), Money());
         QCOMPARE(contentOf(QStringLiteral("vpdata.dat")), QByteArray("0\r\n"));
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat.bad"),
+                                      QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contentOf(QStringLiteral("vpdata.dat.bad")), QByteArray("17.5\r\n"));
     }
 
     // The exit of a real process in a folder it cannot write to: one line on standard

@@ -279,6 +279,33 @@ private slots:
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Enabled"));
     }
 
+    // The amount box is for reading only, like every display box: Tab passes it by, and a
+    // click leaves the focus where it was.
+    void winLossTakesNoFocus()
+    {
+        putDataFile("1234.5\r\n");
+        Run run;
+        auto* winLoss = run.find<QLineEdit>(QStringLiteral("WinLoss"));
+        QApplication::setActiveWindow(run.menu.get());
+        QVERIFY(QTest::qWaitForWindowActive(run.menu.get()));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        QWidgetList reached{first};
+        for (int tab = 0; tab < 20; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                break;
+            reached.append(QApplication::focusWidget());
+        }
+        QVERIFY(reached.contains(run.find<QPushButton>(QStringLiteral("ExBtn"))));
+        QVERIFY(!reached.contains(winLoss));
+
+        QWidget* focused = QApplication::focusWidget();
+        QTest::mouseClick(winLoss, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(run.winLoss(), QStringLiteral("$1,234.50"));
+    }
+
     void restartForgetsDoubleUpAndBetUnit()
     {
         {
