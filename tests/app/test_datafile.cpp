@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -356,8 +359,7 @@ private slots:
         } else if (kind == QLatin1String("dangling")) {
             QVERIFY(QFile::link(target, QStringLiteral("vpdata.dat")));
         } else if (kind == QLatin1String("fifo")) {
-            // Held open with an amount in it: an old-style reader would read 9 rather than
-            // hang the test.
+            // Held open with an amount in it, which a blocking reader would wait behind.
             QCOMPARE(::mkfifo(name.constData(), 0644), 0);
             fifoHeld = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
             QVERIFY(fifoHeld >= 0);
@@ -380,8 +382,21 @@ private slots:
                                                        "neither read nor written, and the amount "
                                                        "is not kept.")
                                             .arg(told)));
+        // Should the FIFO be opened and waited on, its writer lets go after a while: the
+        // reader then reads 9, and the test fails rather than hangs.
+        std::promise<void> done;
+        std::thread watchdog([&fifoHeld, finished = done.get_future()] {
+            if (fifoHeld >= 0 &&
+                finished.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                ::close(fifoHeld);
+                fifoHeld = -1;
+            }
+        });
         DataFile file;
-        QCOMPARE(file.readAmount(), Money());
+        const Money amount = file.readAmount();
+        done.set_value();
+        watchdog.join();
+        QCOMPARE(amount, Money());
         QCOMPARE(file.foundInstead(), told);
         QVERIFY(!file.writeAmount(Money::dollars(3)));
         QVERIFY(!file.writeAmount(Money::dollars(4))); // told once only
@@ -393,8 +408,9 @@ private slots:
             QCOMPARE(contentOf(target), QByteArray("50\r\n"));
         if (kind == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(target));
-        if (fifoHeld >= 0) {
+        if (kind == QLatin1String("fifo")) {
             char left[8] = {};
+            QVERIFY(fifoHeld >= 0);
             QCOMPARE(::read(fifoHeld, left, sizeof left), ssize_t(3)); // never read
             ::close(fifoHeld);
         }
