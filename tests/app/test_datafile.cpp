@@ -479,7 +479,7 @@ private slots:
         } else {
             putContent(name, content);
             if (kind == QLatin1String("foreign") &&
-                ::chown(QFile::encodeName(name).constData(), 65534, 65534) != 0)
+                ::chown(QFile::encodeName(name).constData(), ::geteuid() + 1, gid_t(-1)) != 0)
                 QSKIP("Giving a file to another user needs root.");
         }
 
