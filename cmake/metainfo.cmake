@@ -18,7 +18,14 @@ add_custom_command(
 add_custom_target(screenshot ALL DEPENDS ${VP_SCREENSHOT})
 install(FILES ${VP_SCREENSHOT} DESTINATION ${vp_data_dir})
 
-set(VP_SCREENSHOT_FILE ${CMAKE_INSTALL_PREFIX}/${vp_data_dir}/screenshot.png)
-set(VP_METAINFO ${CMAKE_BINARY_DIR}/assets/${VP_APP_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/assets/vandpoker.metainfo.xml.in ${VP_METAINFO} @ONLY)
-install(FILES ${VP_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Configured at install time, so that the screenshot's path follows the prefix given there.
+install(CODE "
+    set(PROJECT_VERSION ${PROJECT_VERSION})
+    set(VP_APP_ID ${VP_APP_ID})
+    set(VP_WEB_HOME ${VP_WEB_HOME})
+    set(VP_RELEASE_DATE ${VP_RELEASE_DATE})
+    set(VP_SCREENSHOT_FILE \"\${CMAKE_INSTALL_PREFIX}/${vp_data_dir}/screenshot.png\")
+    set(vp_metainfo \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/${VP_APP_ID}.metainfo.xml\")
+    message(STATUS \"Installing: \${vp_metainfo}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/assets/vandpoker.metainfo.xml.in\" \"\${vp_metainfo}\" @ONLY)
+")
