@@ -45,8 +45,9 @@ appstreamcli validate --no-net "$metainfo" >"$prefix/appstream" 2>&1 ||
 grep -q '<launchable type="desktop-id">org.vandrel.vandpoker.desktop</launchable>' "$metainfo" ||
     fail "AppStream data does not launch the desktop entry"
 screenshot=$(sed -n 's/.*Installed with the game: \([^ ]*\) .*/\1/p' "$metainfo")
-[ "$screenshot" = "$prefix/lib/vandpoker/screenshot.png" ] && [ -s "$screenshot" ] ||
+if [ "$screenshot" != "$prefix/lib/vandpoker/screenshot.png" ] || [ ! -s "$screenshot" ]; then
     fail "AppStream data names a screenshot that is not installed: $screenshot"
+fi
 
 # Each manual page compressed, and read by man without a warning.
 for page in man6/vandpoker.6 man1/vpcalc.1; do

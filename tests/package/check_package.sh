@@ -85,6 +85,7 @@ else
 fi
 name="$(basename "$deb")"
 echo "package: $deb"
+dpkg-deb -f "$deb" Depends
 
 step "lintian"
 lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
@@ -163,6 +164,14 @@ play
 in_system "$player" ls -l /home/player/.local/share/vandpoker | grep -v "\.gif ->"
 echo "the player's folder holds vpdata.dat: $(amount)"
 
+step "The game as root, who could write to the installed folders"
+in_system "$player" sh -c 'xvfb-run -a /tmp/play.sh 2>/dev/null'
+[ -s "$player/root/.local/share/vandpoker/vpdata.dat" ] || fail "root's game kept no amount"
+for dir in /usr/share/games/vandpoker /usr/lib/games/vandpoker; do
+    [ ! -e "$player$dir/vpdata.dat" ] || fail "root's game wrote its amount into $dir"
+done
+echo "root's amount is in /root/.local/share/vandpoker, not in the installed folders"
+
 step "The amount through a reinstallation and an upgrade"
 printf '12.5\r\n' >"$player/home/player/.local/share/vandpoker/vpdata.dat"
 in_system "$player" apt-get install -y -qq --reinstall "/tmp/$name" >>"$work/player-install.log" 2>&1
@@ -201,4 +210,4 @@ echo "every installed file is gone"
 echo "the player's amount stays in the home folder: $(amount)"
 
 echo
-echo "package checked: $name"
+echo "package checked: $name in $SECONDS s"
