@@ -5,6 +5,7 @@
 #include "app/wrappingbutton.h"
 #include "cards/cardpictures.h"
 #include "support/stackedrandom.h"
+#include "support/textfit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,7 +93,6 @@ private slots:
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pixelSize(), 24); // 18 pt
         QCOMPARE(title->geometry(), Twips::toRect(1440, 120, 1935, 495));
-        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
 
         QCOMPARE(opening.card->geometry(), Twips::toRect(1772, 720, 1150, 1550));
         QCOMPARE(opening.card->size(), CardPictures::kCardSize);
@@ -140,9 +140,9 @@ private slots:
         QVERIFY(width <= button->width() - 4);
         QVERIFY(2 * metrics.lineSpacing() <= button->height() - 4);
 
-        for (const QString& caption : {QString("Take Doubled Winnings"), QString("Return")})
-            QVERIFY(opening.ret->fontMetrics().horizontalAdvance(caption) <
-                    opening.ret->width() - 8);
+        TextFit::verifyCaptionsFit(opening.window.get());
+        for (const QString& caption : {kTake, kReturn})
+            TextFit::verifyFits(opening.ret, caption);
     }
 
     void opensForACall()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sharedstate.h"
+#include "support/stackeddeal.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
 #include "table/gametable.h"
@@ -85,7 +86,7 @@ struct TableFixture
     {
         for (QChar key : presses) {
             if (key == u'D') {
-                stackFor(state.gDrawPhase);
+                stackNextDrawDeal(random, state, description.deckSize);
                 table.DrawDeal_Click();
             } else if (key == u'S') {
                 table.Stand_Click();
@@ -101,14 +102,6 @@ struct TableFixture
                 table.Card_Click(key.digitValue());
             }
         }
-    }
-
-    void stackFor(DrawPhase phase)
-    {
-        if (phase == DrawPhase::Ready && state.gCredit >= state.gBet)
-            random.pushCodes({0, 1, 2, 3, 4}, description.deckSize);
-        else if (phase == DrawPhase::Dealt)
-            random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
     }
 
     // "..H.H": the hold labels, H for "Hold".

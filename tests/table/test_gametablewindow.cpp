@@ -3,7 +3,7 @@
 
 #include "app/moneyformat.h"
 #include "app/twips.h"
-#include "app/wrappingbutton.h"
+#include "support/textfit.h"
 #include "table/bell.h"
 #include "table/gametablewindow.h"
 
@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -514,42 +512,6 @@ void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace_data()
     opensLaidOut_data();
 }
 
-// The text a control shows and the room it has for it.
-static void checkCaptionFits(QWidget* widget)
-{
-    const QFontMetrics metrics(widget->font());
-    const QString name = widget->objectName();
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
-        // The ink, where the label puts it.
-        const QRect line =
-            QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                                QSize(label->width(), metrics.height()), label->rect());
-        const QRect ink =
-            metrics.tightBoundingRect(label->text()).translated(0, line.top() + metrics.ascent());
-        QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
-                 qPrintable(name + " " + label->text()));
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(), qPrintable(name));
-        QVERIFY2(metrics.height() <= box->height() - 2, qPrintable(name));
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        QVERIFY2(indicator + metrics.horizontalAdvance(option->text()) <= option->width(),
-                 qPrintable(name));
-    } else if (auto* button = qobject_cast<WrappingButton*>(widget)) {
-        QStyleOptionButton styleOption;
-        styleOption.initFrom(button);
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
-        const QRect needed = metrics.boundingRect(room, WrappingButton::kWrapFlags, button->text());
-        QVERIFY2(room.contains(needed), qPrintable(name + " " + button->text()));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),
-                 qPrintable(name));
-    }
-}
-
 void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
 {
     QFETCH(Game, game);
@@ -562,12 +524,12 @@ void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
     fixture.click(QStringLiteral("PPPP"));
 
     const auto checkAll = [&] {
+        TextFit::verifyCaptionsFit(fixture.window.get());
+        if (QTest::currentTestFailed())
+            return;
         for (QWidget* widget : fixture.window->findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
                 continue;
-            checkCaptionFits(widget);
-            if (QTest::currentTestFailed())
-                return;
             const QWidget* parent = widget->parentWidget();
             QVERIFY2(parent->rect().contains(widget->geometry()),
                      qPrintable(widget->objectName() + " leaves its parent"));
