@@ -2,6 +2,8 @@
 // screen reader, and the keys 1 to 5.
 #include "windowfixture.h"
 
+#include "support/accessibletext.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
@@ -12,14 +14,6 @@
 #include <memory>
 
 namespace {
-
-QString accessibleText(QWidget* widget, QAccessible::Text kind)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (!face)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return face->text(kind);
-}
 
 // One table window whose deal is stacked by the test; every hand is worth `result`.
 struct AccessFixture : WindowFixture
