@@ -109,14 +109,14 @@ struct TableFixture
     {
         QString text;
         for (const QString& label : table.display().holdLabels)
-            text += label == GameTable::kHoldCaption ? u'H' : (label.isEmpty() ? u'.' : u'?');
+            text += label == u"Hold" ? u'H' : (label.isEmpty() ? u'.' : u'?');
         return text;
     }
     QString heldFlags() const { return heldFlagsOf(state); }
     bool faceDown() const
     {
         for (const QString& file : table.display().cardPictures) {
-            if (file != Card::kCardBackFile)
+            if (file != u"bb.gif")
                 return false;
         }
         return true;

@@ -42,9 +42,31 @@ struct TableLook
     QList<int> widths;
 };
 
+// One play through the window's controls, and what the window shows after it. Jacks or
+// Better at a bet of 1.00 with a credit of 20; every deal draws codes 0 to 4, every draw 5
+// to 9.
+struct Play
+{
+    bool doubleUpOn = false;
+    int code = 0;     // what every hand evaluates to
+    int factor = 1;   // what the Double Up window leaves
+    QString clicks{}; // D DrawDeal, S Stand, 0 to 4 a card
+
+    QString output2{};
+    QString credit{};
+    QString win = QStringLiteral("$0.00");
+    QString last = QStringLiteral("$0.00");
+    QString drawDeal = QStringLiteral("&Deal");
+    QString stand = QStringLiteral("&Cash Out");
+    bool betweenHands = true;                // Purchase, the bet buttons and Exit enabled
+    QString holds = QStringLiteral("....."); // H where the label above the card says "Hold"
+    QString card2 = QStringLiteral("2.gif");
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TableLook)
+Q_DECLARE_METATYPE(Play)
 
 class TestGameTableWindow : public QObject
 {
@@ -237,113 +259,75 @@ void TestGameTableWindow::opensLaidOut()
 
 void TestGameTableWindow::playThroughTheControls_data()
 {
-    QTest::addColumn<bool>("doubleUpOn");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("factor");
-    QTest::addColumn<QString>("clicks");
-    QTest::addColumn<QString>("output2");
-    QTest::addColumn<QString>("credit");
-    QTest::addColumn<QString>("win");
-    QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("drawDeal");
-    QTest::addColumn<QString>("stand");
-    QTest::addColumn<bool>("betweenHands");
-    QTest::addColumn<QString>("holds");
-    QTest::addColumn<QString>("card2");
+    QTest::addColumn<Play>("play");
+    // A Jacks or Better Full House (code 6) pays 8 at the bet of 1.00.
+    const int fullHouse = 6;
+    const auto add = [](const char* name, const Play& play) { QTest::newRow(name) << play; };
 
-    // Jacks or Better at a bet of 1.00 with a credit of 20: a Full House (code 6) pays 8.
-    QTest::newRow("deal, hold the third card") << false << 0 << 1 << "D2"
-                                               << ""
-                                               << "$19.00"
-                                               << "$0.00"
-                                               << "$0.00"
-                                               << "D&raw"
-                                               << "&Stand" << false << "..H.."
-                                               << "2.gif";
-    QTest::newRow("hold and release") << false << 0 << 1 << "D22"
-                                      << ""
-                                      << "$19.00"
-                                      << "$0.00"
-                                      << "$0.00"
-                                      << "D&raw"
-                                      << "&Stand" << false << "....."
-                                      << "2.gif";
-    QTest::newRow("stand on a winning deal, Double Up off") << false << 6 << 1 << "D2S"
-                                                            << "Full House"
-                                                            << "$27.00"
-                                                            << "$8.00"
-                                                            << "$0.00"
-                                                            << "&Deal"
-                                                            << "&Cash Out" << true << "....."
-                                                            << "2.gif";
-    QTest::newRow("draw, win, Double Up on") << true << 6 << 1 << "D2D"
-                                             << ""
-                                             << "$19.00"
-                                             << "$0.00"
-                                             << "$0.00"
-                                             << "&Take Score"
-                                             << "&Double      Up" << false << "....."
-                                             << "2.gif";
-    QTest::newRow("double up won twice") << true << 6 << 4 << "D2DS"
-                                         << "Full House"
-                                         << "$51.00"
-                                         << "$32.00"
-                                         << "$0.00"
-                                         << "&Deal"
-                                         << "&Cash Out" << true << "....."
-                                         << "bb.gif";
-    QTest::newRow("the next deal moves the win to Last") << false << 6 << 1 << "DSD"
-                                                         << ""
-                                                         << "$26.00"
-                                                         << "$0.00"
-                                                         << "$8.00"
-                                                         << "D&raw"
-                                                         << "&Stand" << false << "....."
-                                                         << "2.gif";
-    QTest::newRow("draw without a win") << false << 0 << 1 << "D2D"
-                                        << ""
-                                        << "$19.00"
-                                        << "$0.00"
-                                        << "$0.00"
-                                        << "&Deal"
-                                        << "&Cash Out" << true << "....."
-                                        << "2.gif";
-    QTest::newRow("cash out") << false << 0 << 1 << "S"
-                              << ""
-                              << "$0.00"
-                              << "$0.00"
-                              << "$0.00"
-                              << "&Deal"
-                              << "&Cash Out" << true << "....."
-                              << "bb.gif";
+    add("deal, hold the third card", {.clicks = "D2",
+                                      .credit = "$19.00",
+                                      .drawDeal = "D&raw",
+                                      .stand = "&Stand",
+                                      .betweenHands = false,
+                                      .holds = "..H.."});
+    add("hold and release", {.clicks = "D22",
+                             .credit = "$19.00",
+                             .drawDeal = "D&raw",
+                             .stand = "&Stand",
+                             .betweenHands = false});
+    add("stand on a winning deal, Double Up off", {.code = fullHouse,
+                                                   .clicks = "D2S",
+                                                   .output2 = "Full House",
+                                                   .credit = "$27.00",
+                                                   .win = "$8.00"});
+    add("draw, win, Double Up on", {.doubleUpOn = true,
+                                    .code = fullHouse,
+                                    .clicks = "D2D",
+                                    .credit = "$19.00",
+                                    .drawDeal = "&Take Score",
+                                    .stand = "&Double      Up",
+                                    .betweenHands = false});
+    add("double up won twice", {.doubleUpOn = true,
+                                .code = fullHouse,
+                                .factor = 4,
+                                .clicks = "D2DS",
+                                .output2 = "Full House",
+                                .credit = "$51.00",
+                                .win = "$32.00",
+                                .card2 = "bb.gif"});
+    add("the next deal moves the win to Last", {.code = fullHouse,
+                                                .clicks = "DSD",
+                                                .credit = "$26.00",
+                                                .last = "$8.00",
+                                                .drawDeal = "D&raw",
+                                                .stand = "&Stand",
+                                                .betweenHands = false});
+    add("draw without a win", {.clicks = "D2D", .credit = "$19.00"});
+    add("cash out", {.clicks = "S", .credit = "$0.00", .card2 = "bb.gif"});
 }
 
 void TestGameTableWindow::playThroughTheControls()
 {
-    QFETCH(bool, doubleUpOn);
-    QFETCH(int, code);
-    QFETCH(int, factor);
-    QFETCH(QString, clicks);
-    WindowFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, Money::dollars(20),
-                          doubleUpOn);
-    fixture.windows.doubleFactor = factor;
-    fixture.click(clicks);
+    QFETCH(Play, play);
+    WindowFixture fixture(Game::JacksOrBetter, HandResult{.code = play.code}, Money::dollars(20),
+                          play.doubleUpOn);
+    fixture.windows.doubleFactor = play.factor;
+    fixture.click(play.clicks);
 
-    QTEST(fixture.text("Output2"), "output2");
-    QTEST(fixture.text("Credit"), "credit");
-    QTEST(fixture.text("Win"), "win");
-    QTEST(fixture.text("Last"), "last");
-    QTEST(fixture.text("DrawDeal"), "drawDeal");
-    QTEST(fixture.text("Stand"), "stand");
-    QFETCH(bool, betweenHands);
+    QCOMPARE(fixture.text("Output2"), play.output2);
+    QCOMPARE(fixture.text("Credit"), play.credit);
+    QCOMPARE(fixture.text("Win"), play.win);
+    QCOMPARE(fixture.text("Last"), play.last);
+    QCOMPARE(fixture.text("DrawDeal"), play.drawDeal);
+    QCOMPARE(fixture.text("Stand"), play.stand);
     for (const char* name : {"Purchase", "BetUp", "BetDn", "Exit"})
-        QCOMPARE(fixture.enabled(name), betweenHands);
+        QCOMPARE(fixture.enabled(name), play.betweenHands);
     QVERIFY(fixture.enabled("Help"));
     QString holds;
     for (int slot = 0; slot < 5; ++slot)
         holds += fixture.text(QStringLiteral("Card%1Ind").arg(slot)) == u"Hold" ? u'H' : u'.';
-    QTEST(holds, "holds");
-    QTEST(fixture.control("Card2")->property("pictureFile").toString(), "card2");
+    QCOMPARE(holds, play.holds);
+    QCOMPARE(fixture.control("Card2")->property("pictureFile").toString(), play.card2);
 }
 
 void TestGameTableWindow::helpLeavesTheHandAsItWas()
