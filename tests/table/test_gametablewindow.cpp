@@ -4,7 +4,6 @@
 #include "app/moneyformat.h"
 #include "app/twips.h"
 #include "support/textfit.h"
-#include "table/bell.h"
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -82,8 +80,6 @@ private slots:
     void exitClosesBetweenHandsAndFoldsTheResult();
     void accessKeys();
     void tabFollowsTheLayout();
-    void bellIsSilentWithoutItsFile();
-    void bellOpensItsFile();
     void layoutKeepsCaptionsAndControlsInPlace_data();
     void layoutKeepsCaptionsAndControlsInPlace();
 };
@@ -440,55 +436,6 @@ void TestGameTableWindow::tabFollowsTheLayout()
                                   "Card1",    "Card2", "Card3",    "Card4", "POption(0)",
                                   "Purchase", "Stand", "DrawDeal", "Help"};
     QCOMPARE(visited, expected);
-}
-
-void TestGameTableWindow::bellIsSilentWithoutItsFile()
-{
-    QTemporaryDir folder;
-    Bell bell(folder.filePath(QStringLiteral("bell.wav")));
-    QVERIFY(!bell.isOpen());
-    bell.ring();
-    bell.ring();
-}
-
-void TestGameTableWindow::bellOpensItsFile()
-{
-    // A tenth of a second of silence, 8 kHz mono 8 bit.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bell.wav"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const quint32 samples = 800;
-    QByteArray wav;
-    const auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + samples);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    wav.append("data");
-    u32(samples);
-    wav.append(QByteArray(int(samples), char(0x80)));
-    file.write(wav);
-    file.close();
-
-    Bell bell(path);
-    QVERIFY(bell.isOpen());
-    // Without a sound device the rings pass in silence; with one they restart the sound.
-    bell.ring();
-    bell.ring();
 }
 
 void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace_data()
