@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("gif"));
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(image.size(), CardPictures::kCardSize * kDensity);
+        QCOMPARE(image.size(), QSize(154, 206)); // 77 x 103, twice
         QVERIFY(image.colorCount() <= 256);
 
         const Difference d =

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(title->geometry(), Twips::toRect(1440, 120, 1935, 495));
 
         QCOMPARE(opening.card->geometry(), Twips::toRect(1772, 720, 1150, 1550));
-        QCOMPARE(opening.card->size(), CardPictures::kCardSize);
+        QCOMPARE(opening.card->size(), QSize(77, 103));
         QVERIFY(opening.card->text().isEmpty());
         QCOMPARE(opening.low->text(), QString("&Low Card  2 - 7 Wins"));
         QCOMPARE(opening.low->geometry(), Twips::toRect(240, 960, 1095, 975));

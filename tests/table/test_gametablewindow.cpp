@@ -1,7 +1,6 @@
 // The table window as a player uses it: clicks on its controls, what its boxes show.
 #include "windowfixture.h"
 
-#include "app/moneyformat.h"
 #include "app/twips.h"
 #include "support/textfit.h"
 #include "table/gametablewindow.h"
@@ -38,6 +37,7 @@ struct TableLook
     QStringList labels; // the paytable, top to bottom
     QStringList boxes;
     QList<int> widths;
+    QStringList amounts; // what the boxes show at the opening bet of 1.00
 };
 
 // One play through the window's controls, and what the window shows after it. Jacks or
@@ -116,7 +116,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                 "Full House.....", "Flush/Straight", "Three of a Kind"},
                      .boxes = {"NRoyal", "FourDeuces", "WRoyal", "FiveKind", "StraightF",
                                "FourKind", "FullHouse", "Flush", "ThreeKind"},
-                     .widths = widths};
+                     .widths = widths,
+                     .amounts = {"$250.00", "$200.00", "$25.00", "$16.00", "$12.00", "$4.00",
+                                 "$3.00", "$2.00", "$1.00"}};
     QTest::newRow("JBBoard")
         << Game::JacksOrBetter
         << TableLook{.caption = "Jacks or Better",
@@ -135,7 +137,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                 "Three of a Kind", "Two Pair........", "Jacks or Better"},
                      .boxes = {"Royal", "StraightF", "FourKind", "FullHouse", "Flush", "Straight",
                                "ThreeKind", "TwoPair", "Pair"},
-                     .widths = {1125, 1125, 975, 975, 975, 855, 855, 855, 855}};
+                     .widths = {1125, 1125, 975, 975, 975, 855, 855, 855, 855},
+                     .amounts = {"$250.00", "$100.00", "$25.00", "$8.00", "$5.00", "$4.00", "$3.00",
+                                 "$2.00", "1.00"}};
     QTest::newRow("WJBoard") << Game::JokerWild
                              << TableLook{.caption = "Wild Joker",
                                           .table = QColor(128, 0, 0),
@@ -150,7 +154,10 @@ void TestGameTableWindow::opensLaidOut_data()
                                           .paytableHeight = 3375,
                                           .labels = jokerLabels,
                                           .boxes = jokerBoxes,
-                                          .widths = widths};
+                                          .widths = widths,
+                                          .amounts = {"$200.00", "$100.00", "$50.00", "$15.00",
+                                                      "$10.00", "$5.00", "$3.00", "$2.00",
+                                                      "$1.00"}};
     QTest::newRow("TTBoard") << Game::TreasureTrips
                              << TableLook{.caption = "Treasure Trips",
                                           .table = QColor(0, 0, 128),
@@ -165,7 +172,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                           .paytableHeight = 3375,
                                           .labels = treasureLabels,
                                           .boxes = jokerBoxes,
-                                          .widths = widths};
+                                          .widths = widths,
+                                          .amounts = {"$250.00", "$100.00", "$50.00", "$15.00",
+                                                      "$8.00", "$5.00", "$3.00", "$1.00", "$1.00"}};
 }
 
 void TestGameTableWindow::opensLaidOut()
@@ -173,7 +182,6 @@ void TestGameTableWindow::opensLaidOut()
     QFETCH(Game, game);
     QFETCH(TableLook, look);
     WindowFixture fixture(game, HandResult{}, Money::fromCents(12550));
-    const GameDescription& description = fixture.description;
     GameTableWindow& window = *fixture.window;
 
     // What differs between the games.
@@ -202,20 +210,15 @@ void TestGameTableWindow::opensLaidOut()
         QCOMPARE(fixture.text("Label" + box), look.labels.at(row));
         QCOMPARE(fixture.control(box)->geometry(),
                  Twips::toRect(1440, 120 + 360 * row, look.widths.at(row), 285));
+        QCOMPARE(fixture.text(box), look.amounts.at(row));
+        QVERIFY(fixture.control<QLineEdit>(box)->isReadOnly());
     }
 
-    QCOMPARE(window.objectName(), description.windowName);
-    QCOMPARE(window.windowTitle(), description.caption);
+    // What all four share.
+    QCOMPARE(window.objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(window.isModal());
     QCOMPARE(window.size(), QSize(632, 453));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.palette().color(QPalette::Window),
-             QColor(description.tableColour.red, description.tableColour.green,
-                    description.tableColour.blue));
-
-    QCOMPARE(fixture.text("Label1"), description.title);
-    if (!description.subtitleName.isEmpty())
-        QCOMPARE(fixture.text(description.subtitleName), description.subtitleText);
     QCOMPARE(fixture.text("Credit"), QStringLiteral("$125.50"));
     QCOMPARE(fixture.text("Bet"), QStringLiteral("$1.00"));
     QCOMPARE(fixture.text("Win"), QStringLiteral("$0.00"));
@@ -237,12 +240,6 @@ void TestGameTableWindow::opensLaidOut()
     QVERIFY(fixture.control<QRadioButton>("POption(4)")->isChecked());
     QCOMPARE(fixture.text("POption(0)"), QStringLiteral("$1,000.00"));
     QCOMPARE(fixture.text("POption(7)"), QStringLiteral("$1.00"));
-    for (const PaytableRow& row : description.rows) {
-        auto* box = fixture.control<QLineEdit>(row.boxName);
-        QVERIFY(box->isReadOnly());
-        QCOMPARE(box->text(), MoneyFormat::format(Money::dollars(row.multiplier), row.boxFormat));
-        QCOMPARE(fixture.text("Label" + row.boxName), row.label);
-    }
     for (int slot = 0; slot < 5; ++slot) {
         QCOMPARE(fixture.text(QStringLiteral("Card%1Ind").arg(slot)), QString());
         QCOMPARE(fixture.control(QStringLiteral("Card%1").arg(slot))->property("pictureFile"),

@@ -74,19 +74,23 @@ void TestTableAccess::cardButtonsNameTheirCards_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("pictures");
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("Jacks or Better")
         << Game::JacksOrBetter << QList<int>{0, 14, 28, 42, 11}
+        << QStringList{"0.gif", "14.gif", "28.gif", "42.gif", "11.gif"}
         << QStringList{"Ace of Spades", "Two of Hearts", "Three of Clubs", "Four of Diamonds",
                        "Queen of Spades"};
     // The deuces carry their own picture; the name stays the card's.
     QTest::newRow("Deuces Wild, twos of their own picture")
         << Game::DeucesWild << QList<int>{1, 27, 40, 12, 9}
+        << QStringList{"1W.gif", "27W.gif", "40W.gif", "12.gif", "9.gif"}
         << QStringList{"Two of Spades", "Two of Clubs", "Two of Diamonds", "King of Spades",
                        "Ten of Spades"};
     QTest::newRow("Joker Wild, the joker")
         << Game::JokerWild << QList<int>{52, 24, 23, 51, 36}
+        << QStringList{"52.gif", "24.gif", "23.gif", "51.gif", "36.gif"}
         << QStringList{"Joker", "Queen of Hearts", "Jack of Hearts", "King of Diamonds",
                        "Jack of Clubs"};
 }
@@ -95,6 +99,7 @@ void TestTableAccess::cardButtonsNameTheirCards()
 {
     QFETCH(Game, game);
     QFETCH(QList<int>, codes);
+    QFETCH(QStringList, pictures);
     QFETCH(QStringList, names);
     AccessFixture fixture(game);
 
@@ -109,8 +114,7 @@ void TestTableAccess::cardButtonsNameTheirCards()
     for (int slot = 0; slot < 5; ++slot) {
         QAbstractButton* card = fixture.card(slot);
         // The name follows the picture the button shows.
-        QCOMPARE(card->property("pictureFile").toString(),
-                 fixture.description.pictureFileName(codes[slot]));
+        QCOMPARE(card->property("pictureFile").toString(), pictures[slot]);
         QCOMPARE(accessibleText(card, QAccessible::Name), names[slot]);
         QCOMPARE(card->toolTip(),
                  QStringLiteral("%1: press %2 to hold").arg(names[slot]).arg(slot + 1));
