@@ -75,6 +75,8 @@ private slots:
     void opensLaidOut();
     void playThroughTheControls_data();
     void playThroughTheControls();
+    void eachOptionBuysItsAmount_data();
+    void eachOptionBuysItsAmount();
     void helpLeavesTheHandAsItWas();
     void closeBoxInMidHandThenANewTableOpensReady();
     void exitClosesBetweenHandsAndFoldsTheResult();
@@ -321,6 +323,54 @@ void TestGameTableWindow::playThroughTheControls()
         holds += fixture.text(QStringLiteral("Card%1Ind").arg(slot)) == u"Hold" ? u'H' : u'.';
     QCOMPARE(holds, play.holds);
     QCOMPARE(fixture.control("Card2")->property("pictureFile").toString(), play.card2);
+}
+
+void TestGameTableWindow::eachOptionBuysItsAmount_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("credit"); // after one purchase, from nothing
+
+    QTest::newRow("POption(0)") << 0 << "$1,000.00"
+                                << "$1,000.00";
+    QTest::newRow("POption(1)") << 1 << "$500.00"
+                                << "$500.00";
+    QTest::newRow("POption(2)") << 2 << "$100.00"
+                                << "$100.00";
+    QTest::newRow("POption(3)") << 3 << "$50.00"
+                                << "$50.00";
+    QTest::newRow("POption(4), selected at opening") << 4 << "$20.00"
+                                                     << "$20.00";
+    QTest::newRow("POption(5)") << 5 << "$10.00"
+                                << "$10.00";
+    QTest::newRow("POption(6)") << 6 << "$5.00"
+                                << "$5.00";
+    QTest::newRow("POption(7)") << 7 << "$1.00"
+                                << "$1.00";
+}
+
+// The player picks an option, then Purchase buys the amount its caption names.
+void TestGameTableWindow::eachOptionBuysItsAmount()
+{
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+    QFETCH(QString, credit);
+    WindowFixture fixture(Game::JokerWild, HandResult{}, Money());
+    auto* chosen = fixture.control<QRadioButton>(QStringLiteral("POption(%1)").arg(option));
+    QCOMPARE(chosen->text(), caption);
+    // Another option first, so that every row's click changes the choice.
+    QTest::mouseClick(fixture.control(option == 4 ? "POption(3)" : "POption(4)"), Qt::LeftButton);
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(fixture.text("Credit"), QStringLiteral("$0.00"));
+
+    fixture.click(QStringLiteral("P"));
+    QCOMPARE(fixture.text("Credit"), credit);
+    QCOMPARE(fixture.text("TotPurchased"), credit);
+    fixture.click(QStringLiteral("P"));
+    QCOMPARE(fixture.state.gTotPurchased, fixture.state.gCredit);
+    QCOMPARE(fixture.text("TotPurchased"), fixture.text("Credit"));
+    QCOMPARE(fixture.text("ProfLoss"), "-" + fixture.text("Credit"));
 }
 
 void TestGameTableWindow::helpLeavesTheHandAsItWas()

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -68,6 +69,7 @@ private slots:
     void digitKeysToggleHoldsOnlyWhileDealt_data();
     void digitKeysToggleHoldsOnlyWhileDealt();
     void digitKeysWaitUnderAModalWindow();
+    void holdingADigitKeyDownTogglesOnce();
 };
 
 void TestTableAccess::cardButtonsNameTheirCards_data()
@@ -266,6 +268,23 @@ void TestTableAccess::digitKeysWaitUnderAModalWindow()
     QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
     fixture.press("2");
     QCOMPARE(fixture.holdLabels(), ".H...");
+}
+
+// The window system repeats a key held down; the repeats toggle nothing more.
+void TestTableAccess::holdingADigitKeyDownTogglesOnce()
+{
+    AccessFixture fixture(Game::JacksOrBetter);
+    fixture.deal({0, 1, 2, 3, 4});
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QWindow* window = fixture.window->windowHandle();
+    const QString one = QStringLiteral("1");
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, one);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, one, true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, one);
+    QCoreApplication::processEvents();
+    QCOMPARE(fixture.holdLabels(), "H....");
+    QCOMPARE(fixture.heldFlags(), "H....");
 }
 
 QTEST_MAIN(TestTableAccess)
