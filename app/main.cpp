@@ -1,7 +1,7 @@
-#include "app/betunits.h"
 #include "app/mainmenuwindow.h"
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
 #include "cards/randomsource.h"
 
 #include <QApplication>
@@ -77,12 +77,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
     SharedState state;
-    state.gBetUnit = BetUnits::kFirst;
-    state.gDrawPhase = DrawPhase::Ready;
-
     SystemRandomSource random;
     ModalWindows windows(state, random);
-    MainMenuWindow mainMenu(state, random, windows);
-    mainMenu.show();
+    const auto mainMenu = Main(state, random, windows);
     return application.exec();
 }

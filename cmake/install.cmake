@@ -14,10 +14,6 @@
 #   P/share/doc/vandpoker/           the readme, beside the copyright and the changelog
 # Both: P/share/applications/ID.desktop, P/share/metainfo/ID.metainfo.xml,
 # P/share/icons/hicolor/{48x48,128x128,256x256,scalable}/apps/, P/share/man/man{1,6}/.
-if(VP_RULES_ONLY)
-    return()
-endif()
-
 include(GNUInstallDirs)
 option(VP_DEBIAN_LAYOUT "Install as a game for all users in the Debian layout" OFF)
 set(VP_INSTALL_GAME_DIR "lib/vandpoker" CACHE STRING

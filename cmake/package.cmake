@@ -2,7 +2,7 @@
 # of the Debian layout (VP_DEBIAN_LAYOUT, prefix /usr). CPack rather than debhelper: the
 # install rules stay the one description of what is installed, the package builds from
 # the same tree as the game, and dpkg-shlibdeps still works out the dependencies.
-if(VP_RULES_ONLY OR NOT VP_DEBIAN_LAYOUT)
+if(NOT VP_DEBIAN_LAYOUT)
     return()
 endif()
 
