@@ -1,11 +1,13 @@
 #include "app/captionframe.h"
 #include "app/mainmenuwindow.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
 #include "app/twips.h"
 #include "app/windowplacement.h"
+#include "support/modalwindow.h"
 #include "support/seededrandom.h"
+#include "support/textfit.h"
 #include "table/tablewindows.h"
-#include "textfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,9 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -39,15 +39,11 @@ public:
     QList<QWidget*> helpOver;
 };
 
-// One run of the program: the state main sets up and the main menu it shows.
+// One run of the program, started as the program starts, with the table's modal windows
+// recorded instead of shown.
 struct Run
 {
-    Run()
-    {
-        state.gBetUnit = Money::fromCents(25);
-        menu = std::make_unique<MainMenuWindow>(state, random, windows);
-        menu->show();
-    }
+    Run() : menu(Main(state, random, windows)) {}
 
     template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
     QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
@@ -75,18 +71,6 @@ void putDataFile(const QByteArray& content)
     QFile file(QStringLiteral("vpdata.dat"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
-}
-
-// Runs `whileOpen` on the modal window a click is about to open, then closes it as the
-// player would.
-void onNextModal(std::function<void(QWidget*)> whileOpen)
-{
-    QTimer::singleShot(0, [whileOpen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        whileOpen(modal);
-        if (modal)
-            modal->close();
-    });
 }
 
 // The data file messages now on screen, over the menu or on their own.
@@ -411,7 +395,7 @@ private slots:
         QString opened;
         qint64 unitAtTable = -1;
         bool menuHidden = false;
-        onNextModal([&](QWidget* modal) {
+        ModalWindow::whenNextOpens([&](QWidget* modal) {
             opened = modal ? modal->objectName() : QString();
             unitAtTable = run.state.gBetUnit.cents();
             menuHidden = !run.menu->isVisible();
@@ -452,7 +436,8 @@ private slots:
 
         putDataFile("-5\r\n"); // a loss stays with the menu
         Run run;
-        onNextModal([&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
+        ModalWindow::whenNextOpens(
+            [&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
         run.click(button);
         QCOMPARE(run.winLoss(), shown);
         QCOMPARE(run.statCaption(), caption);
@@ -464,7 +449,8 @@ private slots:
     {
         {
             Run first;
-            onNextModal([&](QWidget*) { first.state.gWinLoss = Money::fromCents(4250); });
+            ModalWindow::whenNextOpens(
+                [&](QWidget*) { first.state.gWinLoss = Money::fromCents(4250); });
             first.click(QStringLiteral("WJBtn"));
             first.click(QStringLiteral("ExBtn"));
         }
@@ -670,23 +656,17 @@ private slots:
 
         for (const QString& name : {QStringLiteral("PlayFrame"), QStringLiteral("StatFrame")}) {
             const auto* frame = run.find<CaptionFrame>(name);
-            for (const QString& caption : {frame->title(), QStringLiteral("Winnings"),
-                                           QStringLiteral("Losses"), QStringLiteral("Stats")}) {
-                const QSize need = TextFit::needed(frame, caption);
-                QVERIFY2(TextFit::fits(need, frame->size()),
-                         TextFit::describe(frame, caption, need, frame->size()));
-            }
+            for (const QString& caption : {QStringLiteral("Winnings"), QStringLiteral("Losses"),
+                                           QStringLiteral("Stat"), QStringLiteral("Stats")})
+                TextFit::verifyFits(frame, caption);
         }
 
         const auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
         const auto* date = run.find<QLabel>(QStringLiteral("Panels(2)"));
         const auto* time = run.find<QLabel>(QStringLiteral("Panels(3)"));
         for (const QString& text : {QStringLiteral("Status: DoubleUp Not Enabled"),
-                                    QStringLiteral("Status: DoubleUp Enabled")}) {
-            const QSize need = TextFit::needed(status, text);
-            QVERIFY2(TextFit::fits(need, status->size()),
-                     TextFit::describe(status, text, need, status->size()));
-        }
+                                    QStringLiteral("Status: DoubleUp Enabled")})
+            TextFit::verifyFits(status, text);
         QVERIFY(status->width() > date->width() && status->width() > time->width());
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
         QVERIFY(time->geometry().right() < bar->width());
