@@ -229,6 +229,8 @@ QPoint MainMenuWindow::positionOnScreen(QPoint stored) const
 void MainMenuWindow::closeOnSignal()
 {
     m_closingOnSignal = true;
+    // An open table folds its result in as it closes, so the one write below holds it.
+    closeOtherWindows();
     close();
 }
 

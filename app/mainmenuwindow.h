@@ -34,8 +34,9 @@ public:
                    QWidget* parent = nullptr);
     ~MainMenuWindow() override;
 
-    // A request to end the game from outside (a termination signal): closes the window the
-    // normal way, saving everything, but leaves out the message that waits for the player.
+    // A request to end the game from outside (a termination signal): closes an open table
+    // and then this window the normal way, saving everything, but leaves out the message
+    // that waits for the player.
     void closeOnSignal();
 
 protected:

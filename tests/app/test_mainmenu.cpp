@@ -445,6 +445,26 @@ private slots:
         QCOMPARE(dataFile(), Money::fromCents(resultCents).toDecimalText().toLatin1() + "\r\n");
     }
 
+    // A signal may come while a table is open: the table folds its result in as it closes,
+    // that amount is saved, and the menu does not come back.
+    void signalWithATableOpenSavesItsResult()
+    {
+        putDataFile("40\r\n");
+        Run run;
+        ModalWindow::whenNextOpens([&](QWidget* table) {
+            QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("Purchase")),
+                              Qt::LeftButton); // 40 carried in, 20 bought: 40 still
+            run.state.gCredit += Money::dollars(5);
+            run.menu->closeOnSignal();
+            QVERIFY(!table->isVisible());
+            QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        });
+        run.click(QStringLiteral("DWBtn"));
+        QVERIFY(!run.menu->isVisible());
+        QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        QVERIFY(notices().isEmpty());
+    }
+
     void twoRunsCarryTheAmountOver()
     {
         {
