@@ -1,11 +1,16 @@
+#include "app/folderlock.h"
 #include "app/mainmenuwindow.h"
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
+#include "app/terminationsignals.h"
 #include "cards/randomsource.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
+#include <QtDebug>
 
 #include <cstdio>
 #include <optional>
@@ -53,6 +58,19 @@ std::optional<int> answerArguments(const QStringList& arguments, bool final)
     return 2;
 }
 
+// Says that another copy holds the folder and waits for the player, or for a signal.
+void refuseSecondCopy(const TerminationSignals& termination)
+{
+    qWarning().noquote() << QStringLiteral("The game is already running from this folder (%1); "
+                                           "this copy ends.")
+                                .arg(QDir::currentPath());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vandrel Poker"),
+                    QStringLiteral("Vandrel Poker is already running from this folder."),
+                    QMessageBox::Ok);
+    QObject::connect(&termination, &TerminationSignals::received, &box, &QMessageBox::reject);
+    box.exec();
+}
+
 QStringList argumentList(int argc, char* argv[])
 {
     QStringList arguments;
@@ -76,9 +94,22 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("VandPoker"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 
+    // Before anything is read, so that a signal from here on ends the run the normal way.
+    TerminationSignals termination;
+    FolderLock lock;
+    if (lock.lock() == FolderLock::Outcome::HeldElsewhere) {
+        refuseSecondCopy(termination);
+        return 1;
+    }
+
     SharedState state;
     SystemRandomSource random;
     ModalWindows windows(state, random);
     const auto mainMenu = Main(state, random, windows);
+    QObject::connect(&termination, &TerminationSignals::received, mainMenu.get(), [&mainMenu] {
+        mainMenu->closeOnSignal();
+        // Also out of a table's or a bonus window's own loop, when one was open.
+        QCoreApplication::exit(0);
+    });
     return application.exec();
 }

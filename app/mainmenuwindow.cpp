@@ -2,7 +2,6 @@
 
 #include "app/betunits.h"
 #include "app/captionframe.h"
-#include "app/datafile.h"
 #include "app/moneyformat.h"
 #include "app/panelstatusbar.h"
 #include "app/sharedstate.h"
@@ -22,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -41,6 +43,39 @@ QString statCaption(Money amount, const QString& atZero)
     if (amount > Money())
         return QStringLiteral("Winnings");
     return atZero;
+}
+
+const QString kDataFileName = QString::fromLatin1(DataFile::kDefaultName);
+
+QString notSavedText(const QString& why)
+{
+    return QStringLiteral("The win/loss amount could not be saved (%1).\n\n%2 keeps the "
+                          "amount it held before.")
+        .arg(why, kDataFileName);
+}
+
+QString foundInsteadText(const QString& found)
+{
+    return QStringLiteral("%1 in the game folder is %2, not a data file.\n\nThe game leaves it "
+                          "untouched and starts at $0.00; the amount is not kept after the game "
+                          "ends.")
+        .arg(kDataFileName, found);
+}
+
+// A message about the data file. It waits for no answer: the game goes on behind it.
+QMessageBox* dataFileNotice(const QString& text, QWidget* parent)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Poker"), text,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("DataFileNotice"));
+    return box;
+}
+
+void openNotice(const QString& text, QWidget* parent)
+{
+    QMessageBox* box = dataFileNotice(text, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
@@ -156,16 +191,47 @@ void MainMenuWindow::buildControls()
 void MainMenuWindow::Form_Load()
 {
     m_restored = WindowPlacement::restore();
-    m_restoredPosition = QPoint(Twips::toPixels(m_restored.left), Twips::toPixels(m_restored.top));
+    const QPoint stored(Twips::toPixels(m_restored.left), Twips::toPixels(m_restored.top));
+    m_restoredPosition = positionOnScreen(stored);
+    if (m_restoredPosition != stored) {
+        m_restored.left = Twips::fromPixels(m_restoredPosition.x());
+        m_restored.top = Twips::fromPixels(m_restoredPosition.y());
+    }
     // The layout is fixed, so only the position is applied; the stored size is kept.
     move(m_restoredPosition);
 
     m_state.gDoubleUpOn = false;
     showDoubleUpStatus();
 
-    m_state.gWinLoss = DataFile().readAmount();
+    m_state.gWinLoss = m_dataFile.readAmount();
     showWinLoss();
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, QString()));
+    if (!m_dataFile.foundInstead().isEmpty()) {
+        // Told once, when the menu is up so that the message comes in front of it.
+        m_saveFailing = true;
+        const QString text = failureText();
+        QTimer::singleShot(0, this, [this, text] { openNotice(text, this); });
+    }
+}
+
+QPoint MainMenuWindow::positionOnScreen(QPoint stored) const
+{
+    // X11 wraps coordinates past 16 bits, so a place far off every screen is not kept.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return WindowPlacement::fitted(QRect(stored, QSize(width(), height() + titleBar)), titleBar,
+                                   screens, primary ? primary->availableGeometry() : QRect());
+}
+
+void MainMenuWindow::closeOnSignal()
+{
+    m_closingOnSignal = true;
+    // An open table folds its result in as it closes, so the one write below holds it.
+    closeOtherWindows();
+    close();
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)
@@ -180,8 +246,14 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
 void MainMenuWindow::Form_Unload()
 {
     m_clock->stop();
-    DataFile().writeAmount(m_state.gWinLoss);
+    const bool saved = m_dataFile.writeAmount(m_state.gWinLoss);
     closeOtherWindows();
+    // Not when the player knows already that nothing is kept, nor when nobody may be there.
+    const bool known = m_saveFailing && !m_dataFile.foundInstead().isEmpty();
+    if (!saved && !known && !m_closingOnSignal) {
+        m_exitNotice.reset(dataFileNotice(failureText(), nullptr));
+        m_exitNotice->show();
+    }
     if (isMinimized())
         return;
     const QRect frame = frameGeometry();
@@ -233,6 +305,7 @@ void MainMenuWindow::ClBtn_Click()
     m_state.gWinLoss = Money();
     showWinLoss();
     m_statFrame->setTitle(QStringLiteral("Stats"));
+    saveAmount();
 }
 
 void MainMenuWindow::HpBtn_Click()
@@ -248,9 +321,31 @@ void MainMenuWindow::openTable(Game game)
         GameTableWindow table(description, m_state, m_random, m_windows, this);
         table.exec();
     }
+    // Saved at once, so a crash or a lost display later costs nothing of it.
+    saveAmount();
     showWinLoss();
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
-    show();
+    // The menu may have been closed meanwhile, by a signal, with the table still open.
+    if (!m_unloaded)
+        show();
+}
+
+void MainMenuWindow::saveAmount()
+{
+    if (m_dataFile.writeAmount(m_state.gWinLoss)) {
+        m_saveFailing = false;
+        return;
+    }
+    if (m_saveFailing || m_unloaded)
+        return;
+    m_saveFailing = true;
+    openNotice(failureText(), this);
+}
+
+QString MainMenuWindow::failureText() const
+{
+    const QString found = m_dataFile.foundInstead();
+    return found.isEmpty() ? notSavedText(m_dataFile.errorString()) : foundInsteadText(found);
 }
 
 void MainMenuWindow::showDoubleUpStatus()

@@ -2,10 +2,14 @@
 
 #include "app/moneyformat.h"
 #include "app/sharedstate.h"
+#include "bonus/doubleupgame.h"
+#include "bonus/treasurehunt.h"
 #include "cards/cardname.h"
 #include "cards/dealer.h"
 #include "table/gamedescription.h"
 #include "table/tablehost.h"
+
+#include <algorithm>
 
 using namespace MoneyFormat;
 
@@ -20,6 +24,7 @@ const QString GameTable::kNetWinnings = QStringLiteral("Net Winnings");
 const QString GameTable::kNetLosses = QStringLiteral("Net Losses");
 const QString GameTable::kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
 const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
+const QString GameTable::kLimitReached = QStringLiteral("Win/Loss Limit Reached");
 
 GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
                      TableHost& host)
@@ -86,6 +91,10 @@ void GameTable::DrawDeal_Click()
         if (m_state.gCredit < m_state.gBet) {
             m_display.output2 = kNotEnoughCredits;
             ShowCardBacks();
+            return;
+        }
+        if (!handStaysInRange()) {
+            m_display.output2 = kLimitReached;
             return;
         }
         m_state.gCredit -= m_state.gBet;
@@ -199,6 +208,11 @@ void GameTable::POption_Click(int index)
 void GameTable::Purchase_Click()
 {
     const Money amount = kPurchaseAmounts[static_cast<std::size_t>(m_display.selectedOption)];
+    if (!(m_state.gCredit + amount).withinRange() ||
+        !(m_state.gTotPurchased + amount).withinRange()) {
+        m_display.output2 = kLimitReached;
+        return;
+    }
     m_state.gCredit += amount;
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_state.gTotPurchased += amount;
@@ -296,6 +310,21 @@ void GameTable::PayWin()
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+}
+
+bool GameTable::handStaysInRange() const
+{
+    Money largestPay;
+    for (const PaytableRow& row : m_game.rows)
+        largestPay = std::max(largestPay, m_state.*row.payAmount);
+    Money largestWin = largestPay * (m_state.gDoubleUpOn ? DoubleUpGame::kMaxFactor : 1);
+    if (m_game.hasTreasureHunt())
+        largestWin += m_state.gBet * TreasureHunt::kMaxMultiplier;
+    // What Form_Unload would fold back with this hand's bet lost.
+    const Money lost = m_state.gWinLoss + m_state.gTotWinGame + m_state.gCredit -
+                       m_state.gTotPurchased - m_state.gBet;
+    return lost.withinRange() && (lost + largestWin).withinRange() &&
+           (m_state.gCredit - m_state.gBet + largestWin).withinRange();
 }
 
 void GameTable::endHand()

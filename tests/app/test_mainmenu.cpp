@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -69,6 +71,18 @@ void putDataFile(const QByteArray& content)
     QFile file(QStringLiteral("vpdata.dat"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+// The data file messages now on screen, over the menu or on their own.
+QList<QMessageBox*> notices()
+{
+    QList<QMessageBox*> shown;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->objectName() == QLatin1String("DataFileNotice") && box->isVisible())
+            shown.append(box);
+    }
+    return shown;
 }
 
 class CloseRecorder : public QWidget
@@ -159,14 +173,15 @@ private slots:
         QVERIFY(run.find<QLineEdit>(QStringLiteral("WinLoss"))->isReadOnly());
     }
 
-    void clearThenCloseBoxSavesZero()
+    // Clear saves at once, so a crash after it cannot bring the old amount back.
+    void clearSavesZeroAtOnce()
     {
         putDataFile("-12.5\r\n");
         Run run;
         run.click(QStringLiteral("ClBtn"));
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
         QCOMPARE(run.statCaption(), QStringLiteral("Stats"));
-        QCOMPARE(dataFile(), QByteArray("-12.5\r\n")); // only the exit writes
+        QCOMPARE(dataFile(), QByteArray("0\r\n"));
         run.menu->close();
         QCOMPARE(dataFile(), QByteArray("0\r\n"));
     }
@@ -210,6 +225,42 @@ private slots:
             QCOMPARE(saved, stored);
         else
             QCOMPARE(QSize(saved.width, saved.height), run.menu->frameGeometry().size() * 15);
+    }
+
+    // A stored place that would leave no title bar to grab on any screen is replaced by
+    // the centre of the screen, and that is the place the exit saves.
+    void placementOffEveryScreenIsCentred_data()
+    {
+        QTest::addColumn<QPoint>("stored"); // twips
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("on the screen") << QPoint(2000, 3010) << true;
+        QTest::newRow("mostly off the right edge, a grip left") << QPoint(700 * 15, 1500) << true;
+        QTest::newRow("far off, past 16 bits") << QPoint(999999, 88888) << false;
+        QTest::newRow("far off to the left") << QPoint(-999999, 1000) << false;
+        QTest::newRow("title bar above the top") << QPoint(1000, -1500) << false;
+        QTest::newRow("only a sliver on the right") << QPoint(790 * 15, 1000) << false;
+    }
+    void placementOffEveryScreenIsCentred()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, kept);
+
+        WindowPlacement{stored.x(), stored.y(), 4650, 3850}.save();
+        Run run;
+        const QPoint shown = run.menu->frameGeometry().topLeft();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (kept) {
+            QCOMPARE(shown, stored / 15);
+        } else {
+            QVERIFY(screen.contains(run.menu->frameGeometry()));
+            // Centred as far as the frame is known before the window is shown.
+            const QPoint offCentre = run.menu->frameGeometry().center() - screen.center();
+            QVERIFY(qAbs(offCentre.x()) <= 16 && qAbs(offCentre.y()) <= 16);
+        }
+        run.menu->close();
+        const WindowPlacement saved = WindowPlacement::restore();
+        QCOMPARE(QPoint(saved.left, saved.top), kept ? stored : shown * 15);
     }
 
     void doubleUpToggledByEveryPanel_data()
@@ -383,12 +434,35 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, caption);
 
+        putDataFile("-5\r\n"); // a loss stays with the menu
         Run run;
         ModalWindow::whenNextOpens(
             [&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
         run.click(button);
         QCOMPARE(run.winLoss(), shown);
         QCOMPARE(run.statCaption(), caption);
+        // Saved as the table closes, not only at exit.
+        QCOMPARE(dataFile(), Money::fromCents(resultCents).toDecimalText().toLatin1() + "\r\n");
+    }
+
+    // A signal may come while a table is open: the table folds its result in as it closes,
+    // that amount is saved, and the menu does not come back.
+    void signalWithATableOpenSavesItsResult()
+    {
+        putDataFile("40\r\n");
+        Run run;
+        ModalWindow::whenNextOpens([&](QWidget* table) {
+            QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("Purchase")),
+                              Qt::LeftButton); // 40 carried in, 20 bought: 40 still
+            run.state.gCredit += Money::dollars(5);
+            run.menu->closeOnSignal();
+            QVERIFY(!table->isVisible());
+            QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        });
+        run.click(QStringLiteral("DWBtn"));
+        QVERIFY(!run.menu->isVisible());
+        QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        QVERIFY(notices().isEmpty());
     }
 
     void twoRunsCarryTheAmountOver()
@@ -432,21 +506,74 @@ private slots:
     }
 
     // A folder the data file cannot be written to: the run starts at 0 and still ends,
-    // with one warning for each failed write.
-    void unwritableFolderStillRunsAndExits()
+    // with one warning for each failed write. The player is told when the amount cannot be
+    // saved: once for a row of failed saves, and again at exit, by messages that leave the
+    // game running behind them.
+    void unsavedAmountIsShown()
     {
         QVERIFY(QDir(m_folder->path()).removeRecursively());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("vpdata")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        const QRegularExpression failed(QStringLiteral("^Could not write vpdata.dat"));
+        QTest::ignoreMessage(QtWarningMsg, failed);
         Run run;
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QVERIFY(notices().isEmpty()); // nothing to save yet
+
+        QTest::ignoreMessage(QtWarningMsg, failed);
+        run.click(QStringLiteral("ClBtn"));
+        QCOMPARE(notices().size(), 1);
+        QMessageBox* notice = notices().front();
+        QCOMPARE(notice->parentWidget(), run.menu.get());
+        QCOMPARE(notice->text(), QStringLiteral("The win/loss amount could not be saved (No such "
+                                                "file or directory).\n\nvpdata.dat keeps the "
+                                                "amount it held before."));
+        notice->close();
+        QTest::ignoreMessage(QtWarningMsg, failed);
+        run.click(QStringLiteral("ClBtn"));
+        QVERIFY(notices().isEmpty()); // told once for the row
+
         run.state.gWinLoss = Money::dollars(7);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        QTest::ignoreMessage(QtWarningMsg, failed);
         run.click(QStringLiteral("ExBtn"));
         QVERIFY(!run.menu->isVisible());
+        QCOMPARE(notices().size(), 1);
+        QVERIFY(notices().front()->isWindow() && !notices().front()->parentWidget());
+        QVERIFY(notices().front()->text().startsWith(
+            QStringLiteral("The win/loss amount could not be saved")));
         QCOMPARE(WindowPlacement::restore().left, 1000);
+    }
+
+    // A link (or anything else but a file) named vpdata.dat is neither read nor written:
+    // the run starts at 0, and the player is told once what was found.
+    void nameHoldingSomethingElseIsShown()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("amount"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("50\r\n");
+        }
+        QVERIFY(QFile::link(target, QStringLiteral("vpdata.dat")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^vpdata.dat is a symbolic link")));
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().front()->text(),
+                 QStringLiteral("vpdata.dat in the game folder is a symbolic link, not a data "
+                                "file.\n\nThe game leaves it untouched and starts at $0.00; the "
+                                "amount is not kept after the game ends."));
+        notices().front()->close();
+
+        run.click(QStringLiteral("ClBtn"));
+        run.state.gWinLoss = Money::dollars(9);
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices().isEmpty());
+        QVERIFY(QFileInfo(QStringLiteral("vpdata.dat")).isSymLink());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("50\r\n"));
     }
 
     // Every control of a first run: its caption (access key included) and its place.

@@ -77,6 +77,8 @@ private slots:
     void openingAndClosingFoldTheResultBack_data();
     void openingAndClosingFoldTheResultBack();
     void closingInMidHandLosesTheBetAndReopensReady();
+    void amountStaysInRange_data();
+    void amountStaysInRange();
     void purchasesAndStatistics();
     void betStaysBetweenOneAndTwentyUnits_data();
     void betStaysBetweenOneAndTwentyUnits();
@@ -410,6 +412,62 @@ void TestGameTable::openingAndClosingFoldTheResultBack()
     fixture.table.Form_Unload();
     QTEST(fixture.state.gWinLoss, "afterClose");
     QCOMPARE(fixture.state.gCredit, Money());
+}
+
+// Near either end of the range the data file holds, the table refuses a deal whose loss or
+// largest win, and a purchase whose credit, would carry an amount out of it; what the
+// closing folds back can always be written and read again.
+void TestGameTable::amountStaysInRange_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Money>("winLoss");
+    QTest::addColumn<bool>("doubleUpOn");
+    QTest::addColumn<QString>("presses"); // at a bet of 0.25; every hand loses
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<Money>("afterClose");
+
+    const Money largest = Money::fromCents(Money::kMaxCents);
+    const Game jacks = Game::JacksOrBetter;
+    QTest::newRow("a loss past the lowest")
+        << jacks << -largest + cents(10) << false << "hPD" << true << -largest + cents(10);
+    QTest::newRow("a loss down to the lowest")
+        << jacks << -largest + cents(25) << false << "hPDD" << false << -largest;
+    QTest::newRow("a win past the largest") << jacks << largest << false << "D" << true << largest;
+    // The royal pays 62.50 at this bet; doubled fourteen times it is 1,024,000.
+    QTest::newRow("a royal's room left") << jacks << largest - Money::dollars(1000) << false << "DD"
+                                         << false << largest - Money::dollars(1000) - cents(25);
+    QTest::newRow("no room for Double Up's doublings")
+        << jacks << largest - Money::dollars(1000) << true << "D" << true
+        << largest - Money::dollars(1000);
+    // Five of a Kind pays 62.50, the largest chest 7.50.
+    QTest::newRow("no room for the Treasure Hunt")
+        << Game::TreasureTrips << largest - Money::dollars(65) << false << "D" << true
+        << largest - Money::dollars(65);
+    QTest::newRow("a purchase past the largest credit")
+        << jacks << largest - Money::dollars(5) << false << "P" << true
+        << largest - Money::dollars(5);
+    QTest::newRow("a purchase up to the largest credit")
+        << jacks << largest - Money::dollars(5) << false << "gP" << false
+        << largest - Money::dollars(5);
+}
+
+void TestGameTable::amountStaysInRange()
+{
+    QFETCH(Game, game);
+    QFETCH(Money, winLoss);
+    QFETCH(bool, doubleUpOn);
+    QFETCH(QString, presses);
+    QFETCH(bool, refused);
+    QFETCH(Money, afterClose);
+
+    TableFixture fixture(game, HandResult{}, winLoss, Money::fromCents(25), doubleUpOn);
+    fixture.press(presses);
+    QCOMPARE(fixture.table.display().output2, refused ? GameTable::kLimitReached : QString());
+    if (refused)
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+    fixture.table.Form_Unload();
+    QCOMPARE(fixture.state.gWinLoss, afterClose);
+    QVERIFY(Money::fromDecimalText(fixture.state.gWinLoss.toDecimalText()));
 }
 
 void TestGameTable::closingInMidHandLosesTheBetAndReopensReady()
