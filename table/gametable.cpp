@@ -2,10 +2,14 @@
 
 #include "app/moneyformat.h"
 #include "app/sharedstate.h"
+#include "bonus/doubleupgame.h"
+#include "bonus/treasurehunt.h"
 #include "cards/cardname.h"
 #include "cards/dealer.h"
 #include "table/gamedescription.h"
 #include "table/tablehost.h"
+
+#include <algorithm>
 
 using namespace MoneyFormat;
 
@@ -20,6 +24,7 @@ const QString GameTable::kNetWinnings = QStringLiteral("Net Winnings");
 const QString GameTable::kNetLosses = QStringLiteral("Net Losses");
 const QString GameTable::kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
 const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
+const QString GameTable::kLimitReached = QStringLiteral("Win/Loss Limit Reached");
 
 GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
                      TableHost& host)
@@ -88,6 +93,10 @@ void GameTable::DrawDeal_Click()
             ShowCardBacks();
             return;
         }
+        if (!handStaysInRange()) {
+            m_display.output2 = kLimitReached;
+            return;
+        }
         m_state.gCredit -= m_state.gBet;
         m_display.credit = format(m_state.gCredit, kWinLoss);
         m_state.gLast = m_state.gWin;
@@ -96,7 +105,7 @@ void GameTable::DrawDeal_Click()
         m_display.win = format(m_state.gWin, kTenThousands);
         m_display.output2.clear();
         setBetweenHandsEnabled(false);
-        DealCards();
+        dealOrDraw();
         ShowCards();
         m_state.gDrawPhase = DrawPhase::Dealt;
         m_display.drawDealCaption = kDrawCaption;
@@ -104,14 +113,14 @@ void GameTable::DrawDeal_Click()
         return;
 
     case DrawPhase::Dealt: {
-        DealCards();
+        dealOrDraw();
         ShowCards();
         EvaluateHand();
         const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
-        if (m_state.gHandRank != 0 && m_state.gDoubleUpOn && !huntEarned) {
+        if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
             offerDoubleUp();
         } else {
-            if (m_state.gHandRank != 0) {
+            if (m_state.gHandRank != kNoWin) {
                 ShowResult();
                 PayWin();
             }
@@ -147,7 +156,7 @@ void GameTable::Stand_Click()
 
     case DrawPhase::Dealt:
         EvaluateHand();
-        if (m_state.gHandRank == 0) {
+        if (m_state.gHandRank == kNoWin) {
             endHand();
         } else if (m_state.gDoubleUpOn) {
             // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
@@ -199,6 +208,11 @@ void GameTable::POption_Click(int index)
 void GameTable::Purchase_Click()
 {
     const Money amount = kPurchaseAmounts[static_cast<std::size_t>(m_display.selectedOption)];
+    if (!(m_state.gCredit + amount).withinRange() ||
+        !(m_state.gTotPurchased + amount).withinRange()) {
+        m_display.output2 = kLimitReached;
+        return;
+    }
     m_state.gCredit += amount;
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_state.gTotPurchased += amount;
@@ -227,10 +241,10 @@ void GameTable::BetDn_Click()
     }
 }
 
-void GameTable::DealCards()
+void GameTable::dealOrDraw()
 {
-    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
-                m_state.gDealt, m_state.gHeld);
+    DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
+              m_state.gDealt, m_state.gHeld);
 }
 
 void GameTable::EvaluateHand()
@@ -296,6 +310,21 @@ void GameTable::PayWin()
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+}
+
+bool GameTable::handStaysInRange() const
+{
+    Money largestPay;
+    for (const PaytableRow& row : m_game.rows)
+        largestPay = std::max(largestPay, m_state.*row.payAmount);
+    Money largestWin = largestPay * (m_state.gDoubleUpOn ? DoubleUpGame::kMaxFactor : 1);
+    if (m_game.hasTreasureHunt())
+        largestWin += m_state.gBet * TreasureHunt::kMaxMultiplier;
+    // What Form_Unload would fold back with this hand's bet lost.
+    const Money lost = m_state.gWinLoss + m_state.gTotWinGame + m_state.gCredit -
+                       m_state.gTotPurchased - m_state.gBet;
+    return lost.withinRange() && (lost + largestWin).withinRange() &&
+           (m_state.gCredit - m_state.gBet + largestWin).withinRange();
 }
 
 void GameTable::endHand()

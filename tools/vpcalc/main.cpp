@@ -18,17 +18,41 @@ struct Command
 {
     const char* name;
     int (*run)(const QStringList&, QTextStream&, QTextStream&, QTextStream&);
-    bool explainsItself; // answers --help with its own, longer text
+    // The command's own help; none when it answers --help itself, with a longer text.
+    const char* help;
 };
 
+constexpr const char* kEvalHelp =
+    "usage: eval GAME C1 C2 C3 C4 C5\n"
+    "       eval GAME            (one hand of five cards per line of standard input)\n"
+    "The result of a hand: the result code, a tab and the text the table announces (empty\n"
+    "for no win); in treasure a tab and \"treasure\" follow when the hand earns the\n"
+    "Treasure Hunt. A bad input line (one longer than 4096 bytes among them) is reported\n"
+    "on standard error with its number and the other lines are still answered.\n"
+    "  GAME         deuces, jacks, joker or treasure\n"
+    "  C1 ... C5    five distinct cards: a rank (A K Q J T 9 ... 2, or 10) and a suit\n"
+    "               (s h c d, or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure; "
+    "or a\n"
+    "               code: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit = code / 13\n"
+    "               (0 s, 1 h, 2 c, 3 d), 52 the joker\n";
+
+constexpr const char* kDealsHelp =
+    "usage: deals GAME\n"
+    "How many of the five-card deals of the game's deck fall into each result: one line\n"
+    "per result code, highest first, of the code, a tab, the number of deals, a tab and\n"
+    "the name of the result; in treasure then \"treasure\", a tab and the number of deals\n"
+    "that earn the Treasure Hunt.\n"
+    "  GAME         deuces, jacks, joker or treasure\n";
+
 constexpr std::array kCommands = {
-    Command{"eval", runEval, false}, Command{"deals", runDeals, false},
-    Command{"hold", runHold, true},  Command{"rtp", runRtp, true},
-    Command{"risk", runRisk, true},
+    Command{"eval", runEval, kEvalHelp}, Command{"deals", runDeals, kDealsHelp},
+    Command{"hold", runHold, nullptr},   Command{"rtp", runRtp, nullptr},
+    Command{"risk", runRisk, nullptr},
 };
 
 constexpr const char* kUsage =
     "usage: vpcalc COMMAND GAME [ARGUMENTS]\n"
+    "       vpcalc help COMMAND | --help | --version\n"
     "GAME is one of deuces, jacks, joker, treasure. A card is written as players write\n"
     "it, a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d, or \u2660 \u2665 \u2663 \u2666), "
     "Jk the\n"
@@ -52,11 +76,74 @@ constexpr const char* kUsage =
     "  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json]\n"
     "      the chance of losing B bets within N hands at the best play, of being ahead\n"
     "      after them, and the percentiles of the ending bankroll\n"
-    "  (vpcalc hold --help, vpcalc rtp --help and vpcalc risk --help explain their output\n"
-    "  and options; of holds of equal return the best play takes the lower variance)\n"
+    "  (vpcalc help COMMAND, or COMMAND --help, explains a command's output and options;\n"
+    "  of holds of equal return the best play takes the one of lower variance)\n"
     "\n"
     "Exit status 2 when an argument or input line is refused, 1 when the output cannot\n"
     "be written.\n";
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString commandNames()
+{
+    QStringList names;
+    for (const Command& command : kCommands)
+        names << QLatin1String(command.name);
+    return names.join(QLatin1String(", "));
+}
+
+int showHelp(const Command& command, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    if (!command.help)
+        return command.run({QStringLiteral("--help")}, in, out, err);
+    out << command.help;
+    return 0;
+}
+
+int runCommand(QStringList args, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty()) {
+        err << kUsage;
+        return HandArguments::kBadArguments;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--version")) {
+        out << "vpcalc " << VP_VERSION << '\n';
+        return 0;
+    }
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        out << kUsage;
+        return 0;
+    }
+    if (name == QLatin1String("help")) {
+        if (args.isEmpty()) {
+            out << kUsage;
+            return 0;
+        }
+        const Command* command = args.size() == 1 ? findCommand(args.first()) : nullptr;
+        if (!command) {
+            err << "vpcalc help: no command \"" << args.join(QLatin1Char(' '))
+                << "\" (expected one of " << commandNames() << ")\n";
+            return HandArguments::kBadArguments;
+        }
+        return showHelp(*command, in, out, err);
+    }
+    const Command* command = findCommand(name);
+    if (!command) {
+        err << "vpcalc: unknown command \"" << name << "\" (try vpcalc --help)\n";
+        return HandArguments::kBadArguments;
+    }
+    if (command->help && args.contains(QLatin1String("--help")))
+        return showHelp(*command, in, out, err);
+    return command->run(args, in, out, err);
+}
 
 // A standard stream closed by the caller gets /dev/null opened for reading in its place,
 // so that no file the program opens takes its number, and writing to it fails.
@@ -71,31 +158,6 @@ void keepStandardStreamsOpen()
             close(placeholder);
         }
     }
-}
-
-int runCommand(QStringList args, QTextStream& in, QTextStream& out, QTextStream& err)
-{
-    if (args.isEmpty()) {
-        err << kUsage;
-        return HandArguments::kBadArguments;
-    }
-    const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help")) {
-        out << kUsage;
-        return 0;
-    }
-    for (const Command& command : kCommands) {
-        if (name != QLatin1String(command.name))
-            continue;
-        if (!command.explainsItself && args.contains(QLatin1String("--help"))) {
-            out << kUsage;
-            return 0;
-        }
-        return command.run(args, in, out, err);
-    }
-    err << "vpcalc: unknown command \"" << name << "\" (try vpcalc --help)\n";
-    return HandArguments::kBadArguments;
 }
 
 } // namespace
