@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/largearray.h"
 #include "analysis/subsetindex.h"
 #include "cards/card.h"
 #include "cards/handresult.h"
@@ -133,6 +134,22 @@ public:
     // the mask of the held slots (bit i = slot i held).
     std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
     std::array<ClassCounts, 32> holdClassCounts(const Hand& dealt) const;
+    // The same for a hand in ascending order, by the mask of the held positions (bit i =
+    // the i-th lowest card held).
+    std::array<ClassCounts, 32> ascendingHoldClassCounts(const Hand& ascending) const
+    {
+        return holdClassCounts(parts(ascending));
+    }
+    // The same in two steps, so that other work can go on while memory brings the rows of
+    // the parts: where the counts of the parts of an ascending hand lie, asking for the
+    // farther ones; then the final hands of each hold (by masks of ascending positions).
+    struct Parts
+    {
+        std::array<std::int64_t, 32> index; // partIndexes
+        std::int64_t canonicalRank;         // of the whole hand
+    };
+    Parts parts(const Hand& ascending) const;
+    std::array<ClassCounts, 32> holdClassCounts(const Parts& parts) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
     std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }
     // A common multiple of all draw counts divided by that of a hold of `held` cards, so
@@ -178,7 +195,20 @@ public:
         return classAt(subsetIndex - m_index.offset(5));
     }
     // Class counts by code, and the Treasure Hunts.
-    CodeCounts codeCounts(const ClassCounts& classes) const;
+    CodeCounts codeCounts(const ClassCounts& classes) const
+    {
+        // The first classes are the codes 0, 1, 2 ... themselves, without the hunt; each
+        // other class adds to its code and to the hunts. Lane by lane, in vector code.
+        CodeCounts counts;
+        for (int i = 0; i < CodeCounts::kCodes + 1; ++i)
+            counts.n[i] = static_cast<std::uint32_t>(classes.n[i]) & m_plainLane[i];
+        for (int lane = m_plainClasses; lane < m_usedClasses; ++lane) {
+            const auto count = static_cast<std::uint32_t>(classes.n[lane]);
+            for (int i = 0; i < CodeCounts::kCodes + 1; ++i)
+                counts.n[i] += count & m_addsTo[lane][i];
+        }
+        return counts;
+    }
 
     // The bytes the table keeps.
     std::size_t memoryBytes() const;
@@ -207,10 +237,13 @@ private:
     std::array<std::int64_t, 6> m_returnScale{};
     std::vector<ResultClass> m_classes;
     std::array<std::uint8_t, 256> m_classOfPacked{};
-    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};        // by class, for codeCounts
-    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureMask{}; // all ones for the hunts
-    std::unique_ptr<std::uint8_t[]> m_packed; // by colex rank of five-card sets, one per orbit
-    std::unique_ptr<FourRow[]> m_fours;       // by colex rank of four-card sets
-    std::unique_ptr<ThreeRow[]> m_threes;     // by colex rank of three-card sets
-    std::vector<ClassCounts> m_small;         // sets of up to two cards, by subset index
+    int m_usedClasses = 0;
+    int m_plainClasses = 0; // classes 0 .. m_plainClasses - 1 are the codes of their place
+    std::array<std::uint32_t, CodeCounts::kCodes + 1> m_plainLane{}; // all ones below it
+    // By class, all ones at the code and the hunt a hand of the class counts for.
+    std::array<std::array<std::uint32_t, CodeCounts::kCodes + 1>, ClassCounts::kLanes> m_addsTo{};
+    LargeArray<std::uint8_t> m_packed; // by colex rank of five-card sets, one per orbit
+    LargeArray<FourRow> m_fours;       // by colex rank of four-card sets
+    LargeArray<ThreeRow> m_threes;     // by colex rank of three-card sets
+    std::vector<ClassCounts> m_small;  // sets of up to two cards, by subset index
 };

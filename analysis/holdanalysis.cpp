@@ -3,7 +3,9 @@
 #include "analysis/classpays.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,48 @@ constexpr std::array<int, 32> kTiePosition = [] {
     return position;
 }();
 
+// The bits of a float as a whole number of the same order.
+std::int32_t orderedBits(float value)
+{
+    const auto bits = std::bit_cast<std::int32_t>(value);
+    return bits < 0 ? bits ^ 0x7fffffff : bits;
+}
+
+// The total pay and squared pay of each hold: those of two cards or more on 16-bit counts
+// where the paytable allows (ClassPays::limbs).
+template <bool kFew>
+void smallSumsOf(const ClassPays& pays, const std::array<ClassCounts, 32>& counts,
+                 std::array<std::int64_t, 32>& values, std::array<Wide, 32>& squares)
+{
+    for (int mask = 0; mask < 32; ++mask) {
+        if (slotCount(mask) < 2) {
+            values[mask] = pays.valueOf(counts[mask]);
+            squares[mask] = pays.squaresOf(counts[mask]);
+            continue;
+        }
+        ClassPays::SmallCounts small;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            small[i] = static_cast<std::int16_t>(counts[mask].n[i]);
+        values[mask] = pays.valueOf<kFew>(small);
+        squares[mask] = pays.squaresOf<kFew>(small);
+    }
+}
+
+void sumsOf(const ClassPays& pays, const std::array<ClassCounts, 32>& counts,
+            std::array<std::int64_t, 32>& values, std::array<Wide, 32>& squares)
+{
+    if (pays.fewLimbs()) {
+        smallSumsOf<true>(pays, counts, values, squares);
+    } else if (pays.limbs()) {
+        smallSumsOf<false>(pays, counts, values, squares);
+    } else {
+        for (int mask = 0; mask < 32; ++mask) {
+            values[mask] = pays.valueOf(counts[mask]);
+            squares[mask] = pays.squaresOf(counts[mask]);
+        }
+    }
+}
+
 } // namespace
 
 const std::array<int, 32>& HoldAnalysis::tieOrder()
@@ -110,31 +154,74 @@ bool HoldAnalysis::before(const HoldChoice& a, const HoldChoice& b)
 std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const PayScale& pays,
                                                    const Hand& dealt)
 {
-    const std::array<HoldChoice, 32> holds = allHolds(table, pays, dealt);
-    // One whole number per hold for `before` without the variance: the exact return, then
-    // the tie order in the five low bits (below a million bets times 8 561 520 times 32).
-    std::array<std::int64_t, 32> keys;
+    // The holds are worked out by masks of ascending positions, as the table gives them,
+    // and turned into slots on the way out.
+    // The paytable's figures are worked out while memory brings the parts.
+    const SortedHand sorted(dealt);
+    const DrawTable::Parts parts = table.parts(sorted.ascending);
+    const ClassPays classPays(table.classes(), pays);
+    const std::array<ClassCounts, 32> counts = table.holdClassCounts(parts);
+    std::array<std::int64_t, 32> values;
+    std::array<Wide, 32> squares;
+    sumsOf(classPays, counts, values, squares);
+
+    // The order in two passes. First by a 32-bit key per hold: its exact return rounded to
+    // a float's 18 leading bits (which keeps the order, though not always apart), and its
+    // place in the tie order below them; all 32 placed at once by counting the keys above
+    // each (vector code, where a sort would jump).
+    std::array<std::int64_t, 32> scaled; // by mask: the exact returns, to compare
+    std::array<std::int32_t, 32> keys;   // by place in the tie order
+    std::array<std::uint8_t, 32> maskAt; // by place in the tie order
     for (int mask = 0; mask < 32; ++mask) {
-        const std::int64_t scaled = holds[mask].value * table.returnScale(slotCount(mask));
-        keys[mask] = scaled * 32 + (31 - tiePosition(mask));
+        const int place = kTiePosition[sorted.slotsOf[mask]];
+        scaled[mask] = values[mask] * table.returnScale(slotCount(mask));
+        keys[place] = (orderedBits(static_cast<float>(scaled[mask])) & ~31) | (31 - place);
+        maskAt[place] = static_cast<std::uint8_t>(mask);
     }
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    std::array<HoldChoice, 32> ranked;
-    for (int i = 0; i < 32; ++i)
-        ranked[i] = holds[kTieOrder[31 - (keys[i] & 31)]];
-    // Holds of one return, now in the tie order, go by their variance, lowest first (an
-    // insertion sort keeps the tie order among equal variances).
-    for (int start = 0; start < 32;) {
-        int end = start + 1;
-        while (end < 32 && keys[end] >> 5 == keys[start] >> 5)
-            ++end;
-        for (int i = start + 1; i < end; ++i) {
-            for (int j = i; j > start && before(ranked[j], ranked[j - 1]); --j)
-                std::swap(ranked[j], ranked[j - 1]);
+    std::array<std::int32_t, 32> above{};
+    for (int other = 0; other < 32; ++other) {
+        for (int place = 0; place < 32; ++place)
+            above[place] += keys[other] > keys[place];
+    }
+    std::array<std::uint8_t, 32> order;  // masks, best first
+    std::array<std::int32_t, 32> ranked; // their keys
+    for (int place = 0; place < 32; ++place) {
+        order[above[place]] = maskAt[place];
+        ranked[above[place]] = keys[place];
+    }
+
+    // Then the holds whose keys share their leading bits, now in the tie order among
+    // them, by the exact return and, at equal returns, the lower variance: the lower mean
+    // square (an insertion sort keeps the tie order among equal variances).
+    std::uint32_t shared = 0; // bit i: the holds at i and i + 1 share the leading bits
+    for (int i = 0; i < 31; ++i)
+        shared |= std::uint32_t(((ranked[i] ^ ranked[i + 1]) >> 5) == 0) << i;
+    const auto precedes = [&](int a, int b) {
+        if (scaled[a] != scaled[b])
+            return scaled[a] > scaled[b];
+        return squares[a] * table.returnScale(slotCount(a)) <
+               squares[b] * table.returnScale(slotCount(b));
+    };
+    while (shared != 0) {
+        const int start = std::countr_zero(shared);
+        const int links = std::countr_one(shared >> start);
+        shared &= ~static_cast<std::uint32_t>(((std::uint64_t(1) << links) - 1) << start);
+        for (int i = start + 1; i <= start + links; ++i) {
+            for (int j = i; j > start && precedes(order[j], order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
         }
-        start = end;
     }
-    return ranked;
+
+    // Each hold built in its place, without clearing the array first.
+    const auto choice = [&](int mask) {
+        return HoldChoice{sorted.slotsOf[mask], table.codeCounts(counts[mask]),
+                          table.drawCount(slotCount(mask)), values[mask], squares[mask]};
+    };
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<HoldChoice, 32>{choice(order[I])...};
+    }
+    (std::make_index_sequence<32>());
 }
 
 HoldChoice HoldAnalysis::bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt)
