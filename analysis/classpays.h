@@ -14,9 +14,11 @@ struct ClassPays
 {
     ClassPays(const std::vector<ResultClass>& classes, const PayScale& pays);
 
+    // Every lane is set, nothing in those not in use (written once rather than cleared
+    // first: a paytable's figures are worked out for each hand that hold ranks).
     int used = 0; // the lanes in use
-    std::array<std::int64_t, ClassCounts::kLanes> pay{};
-    std::array<Wide, ClassCounts::kLanes> square{};
+    std::array<std::int64_t, ClassCounts::kLanes> pay;
+    std::array<Wide, ClassCounts::kLanes> square;
 
     // The total pay and squared pay of hands counted by class (counts are never negative).
     std::int64_t valueOf(const ClassCounts& counts) const
@@ -92,19 +94,20 @@ private:
             sum += counts[i] * limb[i];
         return sum;
     }
-    void splitIntoLimbs();
+    void splitIntoLimbs(std::array<std::uint64_t, ClassCounts::kLanes>& squares);
 
     // With every pay below 2^32 and every square below 2^64 (any paytable up to the
-    // largest pay of PayScale) the sums go in 32-bit halves.
+    // largest pay of PayScale) the sums go in 32-bit halves. Set only then, and the limbs
+    // only with limbs(), the higher ones only without fewLimbs().
     bool m_split = true;
-    Halves m_payLow{};
-    Halves m_squareLow{};
-    Halves m_squareHigh{};
+    Halves m_payLow;
+    Halves m_squareLow;
+    Halves m_squareHigh;
 
     bool m_limbs = false;
     bool m_fewLimbs = false;
     std::int64_t m_payUnit = 1;
     std::int64_t m_squareUnit = 1;
-    std::array<SmallCounts, 2> m_payLimb{};
-    std::array<SmallCounts, 4> m_squareLimb{};
+    std::array<SmallCounts, 2> m_payLimb;
+    std::array<SmallCounts, 4> m_squareLimb;
 };

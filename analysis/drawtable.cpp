@@ -3,6 +3,8 @@
 #include "analysis/suitsymmetry.h"
 #include "analysis/workers.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -142,16 +144,15 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
     if (m_classes.size() > static_cast<std::size_t>(ClassCounts::kLanes))
         throw std::length_error("the evaluation gives more results than a draw table holds");
     for (std::size_t i = 0; i < m_classes.size(); ++i) {
-        m_addsTo[i][m_classes[i].code] = ~0u;
-        if (m_classes[i].treasure)
-            m_addsTo[i][CodeCounts::kTreasure] = ~0u;
+        m_codeOf[i] = static_cast<std::uint8_t>(m_classes[i].code);
+        m_treasureLane[i] = m_classes[i].treasure ? ~0u : 0u;
     }
     m_usedClasses = static_cast<int>(m_classes.size());
     while (m_plainClasses < m_usedClasses && m_plainClasses < CodeCounts::kCodes &&
            m_classes[m_plainClasses].code == m_plainClasses && !m_classes[m_plainClasses].treasure)
         ++m_plainClasses;
     for (int i = 0; i < m_plainClasses; ++i)
-        m_plainLane[i] = ~0u;
+        m_plainLanes[i / 4][i % 4] = ~0u;
 
     m_fours = LargeArray<FourRow>(m_index.binomial(n, 4));
     m_threes = LargeArray<ThreeRow>(m_index.binomial(n, 3));
@@ -313,11 +314,10 @@ std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 
 namespace {
 
-// The parts of a hand by size: the rows of the four-card and three-card sets and the class
-// of the hand itself are the likeliest to be out of the caches.
+// The parts of a hand whose rows, those of the four-card and three-card sets, are the
+// likeliest to be out of the caches (with the class of the hand itself).
 constexpr std::array<int, 5> kFourParts = {15, 23, 27, 29, 30};
 constexpr std::array<int, 10> kThreeParts = {7, 11, 13, 14, 19, 21, 22, 25, 26, 28};
-constexpr std::array<int, 16> kSmallParts = {0, 1, 2, 4, 8, 16, 3, 5, 6, 9, 10, 12, 17, 18, 20, 24};
 
 } // namespace
 
@@ -334,21 +334,87 @@ DrawTable::Parts DrawTable::parts(const Hand& ascending) const
     return parts;
 }
 
+namespace {
+
+// excludeDiscards on four lanes of the 32 parts at a time, with half the parts in vector
+// registers: the first four discards within each half, then the fifth across them.
+template <int kVectors> void excludeDiscardsByVectors(std::array<ClassCounts, 32>& parts)
+{
+    const auto withinHalf = [](std::array<Int32x4, 16>& half) {
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 2)
+            half[base] -= half[base + 1];
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 4) {
+            half[base] -= half[base + 2];
+            half[base + 1] -= half[base + 3];
+        }
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 8) {
+#pragma GCC unroll 4
+            for (int mask = base; mask < base + 4; ++mask)
+                half[mask] -= half[mask + 4];
+        }
+#pragma GCC unroll 8
+        for (int mask = 0; mask < 8; ++mask)
+            half[mask] -= half[mask + 8];
+    };
+#pragma GCC unroll 4
+    for (int v = 0; v < kVectors; ++v) {
+        std::array<Int32x4, 16> half;
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&half[mask], &parts[16 + mask].n[4 * v], sizeof(Int32x4));
+        withinHalf(half);
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&parts[16 + mask].n[4 * v], &half[mask], sizeof(Int32x4));
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&half[mask], &parts[mask].n[4 * v], sizeof(Int32x4));
+        withinHalf(half);
+        for (int mask = 0; mask < 16; ++mask) {
+            Int32x4 larger;
+            std::memcpy(&larger, &parts[16 + mask].n[4 * v], sizeof(Int32x4));
+            half[mask] -= larger;
+            std::memcpy(&parts[mask].n[4 * v], &half[mask], sizeof(Int32x4));
+        }
+    }
+}
+
+} // namespace
+
+// The hands containing the cards of one part, whatever else they contain.
+template <int kMask> ClassCounts DrawTable::partCounts(const Parts& parts) const
+{
+    constexpr int kSize = std::popcount(static_cast<unsigned>(kMask));
+    if constexpr (kSize == 5) {
+        ClassCounts counts;
+        counts.n[classAt(parts.canonicalRank)] = 1;
+        return counts;
+    } else if constexpr (kSize == 4) {
+        return widened(m_fours[parts.index[kMask] - m_index.offset(4)]);
+    } else if constexpr (kSize == 3) {
+        return widened(m_threes[parts.index[kMask] - m_index.offset(3)]);
+    } else {
+        return m_small[parts.index[kMask]];
+    }
+}
+
+// Each part's counts built in its place, without clearing the array first.
+template <std::size_t... kMask>
+std::array<ClassCounts, 32> DrawTable::allPartCounts(const Parts& parts,
+                                                     std::index_sequence<kMask...>) const
+{
+    return {partCounts<kMask>(parts)...};
+}
+
 std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Parts& parts) const
 {
-    // counts[mask] = the hands containing the cards of `mask`, whatever else they contain;
-    // then only those without the other dealt cards.
-    const std::array<std::int64_t, 32>& index = parts.index;
-    std::array<ClassCounts, 32> counts;
-    for (int mask : kSmallParts)
-        counts[mask] = m_small[index[mask]];
-    for (int mask : kThreeParts)
-        counts[mask] = widened(m_threes[index[mask] - m_index.offset(3)]);
-    for (int mask : kFourParts)
-        counts[mask] = widened(m_fours[index[mask] - m_index.offset(4)]);
-    counts[31] = ClassCounts{};
-    counts[31].n[classAt(parts.canonicalRank)] = 1;
-    excludeDiscards(counts);
+    std::array<ClassCounts, 32> counts = allPartCounts(parts, std::make_index_sequence<32>());
+    // The classes not in use stay at zero: with few of them, only the lanes of the first
+    // twelve are worked on.
+    if (m_usedClasses <= 12)
+        excludeDiscardsByVectors<3>(counts);
+    else
+        excludeDiscardsByVectors<4>(counts);
     return counts;
 }
 

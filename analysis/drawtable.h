@@ -2,12 +2,15 @@
 
 #include "analysis/largearray.h"
 #include "analysis/subsetindex.h"
+#include "analysis/vectorlanes.h"
 #include "cards/card.h"
 #include "cards/handresult.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct SuitMasks;
@@ -76,25 +79,32 @@ inline int slotCount(int mask)
 // parts[mask] holds what the final hands containing the cards of `mask` (bit i: card i of a
 // dealt hand) have; afterwards, what those of them without any other dealt card have.
 // Discard by discard, the hands with the discarded card are taken out (inclusion-exclusion
-// in 5 * 16 subtractions, written out so that the compiler unrolls them).
-template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
+// in 5 * 16 subtractions, written out so that the compiler unrolls them) by
+// subtract(part, part with the discard), by default part -= part with the discard.
+template <typename Part, typename Subtract>
+void excludeDiscards(std::array<Part, 32>& parts, Subtract subtract)
 {
     for (int base = 0; base < 32; base += 2)
-        parts[base] -= parts[base + 1];
+        subtract(parts[base], parts[base + 1]);
     for (int base = 0; base < 32; base += 4) {
         for (int mask = base; mask < base + 2; ++mask)
-            parts[mask] -= parts[mask + 2];
+            subtract(parts[mask], parts[mask + 2]);
     }
     for (int base = 0; base < 32; base += 8) {
         for (int mask = base; mask < base + 4; ++mask)
-            parts[mask] -= parts[mask + 4];
+            subtract(parts[mask], parts[mask + 4]);
     }
     for (int base = 0; base < 32; base += 16) {
         for (int mask = base; mask < base + 8; ++mask)
-            parts[mask] -= parts[mask + 8];
+            subtract(parts[mask], parts[mask + 8]);
     }
     for (int mask = 0; mask < 16; ++mask)
-        parts[mask] -= parts[mask + 16];
+        subtract(parts[mask], parts[mask + 16]);
+}
+
+template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
+{
+    excludeDiscards(parts, [](Part& part, const Part& larger) { part -= larger; });
 }
 
 // A dealt hand in ascending order of its cards, and the way back to its slots: the
@@ -197,15 +207,19 @@ public:
     // Class counts by code, and the Treasure Hunts.
     CodeCounts codeCounts(const ClassCounts& classes) const
     {
-        // The first classes are the codes 0, 1, 2 ... themselves, without the hunt; each
-        // other class adds to its code and to the hunts. Lane by lane, in vector code.
+        // The first classes are the codes 0, 1, 2 ... themselves, without the hunt, copied
+        // four lanes at a time; the hands of each other class are added to its code and to
+        // the hunts.
+        std::array<Uint32x4, kCodeVectors> codes;
+        std::memcpy(codes.data(), classes.n.data(), sizeof(codes));
+        for (int v = 0; v < kCodeVectors; ++v)
+            codes[v] &= m_plainLanes[v];
         CodeCounts counts;
-        for (int i = 0; i < CodeCounts::kCodes + 1; ++i)
-            counts.n[i] = static_cast<std::uint32_t>(classes.n[i]) & m_plainLane[i];
+        std::memcpy(counts.n.data(), codes.data(), sizeof(codes));
         for (int lane = m_plainClasses; lane < m_usedClasses; ++lane) {
             const auto count = static_cast<std::uint32_t>(classes.n[lane]);
-            for (int i = 0; i < CodeCounts::kCodes + 1; ++i)
-                counts.n[i] += count & m_addsTo[lane][i];
+            counts.n[m_codeOf[lane]] += count;
+            counts.n[CodeCounts::kTreasure] += count & m_treasureLane[lane];
         }
         return counts;
     }
@@ -228,6 +242,10 @@ private:
             counts.n[i] += sign * wide[i];
     }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
+    template <int kMask> ClassCounts partCounts(const Parts& parts) const;
+    template <std::size_t... kMask>
+    std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
+                                              std::index_sequence<kMask...>) const;
     ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
     void countCompletions(const SuitMasks& canonical, FourRow& row) const;
     void buildFromFours(int size, int workers);
@@ -239,9 +257,12 @@ private:
     std::array<std::uint8_t, 256> m_classOfPacked{};
     int m_usedClasses = 0;
     int m_plainClasses = 0; // classes 0 .. m_plainClasses - 1 are the codes of their place
-    std::array<std::uint32_t, CodeCounts::kCodes + 1> m_plainLane{}; // all ones below it
-    // By class, all ones at the code and the hunt a hand of the class counts for.
-    std::array<std::array<std::uint32_t, CodeCounts::kCodes + 1>, ClassCounts::kLanes> m_addsTo{};
+    // CodeCounts in vectors: all ones in the lanes of the plain classes; by class, all ones
+    // at the code and the hunt that a hand of the class counts for.
+    static constexpr int kCodeVectors = (CodeCounts::kCodes + 1) / 4;
+    std::array<Uint32x4, kCodeVectors> m_plainLanes{};
+    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};
+    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureLane{}; // all ones for the hunts
     LargeArray<std::uint8_t> m_packed; // by colex rank of five-card sets, one per orbit
     LargeArray<FourRow> m_fours;       // by colex rank of four-card sets
     LargeArray<ThreeRow> m_threes;     // by colex rank of three-card sets

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -103,6 +104,50 @@ void sumsOf(const ClassPays& pays, const std::array<ClassCounts, 32>& counts,
     }
 }
 
+// For each of 32 distinct keys the number of keys above it: its place in descending order.
+std::array<std::int32_t, 32> keysAbove(const std::array<std::int32_t, 32>& keys)
+{
+    // In vectors of four (the compiler's generic vectors): every key is compared with all
+    // the others at once, without a jump.
+    using Lanes = std::int32_t __attribute__((vector_size(16)));
+    constexpr int kVectors = 32 / 4;
+    std::array<Lanes, kVectors> own;
+    std::memcpy(own.data(), keys.data(), sizeof(own));
+    std::array<Lanes, kVectors> above{};
+    for (std::int32_t other : keys) {
+        const Lanes key = Lanes{} + other;
+        for (int v = 0; v < kVectors; ++v)
+            above[v] -= key > own[v]; // all ones where true
+    }
+    std::array<std::int32_t, 32> counts;
+    std::memcpy(counts.data(), above.data(), sizeof(counts));
+    return counts;
+}
+
+// Sorts the runs of holds whose keys share their leading bits by the exact return, then
+// the spread (the mean square, scaled as the returns): an insertion sort keeps the tie
+// order among holds that are equal in both.
+template <typename Spread>
+void settleTies(std::array<std::uint8_t, 32>& order, const std::array<std::int32_t, 32>& keys,
+                const std::array<std::int64_t, 32>& scaled, Spread spread)
+{
+    const auto precedes = [&](int a, int b) {
+        if (scaled[a] != scaled[b])
+            return scaled[a] > scaled[b];
+        return spread(a) < spread(b);
+    };
+    for (int start = 0; start < 31;) {
+        int end = start + 1;
+        while (end < 32 && ((keys[order[end]] ^ keys[order[start]]) >> 5) == 0)
+            ++end;
+        for (int i = start + 1; i < end; ++i) {
+            for (int j = i; j > start && precedes(order[j], order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+        }
+        start = end;
+    }
+}
+
 } // namespace
 
 const std::array<int, 32>& HoldAnalysis::tieOrder()
@@ -169,48 +214,36 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
     // a float's 18 leading bits (which keeps the order, though not always apart), and its
     // place in the tie order below them; all 32 placed at once by counting the keys above
     // each (vector code, where a sort would jump).
-    std::array<std::int64_t, 32> scaled; // by mask: the exact returns, to compare
-    std::array<std::int32_t, 32> keys;   // by place in the tie order
-    std::array<std::uint8_t, 32> maskAt; // by place in the tie order
+    std::array<std::int64_t, 32> scaled; // the exact returns, to compare
+    std::array<std::int32_t, 32> keys;
     for (int mask = 0; mask < 32; ++mask) {
-        const int place = kTiePosition[sorted.slotsOf[mask]];
         scaled[mask] = values[mask] * table.returnScale(slotCount(mask));
-        keys[place] = (orderedBits(static_cast<float>(scaled[mask])) & ~31) | (31 - place);
-        maskAt[place] = static_cast<std::uint8_t>(mask);
+        const int place = kTiePosition[sorted.slotsOf[mask]];
+        keys[mask] = (orderedBits(static_cast<float>(scaled[mask])) & ~31) | (31 - place);
     }
-    std::array<std::int32_t, 32> above{};
-    for (int other = 0; other < 32; ++other) {
-        for (int place = 0; place < 32; ++place)
-            above[place] += keys[other] > keys[place];
-    }
-    std::array<std::uint8_t, 32> order;  // masks, best first
-    std::array<std::int32_t, 32> ranked; // their keys
-    for (int place = 0; place < 32; ++place) {
-        order[above[place]] = maskAt[place];
-        ranked[above[place]] = keys[place];
-    }
+    const std::array<std::int32_t, 32> above = keysAbove(keys);
+    std::array<std::uint8_t, 32> order; // masks, best first
+    for (int mask = 0; mask < 32; ++mask)
+        order[above[mask]] = static_cast<std::uint8_t>(mask);
 
     // Then the holds whose keys share their leading bits, now in the tie order among
     // them, by the exact return and, at equal returns, the lower variance: the lower mean
-    // square (an insertion sort keeps the tie order among equal variances).
-    std::uint32_t shared = 0; // bit i: the holds at i and i + 1 share the leading bits
-    for (int i = 0; i < 31; ++i)
-        shared |= std::uint32_t(((ranked[i] ^ ranked[i + 1]) >> 5) == 0) << i;
-    const auto precedes = [&](int a, int b) {
-        if (scaled[a] != scaled[b])
-            return scaled[a] > scaled[b];
-        return squares[a] * table.returnScale(slotCount(a)) <
-               squares[b] * table.returnScale(slotCount(b));
+    // square. Mostly they are alike (holds of as many cards with the same chances) and
+    // stay as they are.
+    const auto spread = [&](int mask) {
+        return squares[mask] * table.returnScale(slotCount(mask));
     };
-    while (shared != 0) {
-        const int start = std::countr_zero(shared);
-        const int links = std::countr_one(shared >> start);
-        shared &= ~static_cast<std::uint32_t>(((std::uint64_t(1) << links) - 1) << start);
-        for (int i = start + 1; i <= start + links; ++i) {
-            for (int j = i; j > start && precedes(order[j], order[j - 1]); --j)
-                std::swap(order[j], order[j - 1]);
-        }
+    std::uint32_t unsettled = 0; // bit i: the holds at i and i + 1 may have to change places
+    for (int i = 0; i < 31; ++i) {
+        const int a = order[i];
+        const int b = order[i + 1];
+        const bool shared = ((keys[a] ^ keys[b]) >> 5) == 0;
+        const bool alike =
+            (scaled[a] == scaled[b]) & (squares[a] == squares[b]) & (slotCount(a) == slotCount(b));
+        unsettled |= std::uint32_t(shared & !alike) << i;
     }
+    if (unsettled != 0)
+        settleTies(order, keys, scaled, spread);
 
     // Each hold built in its place, without clearing the array first.
     const auto choice = [&](int mask) {
