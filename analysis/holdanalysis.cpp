@@ -228,8 +228,8 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
 
     // Then the holds whose keys share their leading bits, now in the tie order among
     // them, by the exact return and, at equal returns, the lower variance: the lower mean
-    // square. Mostly they are alike (holds of as many cards with the same chances) and
-    // stay as they are.
+    // square. Mostly they are alike (holds of as many cards with the same chances, or
+    // holds that never pay) and stay as they are.
     const auto spread = [&](int mask) {
         return squares[mask] * table.returnScale(slotCount(mask));
     };
@@ -238,8 +238,9 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
         const int a = order[i];
         const int b = order[i + 1];
         const bool shared = ((keys[a] ^ keys[b]) >> 5) == 0;
-        const bool alike =
-            (scaled[a] == scaled[b]) & (squares[a] == squares[b]) & (slotCount(a) == slotCount(b));
+        // Alike: the same return and the same mean square (as many cards, or no pay at all).
+        const bool alike = (scaled[a] == scaled[b]) & (squares[a] == squares[b]) &
+                           ((slotCount(a) == slotCount(b)) | (squares[a] == 0));
         unsettled |= std::uint32_t(shared & !alike) << i;
     }
     if (unsettled != 0)
