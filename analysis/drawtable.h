@@ -207,21 +207,32 @@ public:
     // Class counts by code, and the Treasure Hunts.
     CodeCounts codeCounts(const ClassCounts& classes) const
     {
-        // The first classes are the codes 0, 1, 2 ... themselves, without the hunt, copied
-        // four lanes at a time; the hands of each other class are added to its code and to
-        // the hunts.
+        CodeCounts counts = plainCodeCounts(classes);
+        addOtherClasses(counts, classes);
+        return counts;
+    }
+    // The same in two steps, for a caller that works out many: the classes that are the
+    // codes 0, 1, 2 ... themselves, without the hunt (copied four lanes at a time), and
+    // then those of the other classes added one by one, best well after the first step
+    // (a vector read of lanes just written one by one waits until they are in memory).
+    CodeCounts plainCodeCounts(const ClassCounts& classes) const
+    {
         std::array<Uint32x4, kCodeVectors> codes;
         std::memcpy(codes.data(), classes.n.data(), sizeof(codes));
         for (int v = 0; v < kCodeVectors; ++v)
             codes[v] &= m_plainLanes[v];
         CodeCounts counts;
         std::memcpy(counts.n.data(), codes.data(), sizeof(codes));
+        return counts;
+    }
+    bool hasOtherClasses() const { return m_plainClasses < m_usedClasses; }
+    void addOtherClasses(CodeCounts& counts, const ClassCounts& classes) const
+    {
         for (int lane = m_plainClasses; lane < m_usedClasses; ++lane) {
             const auto count = static_cast<std::uint32_t>(classes.n[lane]);
             counts.n[m_codeOf[lane]] += count;
             counts.n[CodeCounts::kTreasure] += count & m_treasureLane[lane];
         }
-        return counts;
     }
 
     // The bytes the table keeps.

@@ -246,16 +246,22 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
     if (unsettled != 0)
         settleTies(order, keys, scaled, spread);
 
-    // Each hold built in its place, without clearing the array first.
+    // Each hold built in its place, without clearing the array first; the classes that
+    // are not codes of their own are added in a second pass.
     const auto choice = [&](int mask) {
-        return HoldChoice{sorted.slotsOf[mask], table.codeCounts(counts[mask]),
+        return HoldChoice{sorted.slotsOf[mask], table.plainCodeCounts(counts[mask]),
                           table.drawCount(slotCount(mask)), values[mask], squares[mask]};
     };
-    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    std::array<HoldChoice, 32> ranked = [&]<std::size_t... I>(std::index_sequence<I...>)
     {
         return std::array<HoldChoice, 32>{choice(order[I])...};
     }
     (std::make_index_sequence<32>());
+    if (table.hasOtherClasses()) {
+        for (int i = 0; i < 32; ++i)
+            table.addOtherClasses(ranked[i].counts, counts[order[i]]);
+    }
+    return ranked;
 }
 
 HoldChoice HoldAnalysis::bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt)
