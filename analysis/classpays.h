@@ -94,7 +94,9 @@ private:
             sum += counts[i] * limb[i];
         return sum;
     }
-    void splitIntoLimbs(std::array<std::uint64_t, ClassCounts::kLanes>& squares);
+    void workOutInGeneral(const std::vector<ResultClass>& classes, const PayScale& pays);
+    void splitIntoLimbs(const std::array<std::uint64_t, ClassCounts::kLanes>& pays,
+                        const std::array<std::uint64_t, ClassCounts::kLanes>& squares);
 
     // With every pay below 2^32 and every square below 2^64 (any paytable up to the
     // largest pay of PayScale) the sums go in 32-bit halves. Set only then, and the limbs
