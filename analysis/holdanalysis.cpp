@@ -237,11 +237,17 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
     for (int i = 0; i < 31; ++i) {
         const int a = order[i];
         const int b = order[i + 1];
-        const bool shared = ((keys[a] ^ keys[b]) >> 5) == 0;
-        // Alike: the same return and the same mean square (as many cards, or no pay at all).
-        const bool alike = (scaled[a] == scaled[b]) & (squares[a] == squares[b]) &
-                           ((slotCount(a) == slotCount(b)) | (squares[a] == 0));
-        unsettled |= std::uint32_t(shared & !alike) << i;
+        // Alike: the same return and the same mean square (as many cards, or no pay at
+        // all). In bits rather than comparisons, which the compiler might make jumps of.
+        const std::uint64_t shared = static_cast<std::uint32_t>(keys[a] ^ keys[b]) >> 5;
+        const Wide squareBits = squares[a] ^ squares[b];
+        const Wide anySquare = squares[a] | (squares[a] >> 64);
+        const std::uint64_t differ =
+            static_cast<std::uint64_t>(scaled[a] ^ scaled[b]) |
+            static_cast<std::uint64_t>(squareBits) | static_cast<std::uint64_t>(squareBits >> 64) |
+            static_cast<std::uint64_t>(slotCount(a) ^ slotCount(b)) *
+                static_cast<std::uint64_t>(anySquare);
+        unsettled |= std::uint32_t((shared == 0) & (differ != 0)) << i;
     }
     if (unsettled != 0)
         settleTies(order, keys, scaled, spread);
