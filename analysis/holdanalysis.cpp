@@ -239,15 +239,14 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
         const int b = order[i + 1];
         // Alike: the same return and the same mean square (as many cards, or no pay at
         // all). In bits rather than comparisons, which the compiler might make jumps of.
-        const std::uint64_t shared = static_cast<std::uint32_t>(keys[a] ^ keys[b]) >> 5;
+        const std::uint32_t shared = static_cast<std::uint32_t>(keys[a] ^ keys[b]) >> 5;
         const Wide squareBits = squares[a] ^ squares[b];
-        const Wide anySquare = squares[a] | (squares[a] >> 64);
-        const std::uint64_t differ =
-            static_cast<std::uint64_t>(scaled[a] ^ scaled[b]) |
-            static_cast<std::uint64_t>(squareBits) | static_cast<std::uint64_t>(squareBits >> 64) |
-            static_cast<std::uint64_t>(slotCount(a) ^ slotCount(b)) *
-                static_cast<std::uint64_t>(anySquare);
-        unsettled |= std::uint32_t((shared == 0) & (differ != 0)) << i;
+        const auto anySquare = static_cast<std::uint64_t>(squares[a] | (squares[a] >> 64));
+        const std::uint64_t differ = static_cast<std::uint64_t>(scaled[a] ^ scaled[b]) |
+                                     static_cast<std::uint64_t>(squareBits) |
+                                     static_cast<std::uint64_t>(squareBits >> 64);
+        const bool sizes = (slotCount(a) != slotCount(b)) & (anySquare != 0);
+        unsettled |= std::uint32_t((shared == 0) & ((differ != 0) | sizes)) << i;
     }
     if (unsettled != 0)
         settleTies(order, keys, scaled, spread);
