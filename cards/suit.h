@@ -37,3 +37,19 @@ inline QString suitName(Suit suit)
     }
     return {};
 }
+
+// The symbol printed beside a rank in short card names: "Q♥".
+inline QString suitSymbol(Suit suit)
+{
+    switch (suit) {
+    case Suit::Spades:
+        return QStringLiteral("\u2660");
+    case Suit::Hearts:
+        return QStringLiteral("\u2665");
+    case Suit::Clubs:
+        return QStringLiteral("\u2663");
+    case Suit::Diamonds:
+        return QStringLiteral("\u2666");
+    }
+    return {};
+}
