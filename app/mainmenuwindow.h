@@ -8,6 +8,7 @@
 struct SharedState;
 class RandomSource;
 class TableWindows;
+class TableCompanion;
 class PanelStatusBar;
 class StatusPanel;
 class QGroupBox;
@@ -28,6 +29,9 @@ public:
                    QWidget* parent = nullptr);
     ~MainMenuWindow() override;
 
+    // What opens beside every table from now on (the coach); nullptr for nothing.
+    void setTableCompanion(TableCompanion* companion) { m_companion = companion; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,6 +46,8 @@ private:
     void HpBtn_Click();
     void openTable(Game game);
     void showDoubleUpStatus();
+    void toggleCoach();
+    void showCoachStatus();
     void showWinLoss();
     void updateClock();
     void closeOtherWindows();
@@ -49,6 +55,7 @@ private:
     SharedState& m_state;
     RandomSource& m_random;
     TableWindows& m_windows;
+    TableCompanion* m_companion = nullptr;
 
     QGroupBox* m_statFrame = nullptr;
     QLineEdit* m_winLoss = nullptr;
@@ -56,6 +63,7 @@ private:
     StatusPanel* m_statusPanel = nullptr;
     StatusPanel* m_datePanel = nullptr;
     StatusPanel* m_timePanel = nullptr;
+    StatusPanel* m_coachPanel = nullptr;
     QTimer* m_clock = nullptr;
 
     // Where the load step put the frame, so that an unmoved window saves back exactly the
