@@ -2,6 +2,7 @@
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
 #include "cards/randomsource.h"
+#include "coach/coachswitch.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     SystemRandomSource random;
     ModalWindows windows(state, random);
     MainMenuWindow mainMenu(state, random, windows);
+    CoachSwitch coach(state);
+    mainMenu.setTableCompanion(&coach);
     mainMenu.show();
     return application.exec();
 }

@@ -50,6 +50,7 @@ void CoachSession::dealt(const Hand& hand, Money bet)
     m_deal = hand;
     m_bet = bet;
     m_heldSlots = 0;
+    m_ranked = false;
     if (m_table)
         rank();
 }
@@ -117,6 +118,7 @@ void CoachSession::clear()
 void CoachSession::rank()
 {
     m_ranking = HoldAnalysis::rankHolds(*m_table, m_pays, m_deal);
+    m_ranked = true;
 }
 
 void CoachSession::judge(const Play& play)

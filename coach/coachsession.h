@@ -48,8 +48,9 @@ public:
     const Hand& deal() const { return m_deal; }
     Money bet() const { return m_bet; }
     int heldSlots() const { return m_heldSlots; }
-    // The 32 holds of the deal, best first, once the draw tables are there.
-    bool ranked() const { return m_dealing && m_table; }
+    // The 32 holds of the deal, best first, once the draw tables are there; after the
+    // draw, those of the deal just played.
+    bool ranked() const { return m_ranked; }
     const std::array<HoldChoice, 32>& ranking() const { return m_ranking; }
     // The place of the hold set on the table in the ranking (0 for the best).
     int placeOfHeld() const;
@@ -95,6 +96,7 @@ private:
     Hand m_deal{};
     Money m_bet;
     int m_heldSlots = 0;
+    bool m_ranked = false;
     std::array<HoldChoice, 32> m_ranking{};
 
     std::vector<Play> m_waiting; // played before the draw tables were there

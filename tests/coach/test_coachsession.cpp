@@ -192,9 +192,11 @@ private slots:
         session.holdsChanged(holds("...HH"));
         QCOMPARE(session.placeOfHeld(), 1);
 
+        // After the draw the ranking of the deal just played stays, marked at the hold played.
         session.played(holds("...HH"), kRoyalDrawOrFives, {});
         QVERIFY(!session.dealing());
-        QVERIFY(!session.ranked());
+        QVERIFY(session.ranked());
+        QCOMPARE(session.placeOfHeld(), 1);
     }
 
     // Three hands of Jacks or Better at $0.25: a mistake, four aces paid 25 times the bet,
