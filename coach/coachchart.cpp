@@ -6,6 +6,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QValueAxis>
@@ -50,12 +51,13 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
     auto* series = new QHorizontalBarSeries;
     series->append(m_played);
     series->append(m_bestPlay);
-    series->setBarWidth(0.8);
+    series->setBarWidth(0.9);
 
     QChart* chart = this->chart();
     chart->addSeries(series);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
 
     QFont small = font();
@@ -65,6 +67,7 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
     std::reverse(bottomUp.begin(), bottomUp.end());
     rows->append(bottomUp);
     rows->setLabelsFont(small);
+    rows->setTruncateLabels(false);
     rows->setTitleText(QStringLiteral("Final hand"));
     rows->setTitleFont(small);
     chart->addAxis(rows, Qt::AlignLeft);
@@ -78,7 +81,8 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
     chart->addAxis(m_hands, Qt::AlignBottom);
     series->attachAxis(m_hands);
 
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the bars, which need the height.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(small);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);

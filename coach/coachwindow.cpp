@@ -38,11 +38,12 @@ enum HoldColumn
     kBetsColumn,
     kMoneyColumn
 };
+// A mistake takes two lines: the hold played over the best one, the cost in bets over
+// the cost in money.
 enum MistakeColumn
 {
     kDealtColumn,
-    kPlayedColumn,
-    kBestColumn,
+    kHoldsColumn,
     kCostColumn
 };
 
@@ -57,11 +58,6 @@ QLabel* figureLabel(QWidget* parent, const QString& name, Qt::Alignment alignmen
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
-}
-
-QString costText(double bets, Money money)
-{
-    return QStringLiteral("%1 bets (%2)").arg(CoachText::bets(bets), CoachText::money(money));
 }
 
 QString percentOrNone(const CoachFigures& figures, double perBet)
@@ -110,8 +106,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
 void CoachWindow::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 8);
-    layout->setSpacing(6);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
 
     m_paytableReturn = new QLabel(this);
     m_paytableReturn->setObjectName(QStringLiteral("PaytableReturn"));
@@ -135,13 +131,14 @@ void CoachWindow::buildLayout()
     m_holds->setColumnWidth(kMarkColumn, 22);
     m_holds->setColumnWidth(kBetsColumn, 70);
     m_holds->setColumnWidth(kMoneyColumn, 90);
+    const int rowHeight = m_holds->fontMetrics().height() + 4;
     for (int row = 0; row <= kListed; ++row) {
         auto* item = new QTreeWidgetItem(m_holds);
+        item->setSizeHint(kHoldColumn, QSize(0, rowHeight));
         for (int column : {kBetsColumn, kMoneyColumn})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(kMarkColumn, Qt::AlignCenter);
     }
-    const int rowHeight = m_holds->visualItemRect(m_holds->topLevelItem(0)).height();
     m_holds->setFixedHeight(header->sizeHint().height() + (kListed + 1) * rowHeight +
                             2 * m_holds->frameWidth());
     layout->addWidget(m_holds);
@@ -164,6 +161,7 @@ void CoachWindow::buildLayout()
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("CoachPages"));
+    m_tabs->setDocumentMode(true);
     m_tabs->addTab(buildSessionPage(), QStringLiteral("Session"));
     m_chart = new CoachChart(m_table.tableGame(), this);
     m_chart->setObjectName(QStringLiteral("Chart"));
@@ -183,29 +181,32 @@ QWidget* CoachWindow::buildSessionPage()
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(18);
     grid->addWidget(new QLabel(QStringLiteral("This session"), page), 0, 1, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("All sessions"), page), 0, 2, Qt::AlignRight);
 
-    const std::array<QString, kFigureRows> names = {QStringLiteral("Hands"),
-                                                    QStringLiteral("Mistakes"),
-                                                    QStringLiteral("Cost"),
-                                                    QStringLiteral("Your holds return"),
-                                                    QStringLiteral("Best play returns"),
-                                                    QStringLiteral("Actual return")};
-    const std::array<QString, kFigureRows> keys = {
-        QStringLiteral("Hands"),  QStringLiteral("Mistakes"), QStringLiteral("Cost"),
-        QStringLiteral("Played"), QStringLiteral("Best"),     QStringLiteral("Actual")};
+    // Each row's name, and the object names of its values ("SessionHands", "LifetimeHands").
+    const std::array<std::pair<QString, QString>, kFigureRows> rows = {{
+        {QStringLiteral("Hands"), QStringLiteral("Hands")},
+        {QStringLiteral("Mistakes"), QStringLiteral("Mistakes")},
+        {QStringLiteral("Their cost"), QStringLiteral("Cost")},
+        {QStringLiteral("At the bets"), QStringLiteral("CostMoney")},
+        {QStringLiteral("Your holds return"), QStringLiteral("Played")},
+        {QStringLiteral("Best play returns"), QStringLiteral("Best")},
+        {QStringLiteral("Actual return"), QStringLiteral("Actual")},
+    }};
     for (std::size_t row = 0; row < kFigureRows; ++row) {
         const int line = static_cast<int>(row) + 1;
-        auto* name = new QLabel(names[row], page);
+        const auto& [title, key] = rows[row];
+        auto* name = new QLabel(title, page);
         grid->addWidget(name, line, 0);
-        m_thisSession[row] = figureLabel(page, "Session" + keys[row], Qt::AlignRight);
-        m_allSessions[row] = figureLabel(page, "Lifetime" + keys[row], Qt::AlignRight);
-        m_thisSession[row]->setAccessibleDescription(names[row] + QStringLiteral(", this session"));
-        m_allSessions[row]->setAccessibleDescription(names[row] + QStringLiteral(", all sessions"));
+        m_thisSession[row] = figureLabel(page, "Session" + key, Qt::AlignRight);
+        m_allSessions[row] = figureLabel(page, "Lifetime" + key, Qt::AlignRight);
+        m_thisSession[row]->setAccessibleDescription(title + QStringLiteral(", this session"));
+        m_allSessions[row]->setAccessibleDescription(title + QStringLiteral(", all sessions"));
         grid->addWidget(m_thisSession[row], line, 1);
         grid->addWidget(m_allSessions[row], line, 2);
-        if (keys[row] == QLatin1String("Actual")) {
+        if (key == QLatin1String("Actual")) {
             for (QLabel* label : {name, m_thisSession[row], m_allSessions[row]})
                 label->setToolTip(kActualTip);
         }
@@ -229,13 +230,18 @@ QWidget* CoachWindow::buildMistakesPage()
     m_mistakes = new QTreeWidget(page);
     m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
-    m_mistakes->setHeaderLabels({QStringLiteral("Dealt"), QStringLiteral("Played"),
-                                 QStringLiteral("Best"), QStringLiteral("Cost")});
+    m_mistakes->setHeaderLabels(
+        {QStringLiteral("Dealt"), QStringLiteral("Played, best"), QStringLiteral("Cost")});
     m_mistakes->setRootIsDecorated(false);
     m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
-    m_mistakes->setColumnWidth(kDealtColumn, 120);
-    m_mistakes->setColumnWidth(kPlayedColumn, 80);
-    m_mistakes->setColumnWidth(kBestColumn, 80);
+    m_mistakes->setAlternatingRowColors(true);
+    m_mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_mistakes->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(kHoldsColumn, QHeaderView::Stretch);
+    m_mistakes->setColumnWidth(kDealtColumn, 140);
+    m_mistakes->setColumnWidth(kCostColumn, 90);
     layout->addWidget(m_mistakes);
     m_copy = new QPushButton(QStringLiteral("Copy"), page);
     m_copy->setObjectName(QStringLiteral("Copy"));
@@ -286,9 +292,17 @@ void CoachWindow::judged(const JudgedHand& hand)
     if (hand.verdict == Verdict::Mistake) {
         auto* item = new QTreeWidgetItem;
         item->setText(kDealtColumn, CoachText::hand(hand.dealt));
-        item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
-        item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
-        item->setText(kCostColumn, costText(hand.costBets(), hand.cost()));
+        item->setText(kHoldsColumn, QStringLiteral("%1\n%2").arg(
+                                        CoachText::heldCards(hand.dealt, hand.playedSlots),
+                                        CoachText::heldCards(hand.dealt, hand.bestSlots)));
+        item->setText(kCostColumn,
+                      QStringLiteral("%1 bets\n%2")
+                          .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
+        item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(kHoldsColumn, Qt::AccessibleTextRole,
+                      QStringLiteral("Played %1, best %2")
+                          .arg(CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots),
+                               CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots)));
         m_mistakes->insertTopLevelItem(0, item);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.
@@ -436,13 +450,14 @@ void CoachWindow::showSession()
          {std::pair{&m_thisSession, &session}, std::pair{&m_allSessions, &lifetime}}) {
         (*labels)[0]->setText(QString::number(figures->hands));
         (*labels)[1]->setText(QString::number(figures->mistakes));
-        (*labels)[2]->setText(costText(figures->costBets, figures->cost));
-        (*labels)[3]->setText(percentOrNone(*figures, figures->playedReturn()));
-        (*labels)[4]->setText(percentOrNone(*figures, figures->bestReturn()));
+        (*labels)[2]->setText(CoachText::bets(figures->costBets) + QStringLiteral(" bets"));
+        (*labels)[3]->setText(CoachText::money(figures->cost));
+        (*labels)[4]->setText(percentOrNone(*figures, figures->playedReturn()));
+        (*labels)[5]->setText(percentOrNone(*figures, figures->bestReturn()));
     }
-    m_thisSession[5]->setText(
+    m_thisSession[6]->setText(
         m_session.wagered() > Money() ? CoachText::percent(m_session.actualReturn()) : kNoFigure);
-    m_allSessions[5]->setText(kNoFigure);
+    m_allSessions[6]->setText(kNoFigure);
 }
 
 void CoachWindow::showChart()

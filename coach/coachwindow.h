@@ -83,9 +83,9 @@ private:
     QTreeWidget* m_mistakes = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;
-    // The figures' values by row (hands, mistakes, cost, your holds, best play, actual):
-    // this session's and those of all sessions of the game.
-    static constexpr std::size_t kFigureRows = 6;
+    // The figures' values by row (hands, mistakes, cost in bets and in money, your holds,
+    // best play, actual): this session's and those of all sessions of the game.
+    static constexpr std::size_t kFigureRows = 7;
     std::array<QLabel*, kFigureRows> m_thisSession{};
     std::array<QLabel*, kFigureRows> m_allSessions{};
 };

@@ -297,7 +297,8 @@ private slots:
 
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("3"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
-        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.2475 bets ($1.25)"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.2475 bets"));
+        QCOMPARE(fixture.text("SessionCostMoney"), QStringLiteral("$1.25"));
         QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("860.45%"));
         QCOMPARE(fixture.text("SessionBest"), QStringLiteral("902.04%"));
         QCOMPARE(fixture.text("SessionActual"), QStringLiteral("833.33%"));
@@ -307,10 +308,15 @@ private slots:
 
         const auto* log = fixture.part<QTreeWidget>("MistakeLog");
         QCOMPARE(log->topLevelItemCount(), 2);
-        QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("K\u2665 Q\u2665 J\u2665"));
-        QCOMPARE(log->topLevelItem(0)->text(1),
+        // Newest first: the hold played over the best one, the cost in bets over money.
+        QCOMPARE(log->topLevelItem(0)->text(0),
                  QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666"));
-        QCOMPARE(log->topLevelItem(1)->text(1), QStringLiteral("5\u2663 5\u2666"));
+        QCOMPARE(
+            log->topLevelItem(0)->text(1),
+            QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
+        QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("1.0305 bets\n$1.03"));
+        QCOMPARE(log->topLevelItem(1)->text(1),
+                 QStringLiteral("5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
         fixture.click("Copy");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
