@@ -1,7 +1,8 @@
 # The installation: the program beside its pictures and bell in one game folder, a
 # launcher that starts it there, and the desktop entry with its icons.
 #   cmake --install build --prefix P
-# P/lib/vandpoker/    the program, the 62 card pictures, bell.wav and VPReadme.txt
+# P/lib/vandpoker/    the program, the coach's module vpcoach.so, the 62 card pictures,
+#                     bell.wav and VPReadme.txt
 # P/bin/vandpoker     the launcher (and P/bin/vpcalc when it is built)
 # P/share/applications/vandpoker.desktop, P/share/icons/hicolor/{256x256,48x48}/apps/
 if(VP_RULES_ONLY)
@@ -19,6 +20,8 @@ list(GET vp_icons 0 vp_icon_256)
 list(GET vp_icons 1 vp_icon_48)
 
 install(TARGETS vandpoker RUNTIME DESTINATION ${VP_INSTALL_GAME_DIR})
+# The program loads the coach's module from its own folder.
+install(TARGETS vpcoach LIBRARY DESTINATION ${VP_INSTALL_GAME_DIR})
 install(FILES ${vp_card_pictures} ${vp_bell} ${VP_GAME_DIR}/VPReadme.txt
         DESTINATION ${VP_INSTALL_GAME_DIR})
 if(TARGET vpcalc)

@@ -17,16 +17,17 @@
 enum class Game;
 struct GameDescription;
 
-// The draw tables and paytable returns that the coach needs, each built once off the
-// window thread and kept: the tables of the last kTablesKept decks and evaluations asked
-// for (about 15 MB each, which keeps the coach within its memory budget), the return of
-// every game. A table is built again only after two other games have pushed it out.
+// The draw tables and paytable returns that the coach needs, each built off the window
+// thread and kept: the table of the last deck and evaluation asked for (about 15 MB; a
+// second one would take the coach to the edge of its 40 MB budget), the return of every
+// game. Going back to a game after another builds its table again, in a fraction of a
+// second in the background.
 class AnalysisCache : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kTablesKept = 2;
+    static constexpr std::size_t kTablesKept = 1;
 
     explicit AnalysisCache(QObject* parent = nullptr);
 

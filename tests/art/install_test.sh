@@ -27,6 +27,7 @@ for file in $pictures bell.wav VPReadme.txt; do
     [ -s "$game/$file" ] || fail "$file missing from the game folder"
 done
 [ -x "$game/vandpoker" ] || fail "program missing"
+[ -s "$game/vpcoach.so" ] || fail "the coach's module missing beside the program"
 [ -x "$prefix/bin/vandpoker" ] || fail "launcher missing"
 for size in 256x256 48x48; do
     [ -s "$prefix/share/icons/hicolor/$size/apps/vandpoker.png" ] || fail "$size icon missing"

@@ -7,6 +7,7 @@
 #include "app/coachsetting.h"
 #include "app/mainmenuwindow.h"
 #include "app/sharedstate.h"
+#include "coach/analysiscache.h"
 #include "coach/coach.h"
 #include "coach/coachchart.h"
 #include "coach/coachswitch.h"
@@ -468,6 +469,29 @@ private slots:
         QCOMPARE(holds, QStringLiteral("HHH.."));
         QVERIFY(!coachSwitch.coachWindow());
         QCOMPARE(menu.findChild<QLabel*>("Panels(4)")->text(), QStringLiteral("Coach On"));
+    }
+
+    // Each draw table is built once in the background and kept while its game is played;
+    // another game's pushes it out, to keep within the memory budget, while the paytables'
+    // returns stay known.
+    void analysisBuiltOnceAndKept()
+    {
+        AnalysisCache cache;
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const GameDescription& deuces = gameDescription(Game::DeucesWild);
+        QVERIFY(!cache.drawTable(jacks));
+        QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(jacks) != nullptr, kBuilt);
+        const std::shared_ptr<const DrawTable> built = cache.drawTable(jacks);
+        QCOMPARE(cache.drawTable(jacks), built);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(jacks).has_value(), kBuilt);
+        QCOMPARE(QString::number(*cache.paytableReturn(jacks) * 100, 'f', 4), "96.6104");
+
+        QVERIFY(!cache.drawTable(deuces));
+        QCOMPARE(cache.tablesHeld(), 1u);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(deuces).has_value(), kBuilt);
+        QCOMPARE(QString::number(*cache.paytableReturn(deuces) * 100, 'f', 4), "94.9885");
+        QVERIFY(cache.paytableReturn(jacks).has_value());
+        QCOMPARE(cache.tablesHeld(), 1u);
     }
 
     // The program loads the coach from the module beside it.
