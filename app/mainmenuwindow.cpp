@@ -1,8 +1,8 @@
 #include "app/mainmenuwindow.h"
 
+#include "app/betunits.h"
 #include "app/captionframe.h"
 #include "app/coachsetting.h"
-#include "app/datafile.h"
 #include "app/moneyformat.h"
 #include "app/panelstatusbar.h"
 #include "app/sharedstate.h"
@@ -23,8 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -44,6 +47,39 @@ QString statCaption(Money amount, const QString& atZero)
     if (amount > Money())
         return QStringLiteral("Winnings");
     return atZero;
+}
+
+const QString kDataFileName = QString::fromLatin1(DataFile::kDefaultName);
+
+QString notSavedText(const QString& why)
+{
+    return QStringLiteral("The win/loss amount could not be saved (%1).\n\n%2 keeps the "
+                          "amount it held before.")
+        .arg(why, kDataFileName);
+}
+
+QString foundInsteadText(const QString& found)
+{
+    return QStringLiteral("%1 in the game folder is %2, not a data file.\n\nThe game leaves it "
+                          "untouched and starts at $0.00; the amount is not kept after the game "
+                          "ends.")
+        .arg(kDataFileName, found);
+}
+
+// A message about the data file. It waits for no answer: the game goes on behind it.
+QMessageBox* dataFileNotice(const QString& text, QWidget* parent)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Poker"), text,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("DataFileNotice"));
+    return box;
+}
+
+void openNotice(const QString& text, QWidget* parent)
+{
+    QMessageBox* box = dataFileNotice(text, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
@@ -95,14 +131,16 @@ void MainMenuWindow::buildControls()
     playFrame->setTitle(QStringLiteral("Play Settings"));
     playFrame->setGeometry(Twips::toRect(240, 600, 1815, 1695));
     auto* settings = new QButtonGroup(this);
-    const QStringList captions = {QStringLiteral("$0.25 Game"), QStringLiteral("$1.00 Game"),
-                                  QStringLiteral("$5.00 Game"), QStringLiteral("$10.00 Game")};
-    for (int index = 1; index <= 4; ++index) {
-        auto* option = new QRadioButton(captions[index - 1], playFrame);
+    for (int index = 1; index <= static_cast<int>(BetUnits::kUnits.size()); ++index) {
+        const Money unit = BetUnits::kUnits[static_cast<std::size_t>(index - 1)];
+        const QString caption =
+            MoneyFormat::format(unit, MoneyFormat::kHundreds) + QStringLiteral(" Game");
+        auto* option = new QRadioButton(caption, playFrame);
         option->setObjectName(QStringLiteral("PSettings(%1)").arg(index));
         option->setGeometry(Twips::toRect(240, 240 + 360 * (index - 1), 1455, 255));
         settings->addButton(option, index);
     }
+    // The first unit, the one main starts the run with.
     settings->button(1)->setChecked(true);
     connect(settings, &QButtonGroup::idClicked, this, &MainMenuWindow::PSettings_Click);
 
@@ -111,6 +149,8 @@ void MainMenuWindow::buildControls()
     m_winLoss = new QLineEdit(m_statFrame);
     m_winLoss->setObjectName(QStringLiteral("WinLoss"));
     m_winLoss->setReadOnly(true);
+    // A display box, like those of the tables: it takes no focus.
+    m_winLoss->setFocusPolicy(Qt::NoFocus);
     m_winLoss->setGeometry(Twips::toRect(240, 240, 1305, 285));
     QPalette box = m_winLoss->palette();
     box.setColor(QPalette::Base, kDarkGreen);
@@ -168,7 +208,12 @@ void MainMenuWindow::buildControls()
 void MainMenuWindow::Form_Load()
 {
     m_restored = WindowPlacement::restore();
-    m_restoredPosition = QPoint(Twips::toPixels(m_restored.left), Twips::toPixels(m_restored.top));
+    const QPoint stored(Twips::toPixels(m_restored.left), Twips::toPixels(m_restored.top));
+    m_restoredPosition = positionOnScreen(stored);
+    if (m_restoredPosition != stored) {
+        m_restored.left = Twips::fromPixels(m_restoredPosition.x());
+        m_restored.top = Twips::fromPixels(m_restoredPosition.y());
+    }
     // The layout is fixed, so only the position is applied; the stored size is kept.
     move(m_restoredPosition);
 
@@ -177,9 +222,35 @@ void MainMenuWindow::Form_Load()
     m_state.gCoachOn = CoachSetting::restore();
     showCoachStatus();
 
-    m_state.gWinLoss = DataFile().readAmount();
+    m_state.gWinLoss = m_dataFile.readAmount();
     showWinLoss();
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, QString()));
+    if (!m_dataFile.foundInstead().isEmpty()) {
+        // Told once, when the menu is up so that the message comes in front of it.
+        m_saveFailing = true;
+        const QString text = failureText();
+        QTimer::singleShot(0, this, [this, text] { openNotice(text, this); });
+    }
+}
+
+QPoint MainMenuWindow::positionOnScreen(QPoint stored) const
+{
+    // X11 wraps coordinates past 16 bits, so a place far off every screen is not kept.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return WindowPlacement::fitted(QRect(stored, QSize(width(), height() + titleBar)), titleBar,
+                                   screens, primary ? primary->availableGeometry() : QRect());
+}
+
+void MainMenuWindow::closeOnSignal()
+{
+    m_closingOnSignal = true;
+    // An open table folds its result in as it closes, so the one write below holds it.
+    closeOtherWindows();
+    close();
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)
@@ -194,8 +265,14 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
 void MainMenuWindow::Form_Unload()
 {
     m_clock->stop();
-    DataFile().writeAmount(m_state.gWinLoss);
+    const bool saved = m_dataFile.writeAmount(m_state.gWinLoss);
     closeOtherWindows();
+    // Not when the player knows already that nothing is kept, nor when nobody may be there.
+    const bool known = m_saveFailing && !m_dataFile.foundInstead().isEmpty();
+    if (!saved && !known && !m_closingOnSignal) {
+        m_exitNotice.reset(dataFileNotice(failureText(), nullptr));
+        m_exitNotice->show();
+    }
     if (isMinimized())
         return;
     const QRect frame = frameGeometry();
@@ -232,22 +309,8 @@ void MainMenuWindow::closeOtherWindows()
 
 void MainMenuWindow::PSettings_Click(int index)
 {
-    switch (index) {
-    case 1:
-        m_state.gBetUnit = Money::fromCents(25);
-        break;
-    case 2:
-        m_state.gBetUnit = Money::dollars(1);
-        break;
-    case 3:
-        m_state.gBetUnit = Money::dollars(5);
-        break;
-    case 4:
-        m_state.gBetUnit = Money::dollars(10);
-        break;
-    default:
-        break;
-    }
+    if (index >= 1 && index <= static_cast<int>(BetUnits::kUnits.size()))
+        m_state.gBetUnit = BetUnits::kUnits[static_cast<std::size_t>(index - 1)];
 }
 
 void MainMenuWindow::sbStatusBar_PanelClick()
@@ -261,6 +324,7 @@ void MainMenuWindow::ClBtn_Click()
     m_state.gWinLoss = Money();
     showWinLoss();
     m_statFrame->setTitle(QStringLiteral("Stats"));
+    saveAmount();
 }
 
 void MainMenuWindow::HpBtn_Click()
@@ -271,18 +335,39 @@ void MainMenuWindow::HpBtn_Click()
 void MainMenuWindow::openTable(Game game)
 {
     hide();
+    const GameDescription& description = gameDescription(game);
     {
-        GameTableWindow table(gameDescription(game), m_state, m_random, m_windows, this);
+        GameTableWindow table(description, m_state, m_random, m_windows, this);
         if (m_companion)
             m_companion->tableOpened(table);
         table.exec();
     }
+    // Saved at once, so a crash or a lost display later costs nothing of it.
+    saveAmount();
     showWinLoss();
     showCoachStatus(); // F2 at the table may have switched it
-    const bool singular = game == Game::DeucesWild || game == Game::TreasureTrips;
-    m_statFrame->setTitle(
-        statCaption(m_state.gWinLoss, singular ? QStringLiteral("Stat") : QStringLiteral("Stats")));
-    show();
+    m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
+    // The menu may have been closed meanwhile, by a signal, with the table still open.
+    if (!m_unloaded)
+        show();
+}
+
+void MainMenuWindow::saveAmount()
+{
+    if (m_dataFile.writeAmount(m_state.gWinLoss)) {
+        m_saveFailing = false;
+        return;
+    }
+    if (m_saveFailing || m_unloaded)
+        return;
+    m_saveFailing = true;
+    openNotice(failureText(), this);
+}
+
+QString MainMenuWindow::failureText() const
+{
+    const QString found = m_dataFile.foundInstead();
+    return found.isEmpty() ? notSavedText(m_dataFile.errorString()) : foundInsteadText(found);
 }
 
 void MainMenuWindow::showDoubleUpStatus()

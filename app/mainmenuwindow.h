@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/datafile.h"
 #include "app/windowplacement.h"
 
 #include <QMainWindow>
 #include <QPoint>
+
+#include <memory>
 
 struct SharedState;
 class RandomSource;
@@ -13,13 +16,16 @@ class PanelStatusBar;
 class StatusPanel;
 class QGroupBox;
 class QLineEdit;
+class QMessageBox;
 class QTimer;
 enum class Game;
 
 // frmMain: the running win/loss amount, the bet unit, the Double Up switch, and the
 // buttons that open the four tables, the help page, clear the amount and exit.
-// Loading (in the constructor) restores the placement and reads the data file; closing
-// writes both back.
+// Loading (in the constructor) restores the placement and reads the data file; every change
+// of the amount writes the file, and closing writes both back. When the amount cannot be
+// saved, or the data file's name holds something else, a message says so without waiting
+// for the player.
 class MainMenuWindow : public QMainWindow
 {
     Q_OBJECT
@@ -31,6 +37,11 @@ public:
 
     // What opens beside every table from now on (the coach); nullptr for nothing.
     void setTableCompanion(TableCompanion* companion) { m_companion = companion; }
+
+    // A request to end the game from outside (a termination signal): closes an open table
+    // and then this window the normal way, saving everything, but leaves out the message
+    // that waits for the player.
+    void closeOnSignal();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +60,10 @@ private:
     void toggleCoach();
     void showCoachStatus();
     void showWinLoss();
+    // Writes the amount; the first failure of a row of them is shown to the player.
+    void saveAmount();
+    QString failureText() const;
+    QPoint positionOnScreen(QPoint stored) const;
     void updateClock();
     void closeOtherWindows();
 
@@ -66,8 +81,17 @@ private:
     StatusPanel* m_coachPanel = nullptr;
     QTimer* m_clock = nullptr;
 
+    DataFile m_dataFile;
+    // The player has been told that the amount is not being saved; cleared by a save.
+    bool m_saveFailing = false;
+    bool m_closingOnSignal = false;
+    // The message of a failed exit write: a window of its own, so the game ends when the
+    // player has read it.
+    std::unique_ptr<QMessageBox> m_exitNotice;
+
     // Where the load step put the frame, so that an unmoved window saves back exactly the
-    // twips it was given rather than their pixel rounding.
+    // twips it was given rather than their pixel rounding (or, when the stored place was
+    // off every screen, the place it was moved to).
     WindowPlacement m_restored;
     QPoint m_restoredPosition;
     bool m_unloaded = false;

@@ -22,6 +22,9 @@ public:
     static constexpr Money dollars(std::int64_t wholeDollars) { return Money(wholeDollars * 100); }
 
     constexpr std::int64_t cents() const { return m_cents; }
+    // Whether the amount lies within the range above, the one range that the data file is
+    // read and written in and that the tables keep every amount inside.
+    constexpr bool withinRange() const { return m_cents >= -kMaxCents && m_cents <= kMaxCents; }
     double toDouble() const { return static_cast<double>(m_cents) / 100.0; }
 
     // The data file's form: optional minus, digits, and a period with the fraction only

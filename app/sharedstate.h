@@ -2,6 +2,7 @@
 
 #include "app/money.h"
 #include "cards/card.h"
+#include "cards/handresult.h"
 
 #include <cstdint>
 
@@ -43,7 +44,7 @@ struct SharedState
     bool gTreasureHand = false; // Treasure Trips: the final hand earns the Treasure Hunt
     Money gBonus;               // the Treasure Hunt stake going in, the bonus coming out
     Money gBetUnit;             // the bet step chosen on the main menu
-    int gHandRank = 0;          // result code of the last evaluated hand
+    int gHandRank = kNoWin;     // result code of the last evaluated hand
 
     // The details of the last evaluation that the announcement of code 1 needs.
     int gPairRank = -1;       // Jacks or Better: rank index of the paying pair

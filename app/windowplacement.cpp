@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,4 +51,21 @@ void WindowPlacement::save() const
     settings.setValue(kTop, QString::number(top));
     settings.setValue(kWidth, QString::number(width));
     settings.setValue(kHeight, QString::number(height));
+}
+
+QPoint WindowPlacement::fitted(const QRect& frame, int titleBarHeight, const QList<QRect>& screens,
+                               const QRect& primary)
+{
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), titleBarHeight));
+    const int grip = std::min(kGripPixels, frame.width());
+    for (const QRect& screen : screens) {
+        const QRect shown = titleBar.intersected(screen);
+        if (shown.height() == titleBar.height() && shown.width() >= grip)
+            return frame.topLeft();
+    }
+    if (primary.isEmpty())
+        return frame.topLeft();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(primary.center());
+    return QPoint(std::max(centred.left(), primary.left()), std::max(centred.top(), primary.top()));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
 // The main menu's outer left, top, width and height in twips, kept per user under
 // VandPoker/Settings.
 struct WindowPlacement
@@ -12,6 +16,15 @@ struct WindowPlacement
     // The stored placement; a key that is absent or holds no number keeps its default.
     static WindowPlacement restore();
     void save() const;
+
+    // The width of title bar that must lie on a screen for the player to drag the window.
+    static constexpr int kGripPixels = 48;
+    // Where a window whose outer frame would be `frame` goes: there, when the full height
+    // of its title bar (the frame's top `titleBarHeight` pixels) lies on one of `screens`
+    // over at least kGripPixels of its width; otherwise centred on `primary`, its title
+    // bar inside it.
+    static QPoint fitted(const QRect& frame, int titleBarHeight, const QList<QRect>& screens,
+                         const QRect& primary);
 
     bool operator==(const WindowPlacement&) const = default;
 };

@@ -16,6 +16,9 @@ public:
         Money bonus;
     };
 
+    // The largest chest, in stakes.
+    static constexpr int kMaxMultiplier = 30;
+
     TreasureHunt(SharedState& state, RandomSource& random);
 
     // Draws the multiplier and replaces gBonus by the bonus. Only while !picked().

@@ -2,6 +2,7 @@
 
 #include "bonus/chestpainter.h"
 #include "cards/card.h"
+#include "cards/cardpictures.h"
 #include "cards/suit.h"
 #include "cards/suitshape.h"
 
@@ -16,10 +17,10 @@
 
 namespace {
 
-// Everything is laid out on the card button's own grid of 77 x 103 units and scaled to
-// the size asked for.
-constexpr qreal kWidth = 77;
-constexpr qreal kHeight = 103;
+// Everything is laid out on the card button's own grid, one unit a pixel of
+// CardPictures::kCardSize, and scaled to the size asked for.
+constexpr qreal kWidth = CardPictures::kCardSize.width();
+constexpr qreal kHeight = CardPictures::kCardSize.height();
 const QPointF kCentre(kWidth / 2, kHeight / 2);
 
 const QColor kPaper(255, 255, 255);

@@ -95,7 +95,7 @@ HandResult evaluateWithDeuces(const Hand& hand)
     sortFive(keys);
 
     if (d == 4) {
-        result.code = 9;
+        result.code = DeucesCode::FourDeuces;
         return result;
     }
 
@@ -108,22 +108,22 @@ HandResult evaluateWithDeuces(const Hand& hand)
     const DeucesFlags f = flagsFor(d, r, s);
 
     if (d == 0 && f.royalRanks && f.flush)
-        result.code = 10;
+        result.code = DeucesCode::NaturalRoyal;
     else if (d > 0 && f.royalRanks && f.flush)
-        result.code = 8;
+        result.code = DeucesCode::WildRoyal;
     else if ((d == 3 && f.pair) || (d == 2 && f.trips) || (d == 1 && f.four))
-        result.code = 7;
+        result.code = DeucesCode::FiveKind;
     else if (f.straight && f.flush)
-        result.code = 6;
+        result.code = DeucesCode::StraightFlush;
     else if (d == 3 || (d == 2 && f.pair) || (d == 1 && f.trips) || f.four)
-        result.code = 5;
+        result.code = DeucesCode::FourKind;
     else if (f.fullHouse || (d == 1 && f.twoPair))
-        result.code = 4;
+        result.code = DeucesCode::FullHouse;
     else if (f.flush)
-        result.code = 3;
+        result.code = DeucesCode::Flush;
     else if (f.straight || f.royalRanks)
-        result.code = 2;
+        result.code = DeucesCode::Straight;
     else if (f.trips || d == 2 || (d == 1 && f.pair))
-        result.code = 1;
+        result.code = DeucesCode::ThreeKind;
     return result;
 }

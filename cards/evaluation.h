@@ -4,13 +4,44 @@
 #include "cards/handresult.h"
 
 // The three hand evaluations. Each takes five distinct codes of its game's deck and
-// classifies them; none touches the hand.
+// classifies them; none touches the hand. The numbers of the codes are fixed: the
+// paytables, vpcalc's output and stored expectations all use them.
 
-// Jacks or Better: 9 Royal Flush ... 1 a pair of Jacks or better.
+// Jacks or Better.
+namespace NaturalCode {
+enum : int
+{
+    NoWin = kNoWin,
+    HighPair = 1, // a pair of Jacks, Queens, Kings or Aces
+    TwoPair = 2,
+    ThreeKind = 3,
+    Straight = 4, // Ten to Ace of mixed suits too
+    Flush = 5,
+    FullHouse = 6,
+    FourKind = 7,
+    StraightFlush = 8,
+    RoyalFlush = 9,
+};
+} // namespace NaturalCode
 HandResult evaluateWithoutWilds(const Hand& hand);
 
-// Joker Wild and Treasure Trips: 9 Five of a Kind ... 1 Two Pair (Joker Wild: or a pair
-// of Aces). Treasure Trips counts the 3s for the Treasure Hunt.
+// Joker Wild and Treasure Trips: the joker is wild. Treasure Trips counts the 3s for the
+// Treasure Hunt.
+namespace JokerCode {
+enum : int
+{
+    NoWin = kNoWin,
+    TwoPair = 1, // Joker Wild: or a pair of Aces, the joker counting as an Ace
+    ThreeKind = 2,
+    Straight = 3,
+    Flush = 4,
+    FullHouse = 5,
+    FourKind = 6,
+    StraightFlush = 7,
+    RoyalFlush = 8,
+    FiveKind = 9,
+};
+} // namespace JokerCode
 enum class JokerGame
 {
     JokerWild,
@@ -18,5 +49,21 @@ enum class JokerGame
 };
 HandResult evaluateWithJoker(const Hand& hand, JokerGame game);
 
-// Deuces Wild: 10 Natural Royal Flush ... 1 Three of a Kind.
+// Deuces Wild: the four Twos are wild.
+namespace DeucesCode {
+enum : int
+{
+    NoWin = kNoWin,
+    ThreeKind = 1,
+    Straight = 2,
+    Flush = 3,
+    FullHouse = 4,
+    FourKind = 5,
+    StraightFlush = 6,
+    FiveKind = 7,
+    WildRoyal = 8, // a Royal Flush with one or more deuces
+    FourDeuces = 9,
+    NaturalRoyal = 10,
+};
+} // namespace DeucesCode
 HandResult evaluateWithDeuces(const Hand& hand);

@@ -1,11 +1,14 @@
 #pragma once
 
-// What an evaluation tells about a five-card hand: the result code (0 pays nothing,
-// higher is better; the meaning of each code is the game's) and the details that the
-// announcement of code 1 and the Treasure Hunt need.
+// Result code 0: the hand pays nothing, in every game. The other codes rise with the
+// hand's worth, and their meaning is the evaluation's (cards/evaluation.h).
+inline constexpr int kNoWin = 0;
+
+// What an evaluation tells about a five-card hand: the result code and the details that
+// the announcement of code 1 and the Treasure Hunt need.
 struct HandResult
 {
-    int code = 0;
+    int code = kNoWin;
     // Jacks or Better, code 1: the rank index of the paying pair (0, 10, 11 or 12).
     int pairRank = -1;
     // Joker Wild: the hand holds two or more Aces, or an Ace and the joker.

@@ -67,24 +67,24 @@ HandResult evaluateWithJoker(const Hand& hand, JokerGame game)
         result.pairOfAces = ranks[0] == Card::kAce && (ranks[1] == Card::kAce || joker);
 
     if (joker && flags.fourKind)
-        result.code = 9;
+        result.code = JokerCode::FiveKind;
     else if (flags.royalRanks && flush)
-        result.code = 8;
+        result.code = JokerCode::RoyalFlush;
     else if (flags.straight && flush)
-        result.code = 7;
+        result.code = JokerCode::StraightFlush;
     else if (flags.fourKind || (joker && flags.threeKind))
-        result.code = 6;
+        result.code = JokerCode::FourKind;
     else if (flags.fullHouse || (joker && flags.twoPair))
-        result.code = 5;
+        result.code = JokerCode::FullHouse;
     else if (flush)
-        result.code = 4;
+        result.code = JokerCode::Flush;
     else if (flags.straight || flags.royalRanks)
-        result.code = 3;
+        result.code = JokerCode::Straight;
     else if (flags.threeKind || (joker && flags.pair))
-        result.code = 2;
+        result.code = JokerCode::ThreeKind;
     else if (flags.twoPair)
-        result.code = 1;
+        result.code = JokerCode::TwoPair;
     else if (game == JokerGame::JokerWild && result.pairOfAces)
-        result.code = 1;
+        result.code = JokerCode::TwoPair; // the same class, paid by "Two Pair/Aces"
     return result;
 }

@@ -20,21 +20,21 @@ HandResult evaluateWithoutWilds(const Hand& hand)
 
     HandResult result;
     if (flags.royalRanks && flush)
-        result.code = 9;
+        result.code = NaturalCode::RoyalFlush;
     else if (flags.straight && flush)
-        result.code = 8;
+        result.code = NaturalCode::StraightFlush;
     else if (flags.fourKind)
-        result.code = 7;
+        result.code = NaturalCode::FourKind;
     else if (flags.fullHouse)
-        result.code = 6;
+        result.code = NaturalCode::FullHouse;
     else if (flush)
-        result.code = 5;
+        result.code = NaturalCode::Flush;
     else if (flags.straight || flags.royalRanks) // Ten to Ace of mixed suits
-        result.code = 4;
+        result.code = NaturalCode::Straight;
     else if (flags.threeKind)
-        result.code = 3;
+        result.code = NaturalCode::ThreeKind;
     else if (flags.twoPair)
-        result.code = 2;
+        result.code = NaturalCode::TwoPair;
     else if (flags.pair) {
         // Exactly one pair is left; it pays from the Jacks up, and the Aces.
         std::size_t p = 5;
@@ -43,7 +43,7 @@ HandResult evaluateWithoutWilds(const Hand& hand)
                 p = i;
         }
         if (p < 5 && (ranks[p] == Card::kAce || ranks[p] >= Card::kJack)) {
-            result.code = 1;
+            result.code = NaturalCode::HighPair;
             result.pairRank = ranks[p];
         }
     }

@@ -32,9 +32,9 @@ bool LifetimeStats::save()
     load();
     const bool written = m_file.write(m_figures);
     if (!written && !m_failing)
-        qWarning().noquote() << QStringLiteral("Could not write %1; the coach's lifetime "
+        qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the coach's lifetime "
                                                "figures are kept for this run only.")
-                                    .arg(m_file.fileName());
+                                    .arg(m_file.fileName(), m_file.errorString());
     m_failing = !written;
     return written;
 }

@@ -1,13 +1,14 @@
 #include "coach/statsfile.h"
 
+#include "app/regularfile.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,23 +79,40 @@ StatsFile::StatsFile(QString fileName) : m_fileName(std::move(fileName))
 {
 }
 
-StatsFile::Figures StatsFile::read() const
+StatsFile::Figures StatsFile::read()
 {
-    QFile file(m_fileName);
-    if (!file.exists())
+    RegularFile file(m_fileName);
+    file.removeLeftovers(&StatsFile::isWrittenStart);
+    const RegularFile::Kind kind = file.kind();
+    if (kind == RegularFile::Kind::Missing)
         return {};
-    std::optional<Figures> figures;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.read(kReadLimit + 1);
-        if (content.size() <= kReadLimit)
-            figures = parse(content);
+    if (kind != RegularFile::Kind::Regular) {
+        m_error = QStringLiteral("it is %1").arg(RegularFile::describe(kind));
+        qWarning().noquote() << QStringLiteral("%1 is %2, not the coach's figures: it is left "
+                                               "alone, and the figures start afresh.")
+                                    .arg(m_fileName, RegularFile::describe(kind));
+        return {};
     }
-    file.close();
+    std::optional<Figures> figures;
+    if (const std::optional<QByteArray> content = file.read(kReadLimit + 1);
+        content && content->size() <= kReadLimit)
+        figures = parse(*content);
     if (figures)
         return *figures;
+    keepDamaged();
+    return {};
+}
 
-    QFile::remove(badName());
-    const bool kept = QFile::rename(m_fileName, badName());
+void StatsFile::keepDamaged() const
+{
+    // Moved rather than copied: that needs no read access and keeps the bytes exactly. An
+    // older copy is replaced, but nothing that is no file.
+    const RegularFile::Kind badKind = RegularFile(badName()).kind();
+    bool kept = false;
+    if (badKind == RegularFile::Kind::Missing || badKind == RegularFile::Kind::Regular) {
+        QFile::remove(badName());
+        kept = QFile::rename(m_fileName, badName());
+    }
     qWarning().noquote() << (kept ? QStringLiteral("%1 is damaged or not the coach's: kept as %2, "
                                                    "the lifetime figures start afresh.")
                                         .arg(m_fileName, badName())
@@ -102,15 +120,16 @@ StatsFile::Figures StatsFile::read() const
                                                    "not be kept as %2: the lifetime figures "
                                                    "start afresh.")
                                         .arg(m_fileName, badName()));
-    return {};
 }
 
-bool StatsFile::write(const Figures& figures) const
+bool StatsFile::write(const Figures& figures)
 {
-    const QByteArray content = serialize(figures);
-    QSaveFile file(m_fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.commit();
+    RegularFile file(m_fileName);
+    m_error.clear();
+    if (file.write(serialize(figures)))
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 std::optional<StatsFile::Figures> StatsFile::parse(QByteArrayView content)
@@ -133,6 +152,13 @@ std::optional<StatsFile::Figures> StatsFile::parse(QByteArrayView content)
         figures.emplace(it.key(), *game);
     }
     return figures;
+}
+
+bool StatsFile::isWrittenStart(QByteArrayView content)
+{
+    static const QByteArray kStart = serialize({}).left(48);
+    const qsizetype common = std::min(content.size(), kStart.size());
+    return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
 QByteArray StatsFile::serialize(const Figures& figures)

@@ -25,7 +25,7 @@ void Bell::ring()
     if (!m_effect)
         return;
     // stop() rewinds, so every announcement starts the bell from its beginning. Without
-    // a sound device the effect stays in its error state and play() does nothing.
+    // a sound device the effect still loads and plays, to no output.
     m_effect->stop();
     m_effect->play();
 }

@@ -19,6 +19,8 @@ public:
     // Plays the sound once from its beginning, also while an earlier ring still sounds.
     void ring();
     bool isOpen() const { return m_effect != nullptr; }
+    // The sound, for a look at its source and state; none while the file is missing.
+    const QSoundEffect* sound() const { return m_effect.get(); }
 
 private:
     std::unique_ptr<QSoundEffect> m_effect;

@@ -24,8 +24,50 @@ constexpr int kWide = 1125;
 constexpr int kMid = 975;
 constexpr int kNarrow = 855;
 
+// What a result code announces, and the Win box's format once it is paid.
+struct ResultLine
+{
+    int code;
+    QString text;
+    QStringView winFormat;
+};
+
+std::array<QString, GameDescription::kCodeCount> textsByCode(const std::vector<ResultLine>& lines)
+{
+    std::array<QString, GameDescription::kCodeCount> texts;
+    for (const ResultLine& line : lines)
+        texts[static_cast<std::size_t>(line.code)] = line.text;
+    return texts;
+}
+
+// Unused codes get the narrowest format.
+std::array<QStringView, GameDescription::kCodeCount>
+winFormatsByCode(const std::vector<ResultLine>& lines)
+{
+    std::array<QStringView, GameDescription::kCodeCount> formats;
+    formats.fill(kHundreds);
+    for (const ResultLine& line : lines)
+        formats[static_cast<std::size_t>(line.code)] = line.winFormat;
+    return formats;
+}
+
 GameDescription makeDeucesWild()
 {
+    using namespace DeucesCode;
+    // clang-format off
+    const std::vector<ResultLine> results = {
+        {NaturalRoyal,  "Natural Royal Flush", kHundredThousands},
+        {FourDeuces,    "Four Deuces",         kTenThousands},
+        {WildRoyal,     "Royal Flush W/Wilds", kTenThousands},
+        {FiveKind,      "Five of a Kind",      kThousands},
+        {StraightFlush, "Straight Flush",      kThousands},
+        {FourKind,      "Four of a Kind",      kThousands},
+        {FullHouse,     "Full House",          kThousands},
+        {Flush,         "Flush",               kHundreds},
+        {Straight,      "Straight",            kHundreds},
+        {ThreeKind,     "Three of a Kind",     kHundreds},
+    };
+    // clang-format on
     return GameDescription{
         .game = Game::DeucesWild,
         .commandName = QStringLiteral("deuces"),
@@ -41,38 +83,57 @@ GameDescription makeDeucesWild()
         .helpExitLeft = 3820,
         .betLabelLeft = 300,
         .paytableHeight = 3375,
+        .statCaptionAtZero = QStringLiteral("Stat"),
         .deckSize = 52,
         .specialRank = Card::kTwo,
         .specialSuffix = QStringLiteral("W.gif"),
         .evaluate = evaluateWithDeuces,
-        .highestCode = 10,
+        .highestCode = NaturalRoyal,
+        // clang-format off
         .rows = {{
-            {"Natural Royal", "NRoyal", &SharedState::gPayRoyal, 250, {10}, kTenThousands, kWide},
-            {"Four Deuces...", "FourDeuces", &SharedState::gPayFourDeuces, 200, {9}, kTenThousands,
-             kWide},
-            {"Royal W/Wilds", "WRoyal", &SharedState::gPayWRoyal, 25, {8}, kThousands, kWide},
-            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 16, {7}, kTenThousands,
-             kMid},
-            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 12, {6}, kTenThousands,
-             kMid},
-            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 4, {5}, kThousands, kMid},
-            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 3, {4}, kThousands,
-             kNarrow},
-            {"Flush/Straight", "Flush", &SharedState::gPayFlush, 2, {3, 2}, kThousands, kNarrow},
-            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 1, {1}, kHundreds,
-             kNarrow},
+            {"Natural Royal", "NRoyal", &SharedState::gPayRoyal, 250, {NaturalRoyal},
+             kTenThousands, kWide},
+            {"Four Deuces...", "FourDeuces", &SharedState::gPayFourDeuces, 200, {FourDeuces},
+             kTenThousands, kWide},
+            {"Royal W/Wilds", "WRoyal", &SharedState::gPayWRoyal, 25, {WildRoyal},
+             kThousands, kWide},
+            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 16, {FiveKind},
+             kTenThousands, kMid},
+            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 12, {StraightFlush},
+             kTenThousands, kMid},
+            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 4, {FourKind},
+             kThousands, kMid},
+            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 3, {FullHouse},
+             kThousands, kNarrow},
+            {"Flush/Straight", "Flush", &SharedState::gPayFlush, 2, {Flush, Straight},
+             kThousands, kNarrow},
+            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 1, {ThreeKind},
+             kHundreds, kNarrow},
         }},
-        .resultTexts = {"", "Three of a Kind", "Straight", "Flush", "Full House",
-                        "Four of a Kind", "Straight Flush", "Five of a Kind",
-                        "Royal Flush W/Wilds", "Four Deuces", "Natural Royal Flush"},
-        .winFormats = {kHundreds, kHundreds, kHundreds, kHundreds, kThousands, kThousands,
-                       kThousands, kThousands, kTenThousands, kTenThousands, kHundredThousands},
+        // clang-format on
+        .resultTexts = textsByCode(results),
+        .pairAnnouncements = {},
+        .winFormats = winFormatsByCode(results),
         .treasureCodes = {},
     };
 }
 
 GameDescription makeJacksOrBetter()
 {
+    using namespace NaturalCode;
+    // clang-format off
+    const std::vector<ResultLine> results = {
+        {RoyalFlush,    "Royal Flush",     kHundredThousands},
+        {StraightFlush, "Straight Flush",  kTenThousands},
+        {FourKind,      "Four of a Kind",  kTenThousands},
+        {FullHouse,     "Full House",      kThousands},
+        {Flush,         "Flush",           kThousands},
+        {Straight,      "Straight",        kThousands},
+        {ThreeKind,     "Three of a Kind", kThousands},
+        {TwoPair,       "Two Pair",        kHundreds},
+        {HighPair,      "Pair of Kings",   kHundreds}, // or a pair announcement
+    };
+    // clang-format on
     return GameDescription{
         .game = Game::JacksOrBetter,
         .commandName = QStringLiteral("jacks"),
@@ -88,30 +149,43 @@ GameDescription makeJacksOrBetter()
         .helpExitLeft = 3855,
         .betLabelLeft = 360,
         .paytableHeight = 3975,
+        .statCaptionAtZero = QStringLiteral("Stats"),
         .deckSize = 52,
         .specialRank = -1,
         .specialSuffix = {},
         .evaluate = evaluateWithoutWilds,
-        .highestCode = 9,
+        .highestCode = RoyalFlush,
+        // clang-format off
         .rows = {{
-            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 250, {9}, kTenThousands, kWide},
-            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 100, {8}, kTenThousands,
-             kWide},
-            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 25, {7}, kThousands, kMid},
-            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 8, {6}, kThousands,
-             kMid},
-            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {5}, kThousands, kMid},
-            {"Straight..........", "Straight", &SharedState::gPayStraight, 4, {4}, kHundreds,
-             kNarrow},
-            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 3, {3}, kHundreds,
-             kNarrow},
-            {"Two Pair........", "TwoPair", &SharedState::gPayTwoPair, 2, {2}, kHundreds, kNarrow},
-            {"Jacks or Better", "Pair", &SharedState::gPayPair, 1, {1}, kPlain, kNarrow},
+            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 250, {RoyalFlush},
+             kTenThousands, kWide},
+            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 100, {StraightFlush},
+             kTenThousands, kWide},
+            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 25, {FourKind},
+             kThousands, kMid},
+            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 8, {FullHouse},
+             kThousands, kMid},
+            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {Flush},
+             kThousands, kMid},
+            {"Straight..........", "Straight", &SharedState::gPayStraight, 4, {Straight},
+             kHundreds, kNarrow},
+            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 3, {ThreeKind},
+             kHundreds, kNarrow},
+            {"Two Pair........", "TwoPair", &SharedState::gPayTwoPair, 2, {TwoPair},
+             kHundreds, kNarrow},
+            {"Jacks or Better", "Pair", &SharedState::gPayPair, 1, {HighPair},
+             kPlain, kNarrow},
         }},
-        .resultTexts = {"", "Pair of Kings", "Two Pair", "Three of a Kind", "Straight", "Flush",
-                        "Full House", "Four of a Kind", "Straight Flush", "Royal Flush", ""},
-        .winFormats = {kHundreds, kHundreds, kHundreds, kThousands, kThousands, kThousands,
-                       kThousands, kTenThousands, kTenThousands, kHundredThousands, kHundreds},
+        // clang-format on
+        .resultTexts = textsByCode(results),
+        // clang-format off
+        .pairAnnouncements = {
+            {.code = HighPair, .pairRank = Card::kAce,   .text = "Pair of Aces"},
+            {.code = HighPair, .pairRank = Card::kJack,  .text = "Pair of Jacks"},
+            {.code = HighPair, .pairRank = Card::kQueen, .text = "Pair of Queens"},
+        },
+        // clang-format on
+        .winFormats = winFormatsByCode(results),
         .treasureCodes = {},
     };
 }
@@ -119,6 +193,20 @@ GameDescription makeJacksOrBetter()
 // Joker Wild and Treasure Trips share their rows' labels and boxes.
 GameDescription makeJokerWild()
 {
+    using namespace JokerCode;
+    // clang-format off
+    const std::vector<ResultLine> results = {
+        {FiveKind,      "Five of a Kind",  kTenThousands},
+        {RoyalFlush,    "Royal Flush",     kTenThousands},
+        {StraightFlush, "Straight Flush",  kTenThousands},
+        {FourKind,      "Four of a Kind",  kThousands},
+        {FullHouse,     "Full House",      kThousands},
+        {Flush,         "Flush",           kThousands},
+        {Straight,      "Straight",        kThousands},
+        {ThreeKind,     "Three of a Kind", kHundreds},
+        {TwoPair,       "Two Pair",        kHundreds}, // or a pair announcement
+    };
+    // clang-format on
     return GameDescription{
         .game = Game::JokerWild,
         .commandName = QStringLiteral("joker"),
@@ -134,37 +222,57 @@ GameDescription makeJokerWild()
         .helpExitLeft = 3855,
         .betLabelLeft = 360,
         .paytableHeight = 3375,
+        .statCaptionAtZero = QStringLiteral("Stats"),
         .deckSize = 53,
         .specialRank = -1,
         .specialSuffix = {},
         .evaluate = evaluateJokerWild,
-        .highestCode = 9,
+        .highestCode = FiveKind,
+        // clang-format off
         .rows = {{
-            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 200, {9}, kTenThousands,
-             kWide},
-            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {8}, kTenThousands, kWide},
-            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 50, {7}, kTenThousands,
-             kWide},
-            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 15, {6}, kThousands, kMid},
-            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 10, {5}, kThousands,
-             kMid},
-            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {4}, kThousands, kMid},
-            {"Straight..........", "Straight", &SharedState::gPayStraight, 3, {3}, kThousands,
-             kNarrow},
-            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 2, {2}, kHundreds,
-             kNarrow},
-            {"Two Pair/Aces", "TwoPair", &SharedState::gPayTwoPair, 1, {1}, kHundreds, kNarrow},
+            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 200, {FiveKind},
+             kTenThousands, kWide},
+            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {RoyalFlush},
+             kTenThousands, kWide},
+            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 50, {StraightFlush},
+             kTenThousands, kWide},
+            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 15, {FourKind},
+             kThousands, kMid},
+            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 10, {FullHouse},
+             kThousands, kMid},
+            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {Flush},
+             kThousands, kMid},
+            {"Straight..........", "Straight", &SharedState::gPayStraight, 3, {Straight},
+             kThousands, kNarrow},
+            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 2, {ThreeKind},
+             kHundreds, kNarrow},
+            {"Two Pair/Aces", "TwoPair", &SharedState::gPayTwoPair, 1, {TwoPair},
+             kHundreds, kNarrow},
         }},
-        .resultTexts = {"", "Two Pair", "Three of a Kind", "Straight", "Flush", "Full House",
-                        "Four of a Kind", "Straight Flush", "Royal Flush", "Five of a Kind", ""},
-        .winFormats = {kHundreds, kHundreds, kHundreds, kThousands, kThousands, kThousands,
-                       kThousands, kTenThousands, kTenThousands, kTenThousands, kHundreds},
+        // clang-format on
+        .resultTexts = textsByCode(results),
+        .pairAnnouncements = {{.code = TwoPair, .pairOfAces = true, .text = "Pair of Aces"}},
+        .winFormats = winFormatsByCode(results),
         .treasureCodes = {},
     };
 }
 
 GameDescription makeTreasureTrips()
 {
+    using namespace JokerCode;
+    // clang-format off
+    const std::vector<ResultLine> results = {
+        {FiveKind,      "Five of a Kind",  kHundredThousands},
+        {RoyalFlush,    "Royal Flush",     kTenThousands},
+        {StraightFlush, "Straight Flush",  kTenThousands},
+        {FourKind,      "Four of a Kind",  kThousands},
+        {FullHouse,     "Full House",      kThousands},
+        {Flush,         "Flush",           kThousands},
+        {Straight,      "Straight",        kThousands},
+        {ThreeKind,     "Three of a Kind", kThousands},
+        {TwoPair,       "Two Pair",        kHundreds},
+    };
+    // clang-format on
     return GameDescription{
         .game = Game::TreasureTrips,
         .commandName = QStringLiteral("treasure"),
@@ -180,39 +288,46 @@ GameDescription makeTreasureTrips()
         .helpExitLeft = 3855,
         .betLabelLeft = 360,
         .paytableHeight = 3375,
+        .statCaptionAtZero = QStringLiteral("Stat"),
         .deckSize = 53,
         .specialRank = Card::kThree,
         .specialSuffix = QStringLiteral("T.gif"),
         .evaluate = evaluateTreasureTrips,
-        .highestCode = 9,
+        .highestCode = FiveKind,
+        // clang-format off
         .rows = {{
-            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 250, {9}, kTenThousands,
-             kWide},
-            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {8}, kTenThousands, kWide},
-            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 50, {7}, kTenThousands,
-             kWide},
-            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 15, {6}, kThousands, kMid},
-            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 8, {5}, kThousands,
-             kMid},
-            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {4}, kThousands, kMid},
-            {"Straight..........", "Straight", &SharedState::gPayStraight, 3, {3}, kHundreds,
-             kNarrow},
-            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 1, {2}, kHundreds,
-             kNarrow},
-            {"Two Pair........", "TwoPair", &SharedState::gPayTwoPair, 1, {1}, kHundreds, kNarrow},
+            {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 250, {FiveKind},
+             kTenThousands, kWide},
+            {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {RoyalFlush},
+             kTenThousands, kWide},
+            {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 50, {StraightFlush},
+             kTenThousands, kWide},
+            {"Four of a Kind", "FourKind", &SharedState::gPayFourKind, 15, {FourKind},
+             kThousands, kMid},
+            {"Full House.....", "FullHouse", &SharedState::gPayFullHouse, 8, {FullHouse},
+             kThousands, kMid},
+            {"Flush.............", "Flush", &SharedState::gPayFlush, 5, {Flush},
+             kThousands, kMid},
+            {"Straight..........", "Straight", &SharedState::gPayStraight, 3, {Straight},
+             kHundreds, kNarrow},
+            {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 1, {ThreeKind},
+             kHundreds, kNarrow},
+            {"Two Pair........", "TwoPair", &SharedState::gPayTwoPair, 1, {TwoPair},
+             kHundreds, kNarrow},
         }},
-        .resultTexts = {"", "Two Pair", "Three of a Kind", "Straight", "Flush", "Full House",
-                        "Four of a Kind", "Straight Flush", "Royal Flush", "Five of a Kind", ""},
-        .winFormats = {kHundreds, kHundreds, kThousands, kThousands, kThousands, kThousands,
-                       kThousands, kTenThousands, kTenThousands, kHundredThousands, kHundreds},
-        .treasureCodes = {9, 6, 5, 2},
+        // clang-format on
+        .resultTexts = textsByCode(results),
+        .pairAnnouncements = {},
+        .winFormats = winFormatsByCode(results),
+        // The classes that can hold three 3s.
+        .treasureCodes = {FiveKind, FourKind, FullHouse, ThreeKind},
     };
 }
 
 const std::array<GameDescription, 4>& descriptions()
 {
-    static const std::array<GameDescription, 4> games = {
-        makeDeucesWild(), makeJacksOrBetter(), makeJokerWild(), makeTreasureTrips()};
+    static const std::array<GameDescription, 4> games = {makeDeucesWild(), makeJacksOrBetter(),
+                                                         makeJokerWild(), makeTreasureTrips()};
     return games;
 }
 
@@ -220,7 +335,11 @@ const std::array<GameDescription, 4>& descriptions()
 
 const GameDescription& gameDescription(Game game)
 {
-    return descriptions()[static_cast<std::size_t>(game)];
+    const auto& games = descriptions();
+    const auto found = std::find_if(games.begin(), games.end(),
+                                    [game](const GameDescription& d) { return d.game == game; });
+    Q_ASSERT(found != games.end());
+    return *found;
 }
 
 const std::array<Game, 4>& allGames()
@@ -241,22 +360,12 @@ const GameDescription* gameByCommandName(QStringView name)
 
 QString GameDescription::announcement(int code, int pairRank, bool pairOfAces) const
 {
-    if (code < 0 || code > highestCode)
+    if (code < kNoWin || code > highestCode)
         return {};
-    if (code == 1 && game == Game::JacksOrBetter) {
-        switch (pairRank) {
-        case Card::kAce:
-            return QStringLiteral("Pair of Aces");
-        case Card::kJack:
-            return QStringLiteral("Pair of Jacks");
-        case Card::kQueen:
-            return QStringLiteral("Pair of Queens");
-        default:
-            return QStringLiteral("Pair of Kings");
-        }
+    for (const PairAnnouncement& pair : pairAnnouncements) {
+        if (pair.code == code && (pair.pairOfAces ? pairOfAces : pair.pairRank == pairRank))
+            return pair.text;
     }
-    if (code == 1 && game == Game::JokerWild && pairOfAces)
-        return QStringLiteral("Pair of Aces");
     return resultTexts[static_cast<std::size_t>(code)];
 }
 

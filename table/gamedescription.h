@@ -12,7 +12,13 @@
 #include <array>
 #include <vector>
 
-enum class Game { DeucesWild, JacksOrBetter, JokerWild, TreasureTrips };
+enum class Game
+{
+    DeucesWild,
+    JacksOrBetter,
+    JokerWild,
+    TreasureTrips
+};
 
 struct Rgb
 {
@@ -24,13 +30,24 @@ struct Rgb
 // One row of a paytable, top to bottom.
 struct PaytableRow
 {
-    QString label;                // "Royal Flush...."
-    QString boxName;              // object name of the amount box: "Royal"
+    QString label;                 // "Royal Flush...."
+    QString boxName;               // object name of the amount box: "Royal"
     Money SharedState::*payAmount; // the shared pay amount the row sets and pays
-    int multiplier;               // times the bet
-    std::vector<int> codes;       // the result codes the row pays
-    QStringView boxFormat;        // the box's number format
-    int boxWidth;                 // twips
+    int multiplier;                // times the bet
+    std::vector<int> codes;        // the result codes the row pays
+    QStringView boxFormat;         // the box's number format
+    int boxWidth;                  // twips
+};
+
+// A text that replaces a code's announcement for one kind of pair: Jacks or Better names
+// the rank of its paying pair, Joker Wild says when the hand holds a pair of Aces. An
+// entry asks for either the pair-of-Aces mark or a pair rank.
+struct PairAnnouncement
+{
+    int code = kNoWin;
+    int pairRank = -1;       // the rank index of the paying pair, when pairOfAces is false
+    bool pairOfAces = false; // the hand holds two Aces, or an Ace and the joker
+    QString text;
 };
 
 // Everything in which the four games differ. One table window class and one hand
@@ -51,22 +68,27 @@ struct GameDescription
     int helpExitLeft;   // Help and Exit buttons
     int betLabelLeft;   // Label26 "Bet" in Frame4
     int paytableHeight; // Frame1
+    // The main menu's StatFrame caption when the win/loss amount is 0 after this table.
+    QString statCaptionAtZero;
 
     int deckSize;          // 52 or 53
     int specialRank;       // rank index with its own picture, -1 for none
     QString specialSuffix; // "W.gif", "T.gif"
     HandResult (*evaluate)(const Hand&);
 
-    int highestCode;                       // 9, or 10 in Deuces Wild
-    std::array<PaytableRow, 9> rows;       // top to bottom
-    std::array<QString, 11> resultTexts;   // by code; empty for 0 and unused codes
-    std::array<QStringView, 11> winFormats; // the Win box's format after a payout, by code
+    // Result codes run from kNoWin to highestCode: 9, or 10 in Deuces Wild.
+    static constexpr std::size_t kCodeCount = 11;
+    int highestCode;
+    std::array<PaytableRow, 9> rows;                 // top to bottom
+    std::array<QString, kCodeCount> resultTexts;     // by code; empty for 0 and unused codes
+    std::vector<PairAnnouncement> pairAnnouncements; // tried before resultTexts
+    std::array<QStringView, kCodeCount> winFormats;  // the Win box's format after a payout
     // Treasure Trips: the result codes that can hold three 3s, whose payout runs the
     // Treasure Hunt when the hand earns it. Empty in the other games.
     std::vector<int> treasureCodes;
 
-    // The text the table announces for a result (empty for code 0): code 1 of Jacks or
-    // Better names the pair, code 1 of Joker Wild says "Pair of Aces" or "Two Pair".
+    // The text the table announces for a result (empty for code 0): the pair announcement
+    // that fits the hand, else the code's result text.
     QString announcement(int code, int pairRank, bool pairOfAces) const;
     // The row that pays a result code; nullptr for 0.
     const PaytableRow* rowPaying(int code) const;
@@ -76,6 +98,7 @@ struct GameDescription
     bool runsTreasureHunt(int code) const;
 };
 
+// The description whose `game` is `game`.
 const GameDescription& gameDescription(Game game);
 // Deuces Wild, Jacks or Better, Joker Wild, Treasure Trips (the main menu's order).
 const std::array<Game, 4>& allGames();

@@ -2,11 +2,15 @@
 
 #include "app/moneyformat.h"
 #include "app/sharedstate.h"
+#include "bonus/doubleupgame.h"
+#include "bonus/treasurehunt.h"
 #include "cards/cardname.h"
 #include "cards/dealer.h"
 #include "table/gamedescription.h"
 #include "table/tablehost.h"
 #include "table/tableobserver.h"
+
+#include <algorithm>
 
 using namespace MoneyFormat;
 
@@ -21,6 +25,7 @@ const QString GameTable::kNetWinnings = QStringLiteral("Net Winnings");
 const QString GameTable::kNetLosses = QStringLiteral("Net Losses");
 const QString GameTable::kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
 const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
+const QString GameTable::kLimitReached = QStringLiteral("Win/Loss Limit Reached");
 
 GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
                      TableHost& host)
@@ -89,6 +94,10 @@ void GameTable::DrawDeal_Click()
             ShowCardBacks();
             return;
         }
+        if (!handStaysInRange()) {
+            m_display.output2 = kLimitReached;
+            return;
+        }
         m_state.gCredit -= m_state.gBet;
         m_display.credit = format(m_state.gCredit, kWinLoss);
         m_state.gLast = m_state.gWin;
@@ -97,7 +106,7 @@ void GameTable::DrawDeal_Click()
         m_display.win = format(m_state.gWin, kTenThousands);
         m_display.output2.clear();
         setBetweenHandsEnabled(false);
-        DealCards();
+        dealOrDraw();
         ShowCards();
         m_state.gDrawPhase = DrawPhase::Dealt;
         m_display.drawDealCaption = kDrawCaption;
@@ -109,16 +118,16 @@ void GameTable::DrawDeal_Click()
     case DrawPhase::Dealt: {
         // The draw clears the holds; the observer hears them as they were.
         const HoldFlags held = m_state.gHeld;
-        DealCards();
+        dealOrDraw();
         ShowCards();
         EvaluateHand();
         if (m_observer)
             m_observer->played(held, m_state.gHand, evaluated());
         const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
-        if (m_state.gHandRank != 0 && m_state.gDoubleUpOn && !huntEarned) {
+        if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
             offerDoubleUp();
         } else {
-            if (m_state.gHandRank != 0) {
+            if (m_state.gHandRank != kNoWin) {
                 ShowResult();
                 PayWin();
             }
@@ -156,7 +165,7 @@ void GameTable::Stand_Click()
         EvaluateHand();
         if (m_observer)
             m_observer->played({true, true, true, true, true}, m_state.gHand, evaluated());
-        if (m_state.gHandRank == 0) {
+        if (m_state.gHandRank == kNoWin) {
             endHand();
         } else if (m_state.gDoubleUpOn) {
             // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
@@ -210,6 +219,11 @@ void GameTable::POption_Click(int index)
 void GameTable::Purchase_Click()
 {
     const Money amount = kPurchaseAmounts[static_cast<std::size_t>(m_display.selectedOption)];
+    if (!(m_state.gCredit + amount).withinRange() ||
+        !(m_state.gTotPurchased + amount).withinRange()) {
+        m_display.output2 = kLimitReached;
+        return;
+    }
     m_state.gCredit += amount;
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_state.gTotPurchased += amount;
@@ -238,10 +252,10 @@ void GameTable::BetDn_Click()
     }
 }
 
-void GameTable::DealCards()
+void GameTable::dealOrDraw()
 {
-    ::DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
-                m_state.gDealt, m_state.gHeld);
+    DealCards(m_state.gDrawPhase == DrawPhase::Dealt, m_game.deckSize, m_random, m_state.gHand,
+              m_state.gDealt, m_state.gHeld);
 }
 
 void GameTable::EvaluateHand()
@@ -317,6 +331,21 @@ void GameTable::PayWin()
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+}
+
+bool GameTable::handStaysInRange() const
+{
+    Money largestPay;
+    for (const PaytableRow& row : m_game.rows)
+        largestPay = std::max(largestPay, m_state.*row.payAmount);
+    Money largestWin = largestPay * (m_state.gDoubleUpOn ? DoubleUpGame::kMaxFactor : 1);
+    if (m_game.hasTreasureHunt())
+        largestWin += m_state.gBet * TreasureHunt::kMaxMultiplier;
+    // What Form_Unload would fold back with this hand's bet lost.
+    const Money lost = m_state.gWinLoss + m_state.gTotWinGame + m_state.gCredit -
+                       m_state.gTotPurchased - m_state.gBet;
+    return lost.withinRange() && (lost + largestWin).withinRange() &&
+           (m_state.gCredit - m_state.gBet + largestWin).withinRange();
 }
 
 void GameTable::endHand()

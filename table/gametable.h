@@ -42,6 +42,7 @@ public:
     static const QString kNetLosses;
     static const QString kNotEnoughCredits;
     static const QString kCashOutRefused;
+    static const QString kLimitReached;
 
     GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
               TableHost& host);
@@ -68,13 +69,18 @@ public:
     void BetDn_Click();
 
 private:
-    void DealCards();
+    // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
+    void dealOrDraw();
     void EvaluateHand();
     void ShowCards();
     void ShowCardBacks();
     void ShowPaytable();
     void ShowResult();
     void PayWin();
+
+    // Whether every outcome of a hand at the current bet leaves the credit and the win/loss
+    // amount, as the closing would fold it, within the range the data file holds.
+    bool handStaysInRange() const;
 
     // The end of every hand: back to Deal and Cash Out, buttons enabled again.
     void endHand();

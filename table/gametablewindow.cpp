@@ -2,6 +2,7 @@
 
 #include "app/buttonkey.h"
 #include "app/captionframe.h"
+#include "app/moneyformat.h"
 #include "app/sharedstate.h"
 #include "app/twips.h"
 #include "app/uifont.h"
@@ -137,11 +138,6 @@ void describeCard(CardButton* card, const QString& name, bool faceUp, bool held,
 
 constexpr std::array<int, 5> kCardLefts = {3240, 4440, 5640, 6840, 8040};
 
-const std::array<QString, GameTable::kPurchaseOptions> kOptionCaptions = {
-    QStringLiteral("$1,000.00"), QStringLiteral("$500.00"), QStringLiteral("$100.00"),
-    QStringLiteral("$50.00"),    QStringLiteral("$20.00"),  QStringLiteral("$10.00"),
-    QStringLiteral("$5.00"),     QStringLiteral("$1.00")};
-
 TwipsRect optionRect(int index)
 {
     const int top = 240 + 360 * (index % 4);
@@ -273,7 +269,9 @@ void GameTableWindow::buildLayout()
     QGroupBox* frame2 = captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Credits"),
                                        {240, 3600, 2655, 2175});
     for (std::size_t index = 0; index < m_options.size(); ++index) {
-        auto* option = new QRadioButton(kOptionCaptions[index], frame2);
+        const QString caption =
+            MoneyFormat::format(GameTable::kPurchaseAmounts[index], MoneyFormat::kWinLoss);
+        auto* option = new QRadioButton(caption, frame2);
         option->setObjectName(QStringLiteral("POption(%1)").arg(index));
         option->setGeometry(Twips::toRect(optionRect(static_cast<int>(index))));
         m_options[index] = option;

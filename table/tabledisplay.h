@@ -28,5 +28,5 @@ struct TableDisplay
     bool betUpEnabled = true;
     bool betDnEnabled = true;
     bool exitEnabled = true;
-    int selectedOption = 4; // POption index
+    int selectedOption = 0; // POption index; a table starts at GameTable::kDefaultOption
 };

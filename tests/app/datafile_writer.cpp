@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    const DataFile file;
+    DataFile file;
     if (argc == 3 && std::strcmp(argv[1], "once") == 0) {
         file.writeAmount(*Money::fromDecimalText(QString::fromLatin1(argv[2])));
         return 0;

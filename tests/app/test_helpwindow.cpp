@@ -2,9 +2,11 @@
 #include "app/mainmenuwindow.h"
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
 #include "app/twips.h"
+#include "support/modalwindow.h"
 #include "support/seededrandom.h"
-#include "textfit.h"
+#include "support/textfit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,22 +16,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
-
-namespace {
-// Runs `whileOpen` on the modal window the next click opens; it must close it.
-void onNextModal(std::function<void(QWidget*)> whileOpen)
-{
-    QTimer::singleShot(0, [whileOpen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        whileOpen(modal);
-        if (modal && modal->isVisible())
-            modal->close();
-    });
-}
-} // namespace
+#include <memory>
 
 class TestHelpWindow : public QObject
 {
@@ -176,14 +164,14 @@ private slots:
         SharedState state;
         SeededRandom random(1);
         ModalWindows windows(state, random);
-        MainMenuWindow menu(state, random, windows);
-        menu.show();
+        const std::unique_ptr<MainMenuWindow> started = Main(state, random, windows);
+        MainMenuWindow& menu = *started;
 
         for (int showing = 0; showing < 2; ++showing) {
             QPointer<QWidget> opened;
             bool modalOverMenu = false;
             QString title;
-            onNextModal([&](QWidget* modal) {
+            ModalWindow::whenOpen(QStringLiteral("frmHelp"), [&](QWidget* modal) {
                 opened = modal;
                 QVERIFY(modal);
                 modalOverMenu =

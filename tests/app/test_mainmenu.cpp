@@ -1,11 +1,13 @@
 #include "app/captionframe.h"
 #include "app/mainmenuwindow.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
 #include "app/twips.h"
 #include "app/windowplacement.h"
+#include "support/modalwindow.h"
 #include "support/seededrandom.h"
+#include "support/textfit.h"
 #include "table/tablewindows.h"
-#include "textfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,14 +18,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -37,15 +39,11 @@ public:
     QList<QWidget*> helpOver;
 };
 
-// One run of the program: the state main sets up and the main menu it shows.
+// One run of the program, started as the program starts, with the table's modal windows
+// recorded instead of shown.
 struct Run
 {
-    Run()
-    {
-        state.gBetUnit = Money::fromCents(25);
-        menu = std::make_unique<MainMenuWindow>(state, random, windows);
-        menu->show();
-    }
+    Run() : menu(Main(state, random, windows)) {}
 
     template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
     QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
@@ -78,16 +76,16 @@ void putDataFile(const QByteArray& content)
     file.write(content);
 }
 
-// Runs `whileOpen` on the modal window a click is about to open, then closes it as the
-// player would.
-void onNextModal(std::function<void(QWidget*)> whileOpen)
+// The data file messages now on screen, over the menu or on their own.
+QList<QMessageBox*> notices()
 {
-    QTimer::singleShot(0, [whileOpen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        whileOpen(modal);
-        if (modal)
-            modal->close();
-    });
+    QList<QMessageBox*> shown;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->objectName() == QLatin1String("DataFileNotice") && box->isVisible())
+            shown.append(box);
+    }
+    return shown;
 }
 
 class CloseRecorder : public QWidget
@@ -178,14 +176,15 @@ private slots:
         QVERIFY(run.find<QLineEdit>(QStringLiteral("WinLoss"))->isReadOnly());
     }
 
-    void clearThenCloseBoxSavesZero()
+    // Clear saves at once, so a crash after it cannot bring the old amount back.
+    void clearSavesZeroAtOnce()
     {
         putDataFile("-12.5\r\n");
         Run run;
         run.click(QStringLiteral("ClBtn"));
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
         QCOMPARE(run.statCaption(), QStringLiteral("Stats"));
-        QCOMPARE(dataFile(), QByteArray("-12.5\r\n")); // only the exit writes
+        QCOMPARE(dataFile(), QByteArray("0\r\n"));
         run.menu->close();
         QCOMPARE(dataFile(), QByteArray("0\r\n"));
     }
@@ -230,6 +229,42 @@ private slots:
             QCOMPARE(saved, stored);
         else
             QCOMPARE(QSize(saved.width, saved.height), run.menu->frameGeometry().size() * 15);
+    }
+
+    // A stored place that would leave no title bar to grab on any screen is replaced by
+    // the centre of the screen, and that is the place the exit saves.
+    void placementOffEveryScreenIsCentred_data()
+    {
+        QTest::addColumn<QPoint>("stored"); // twips
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("on the screen") << QPoint(2000, 3010) << true;
+        QTest::newRow("mostly off the right edge, a grip left") << QPoint(700 * 15, 1500) << true;
+        QTest::newRow("far off, past 16 bits") << QPoint(999999, 88888) << false;
+        QTest::newRow("far off to the left") << QPoint(-999999, 1000) << false;
+        QTest::newRow("title bar above the top") << QPoint(1000, -1500) << false;
+        QTest::newRow("only a sliver on the right") << QPoint(790 * 15, 1000) << false;
+    }
+    void placementOffEveryScreenIsCentred()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, kept);
+
+        WindowPlacement{stored.x(), stored.y(), 4650, 3850}.save();
+        Run run;
+        const QPoint shown = run.menu->frameGeometry().topLeft();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (kept) {
+            QCOMPARE(shown, stored / 15);
+        } else {
+            QVERIFY(screen.contains(run.menu->frameGeometry()));
+            // Centred as far as the frame is known before the window is shown.
+            const QPoint offCentre = run.menu->frameGeometry().center() - screen.center();
+            QVERIFY(qAbs(offCentre.x()) <= 16 && qAbs(offCentre.y()) <= 16);
+        }
+        run.menu->close();
+        const WindowPlacement saved = WindowPlacement::restore();
+        QCOMPARE(QPoint(saved.left, saved.top), kept ? stored : shown * 15);
     }
 
     void doubleUpToggledByEveryPanel_data()
@@ -318,6 +353,33 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("false"));
     }
 
+    // The amount box is for reading only, like every display box: Tab passes it by, and a
+    // click leaves the focus where it was.
+    void winLossTakesNoFocus()
+    {
+        putDataFile("1234.5\r\n");
+        Run run;
+        auto* winLoss = run.find<QLineEdit>(QStringLiteral("WinLoss"));
+        QApplication::setActiveWindow(run.menu.get());
+        QVERIFY(QTest::qWaitForWindowActive(run.menu.get()));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        QWidgetList reached{first};
+        for (int tab = 0; tab < 20; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                break;
+            reached.append(QApplication::focusWidget());
+        }
+        QVERIFY(reached.contains(run.find<QPushButton>(QStringLiteral("ExBtn"))));
+        QVERIFY(!reached.contains(winLoss));
+
+        QWidget* focused = QApplication::focusWidget();
+        QTest::mouseClick(winLoss, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(run.winLoss(), QStringLiteral("$1,234.50"));
+    }
+
     void restartForgetsDoubleUpAndBetUnit()
     {
         {
@@ -372,7 +434,7 @@ private slots:
         QString opened;
         qint64 unitAtTable = -1;
         bool menuHidden = false;
-        onNextModal([&](QWidget* modal) {
+        ModalWindow::whenNextOpens([&](QWidget* modal) {
             opened = modal ? modal->objectName() : QString();
             unitAtTable = run.state.gBetUnit.cents();
             menuHidden = !run.menu->isVisible();
@@ -411,18 +473,43 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, caption);
 
+        putDataFile("-5\r\n"); // a loss stays with the menu
         Run run;
-        onNextModal([&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
+        ModalWindow::whenNextOpens(
+            [&](QWidget*) { run.state.gWinLoss = Money::fromCents(resultCents); });
         run.click(button);
         QCOMPARE(run.winLoss(), shown);
         QCOMPARE(run.statCaption(), caption);
+        // Saved as the table closes, not only at exit.
+        QCOMPARE(dataFile(), Money::fromCents(resultCents).toDecimalText().toLatin1() + "\r\n");
+    }
+
+    // A signal may come while a table is open: the table folds its result in as it closes,
+    // that amount is saved, and the menu does not come back.
+    void signalWithATableOpenSavesItsResult()
+    {
+        putDataFile("40\r\n");
+        Run run;
+        ModalWindow::whenNextOpens([&](QWidget* table) {
+            QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("Purchase")),
+                              Qt::LeftButton); // 40 carried in, 20 bought: 40 still
+            run.state.gCredit += Money::dollars(5);
+            run.menu->closeOnSignal();
+            QVERIFY(!table->isVisible());
+            QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        });
+        run.click(QStringLiteral("DWBtn"));
+        QVERIFY(!run.menu->isVisible());
+        QCOMPARE(dataFile(), QByteArray("45\r\n"));
+        QVERIFY(notices().isEmpty());
     }
 
     void twoRunsCarryTheAmountOver()
     {
         {
             Run first;
-            onNextModal([&](QWidget*) { first.state.gWinLoss = Money::fromCents(4250); });
+            ModalWindow::whenNextOpens(
+                [&](QWidget*) { first.state.gWinLoss = Money::fromCents(4250); });
             first.click(QStringLiteral("WJBtn"));
             first.click(QStringLiteral("ExBtn"));
         }
@@ -458,21 +545,74 @@ private slots:
     }
 
     // A folder the data file cannot be written to: the run starts at 0 and still ends,
-    // with one warning for each failed write.
-    void unwritableFolderStillRunsAndExits()
+    // with one warning for each failed write. The player is told when the amount cannot be
+    // saved: once for a row of failed saves, and again at exit, by messages that leave the
+    // game running behind them.
+    void unsavedAmountIsShown()
     {
         QVERIFY(QDir(m_folder->path()).removeRecursively());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("vpdata")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        const QRegularExpression failed(QStringLiteral("^Could not write vpdata.dat"));
+        QTest::ignoreMessage(QtWarningMsg, failed);
         Run run;
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QVERIFY(notices().isEmpty()); // nothing to save yet
+
+        QTest::ignoreMessage(QtWarningMsg, failed);
+        run.click(QStringLiteral("ClBtn"));
+        QCOMPARE(notices().size(), 1);
+        QMessageBox* notice = notices().front();
+        QCOMPARE(notice->parentWidget(), run.menu.get());
+        QCOMPARE(notice->text(), QStringLiteral("The win/loss amount could not be saved (No such "
+                                                "file or directory).\n\nvpdata.dat keeps the "
+                                                "amount it held before."));
+        notice->close();
+        QTest::ignoreMessage(QtWarningMsg, failed);
+        run.click(QStringLiteral("ClBtn"));
+        QVERIFY(notices().isEmpty()); // told once for the row
+
         run.state.gWinLoss = Money::dollars(7);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Could not write vpdata.dat")));
+        QTest::ignoreMessage(QtWarningMsg, failed);
         run.click(QStringLiteral("ExBtn"));
         QVERIFY(!run.menu->isVisible());
+        QCOMPARE(notices().size(), 1);
+        QVERIFY(notices().front()->isWindow() && !notices().front()->parentWidget());
+        QVERIFY(notices().front()->text().startsWith(
+            QStringLiteral("The win/loss amount could not be saved")));
         QCOMPARE(WindowPlacement::restore().left, 1000);
+    }
+
+    // A link (or anything else but a file) named vpdata.dat is neither read nor written:
+    // the run starts at 0, and the player is told once what was found.
+    void nameHoldingSomethingElseIsShown()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("amount"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("50\r\n");
+        }
+        QVERIFY(QFile::link(target, QStringLiteral("vpdata.dat")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^vpdata.dat is a symbolic link")));
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().front()->text(),
+                 QStringLiteral("vpdata.dat in the game folder is a symbolic link, not a data "
+                                "file.\n\nThe game leaves it untouched and starts at $0.00; the "
+                                "amount is not kept after the game ends."));
+        notices().front()->close();
+
+        run.click(QStringLiteral("ClBtn"));
+        run.state.gWinLoss = Money::dollars(9);
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices().isEmpty());
+        QVERIFY(QFileInfo(QStringLiteral("vpdata.dat")).isSymLink());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("50\r\n"));
     }
 
     // Every control of a first run: its caption (access key included) and its place.
@@ -577,23 +717,17 @@ private slots:
 
         for (const QString& name : {QStringLiteral("PlayFrame"), QStringLiteral("StatFrame")}) {
             const auto* frame = run.find<CaptionFrame>(name);
-            for (const QString& caption : {frame->title(), QStringLiteral("Winnings"),
-                                           QStringLiteral("Losses"), QStringLiteral("Stats")}) {
-                const QSize need = TextFit::needed(frame, caption);
-                QVERIFY2(TextFit::fits(need, frame->size()),
-                         TextFit::describe(frame, caption, need, frame->size()));
-            }
+            for (const QString& caption : {QStringLiteral("Winnings"), QStringLiteral("Losses"),
+                                           QStringLiteral("Stat"), QStringLiteral("Stats")})
+                TextFit::verifyFits(frame, caption);
         }
 
         const auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
         const auto* date = run.find<QLabel>(QStringLiteral("Panels(2)"));
         const auto* time = run.find<QLabel>(QStringLiteral("Panels(3)"));
         for (const QString& text : {QStringLiteral("Status: DoubleUp Not Enabled"),
-                                    QStringLiteral("Status: DoubleUp Enabled")}) {
-            const QSize need = TextFit::needed(status, text);
-            QVERIFY2(TextFit::fits(need, status->size()),
-                     TextFit::describe(status, text, need, status->size()));
-        }
+                                    QStringLiteral("Status: DoubleUp Enabled")})
+            TextFit::verifyFits(status, text);
         QVERIFY(status->width() > date->width() && status->width() > time->width());
         // The three panels end where the layout does; the coach's takes the rest.
         const auto* coach = run.find<QLabel>(QStringLiteral("Panels(4)"));
@@ -601,11 +735,8 @@ private slots:
         QCOMPARE(time->geometry().right(), 303);
         QCOMPARE(coach->x(), 306);
         QCOMPARE(coach->geometry().right(), bar->width() - 1);
-        for (const QString& text : {QStringLiteral("Coach Off"), QStringLiteral("Coach On")}) {
-            const QSize need = TextFit::needed(coach, text);
-            QVERIFY2(TextFit::fits(need, coach->size()),
-                     TextFit::describe(coach, text, need, coach->size()));
-        }
+        for (const QString& text : {QStringLiteral("Coach Off"), QStringLiteral("Coach On")})
+            TextFit::verifyFits(coach, text);
     }
 
 private:

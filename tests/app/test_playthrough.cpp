@@ -3,6 +3,8 @@
 #include "app/mainmenuwindow.h"
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
+#include "support/modalwindow.h"
 #include "support/stackedrandom.h"
 
 #include <QAbstractButton>
@@ -12,30 +14,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace {
-
-// Runs `step` as soon as the modal window named `name` is the active one. The step may
-// itself click a button that opens the next modal window; schedule that one first.
-void whenModal(const QString& name, std::function<void(QWidget*)> step)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != name)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step(modal);
-    });
-    poll->start();
-}
 
 void click(QWidget* window, const QString& name)
 {
@@ -57,15 +40,10 @@ QString picture(QWidget* window, const QString& name)
     return card ? card->property("pictureFile").toString() : QString();
 }
 
-// One run of the program over a stacked random source.
+// One run of the program, started as the program starts, over a stacked random source.
 struct Program
 {
-    Program() : windows(state, random)
-    {
-        state.gBetUnit = Money::fromCents(25);
-        menu = std::make_unique<MainMenuWindow>(state, random, windows);
-        menu->show();
-    }
+    Program() : windows(state, random), menu(Main(state, random, windows)) {}
 
     SharedState state;
     StackedRandom random;
@@ -88,13 +66,7 @@ private slots:
         m_store.emplace();
         QVERIFY(QDir::setCurrent(m_folder->path()));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
-        // A watchdog: a modal window that never shows must fail the test, not hang it.
-        m_watchdog.emplace();
-        m_watchdog->setSingleShot(true);
-        connect(&*m_watchdog, &QTimer::timeout, [] { qFatal("a modal window never appeared"); });
-        m_watchdog->start(20000);
     }
-    void cleanup() { m_watchdog.reset(); }
 
     // Three 3s kept by Stand at a bet of 1.00, a chest of 15 times the bet: the row pays
     // 1.00, the hunt 15.00, Win shows $16.00, the cards are face down, and the menu ends
@@ -105,11 +77,11 @@ private slots:
         click(program.menu.get(), QStringLiteral("PSettings(2)"));
 
         QString win, credit, cardAfterHunt, bonusShown;
-        whenModal(QStringLiteral("TTBoard"), [&](QWidget* table) {
+        ModalWindow::whenOpen(QStringLiteral("TTBoard"), [&](QWidget* table) {
             click(table, QStringLiteral("Purchase")); // $20.00 is selected at opening
             program.random.pushCodes({2, 15, 28, 8, 12}, 53);
             click(table, QStringLiteral("DrawDeal"));
-            whenModal(QStringLiteral("TrTrip"), [&](QWidget* hunt) {
+            ModalWindow::whenOpen(QStringLiteral("TrTrip"), [&](QWidget* hunt) {
                 program.random.push(0.45); // multiplier 15
                 click(hunt, QStringLiteral("Tr2"));
                 bonusShown = text(hunt, QStringLiteral("TrPay"));
@@ -143,13 +115,13 @@ private slots:
 
         QString win, credit, standCaption;
         int factorLeft = -1;
-        whenModal(QStringLiteral("JBBoard"), [&](QWidget* table) {
+        ModalWindow::whenOpen(QStringLiteral("JBBoard"), [&](QWidget* table) {
             click(table, QStringLiteral("Purchase"));
             program.random.pushCodes({12, 25, 38, 11, 24}, 52); // Kings full of Queens
             click(table, QStringLiteral("DrawDeal"));
             click(table, QStringLiteral("Stand"));
             standCaption = table->findChild<QAbstractButton*>(QStringLiteral("Stand"))->text();
-            whenModal(QStringLiteral("frmDup"), [&](QWidget* gamble) {
+            ModalWindow::whenOpen(QStringLiteral("frmDup"), [&](QWidget* gamble) {
                 program.random.pushCodes({7, 1}, 52); // an Eight is drawn again: a Two
                 click(gamble, QStringLiteral("Low"));
                 program.random.pushCodes({13}, 52); // an Ace
@@ -180,13 +152,13 @@ private slots:
 
         QString winAfterLoss, returnCaption;
         bool freshCalls = false;
-        whenModal(QStringLiteral("JBBoard"), [&](QWidget* table) {
+        ModalWindow::whenOpen(QStringLiteral("JBBoard"), [&](QWidget* table) {
             click(table, QStringLiteral("Purchase"));
             for (int hand = 0; hand < 2; ++hand) {
                 program.random.pushCodes({12, 25, 38, 11, 24}, 52);
                 click(table, QStringLiteral("DrawDeal"));
                 click(table, QStringLiteral("Stand"));
-                whenModal(QStringLiteral("frmDup"), [&, hand](QWidget* gamble) {
+                ModalWindow::whenOpen(QStringLiteral("frmDup"), [&, hand](QWidget* gamble) {
                     auto* back = gamble->findChild<QAbstractButton*>(QStringLiteral("RetBtn"));
                     if (hand == 1) {
                         freshCalls = back->text().isEmpty() && !back->isEnabled() &&
@@ -213,7 +185,6 @@ private slots:
 private:
     std::optional<QTemporaryDir> m_folder;
     std::optional<QTemporaryDir> m_store;
-    std::optional<QTimer> m_watchdog;
 };
 
 QTEST_MAIN(TestPlaythrough)

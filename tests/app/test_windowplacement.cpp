@@ -25,8 +25,8 @@ private slots:
         QCOMPARE(WindowPlacement::restore(), (WindowPlacement{1000, 1000, 4650, 3850}));
     }
 
-    // A stored value that is not a number counts as absent; the others are used as they
-    // are, off-screen ones included.
+    // A stored value that is not a number counts as absent; the others are read as they
+    // are, off-screen ones included (the main menu fits them to the screens).
     void readsStoredValues_data()
     {
         QTest::addColumn<QStringList>("stored");
@@ -75,6 +75,44 @@ private slots:
                  QStringLiteral("4560"));
         QCOMPARE(file.value(QStringLiteral("Settings/MainHeight")).toString(),
                  QStringLiteral("3480"));
+    }
+
+    // The place is kept while the full height of the title bar lies on one screen over at
+    // least a grip's width; else the frame is centred on the primary screen, title bar in.
+    void fitsTheTitleBarOnAScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+
+        // The primary 0,0 1920x1080 (a panel at the top leaves 0,30 to 1920x1050) and a
+        // second screen to its left, 1280x1024, lower down.
+        const QPoint centred(805, 426); // the frame centred on the primary's 959,554
+        QTest::newRow("inside the primary") << QRect(100, 200, 310, 257) << QPoint(100, 200);
+        QTest::newRow("on the second screen") << QRect(-1000, 400, 310, 257) << QPoint(-1000, 400);
+        QTest::newRow("a grip left at the right edge")
+            << QRect(1920 - 48, 200, 310, 257) << QPoint(1872, 200);
+        QTest::newRow("one pixel short of a grip") << QRect(1920 - 47, 200, 310, 257) << centred;
+        QTest::newRow("a grip left at the left edge")
+            << QRect(-1280 - 310 + 48, 500, 310, 257) << QPoint(-1542, 500);
+        QTest::newRow("under the top panel") << QRect(100, 20, 310, 257) << centred;
+        QTest::newRow("title bar at the panel's edge")
+            << QRect(100, 30, 310, 257) << QPoint(100, 30);
+        QTest::newRow("below the bottom") << QRect(100, 1070, 310, 257) << centred;
+        QTest::newRow("across both screens' gap")
+            << QRect(-200, 200, 310, 257) << QPoint(-200, 200);
+        QTest::newRow("above the lower second screen") << QRect(-1000, 100, 310, 257) << centred;
+        QTest::newRow("far off, past 16 bits") << QRect(66666, 5926, 310, 257) << centred;
+        QTest::newRow("far off, negative") << QRect(-66666, -5926, 310, 257) << centred;
+        QTest::newRow("larger than the screen: title bar kept in")
+            << QRect(5000, 5000, 2000, 1200) << QPoint(0, 30);
+    }
+    void fitsTheTitleBarOnAScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        const QRect primary(0, 30, 1920, 1050);
+        const QList<QRect> screens{primary, QRect(-1280, 300, 1280, 1024)};
+        QCOMPARE(WindowPlacement::fitted(frame, 20, screens, primary), expected);
     }
 
 private:

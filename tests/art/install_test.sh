@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs into a fresh prefix and starts the launcher, with the program replaced by a
+# Installs into a fresh prefix, checks the desktop files and manual pages with the tools the
+# distribution checks them with, and starts the launcher, with the program replaced by a
 # stand-in that reports the folder it was started in.
 #   install_test.sh CMAKE BUILD_DIR
 set -eu
@@ -29,13 +30,33 @@ done
 [ -x "$game/vandpoker" ] || fail "program missing"
 [ -s "$game/vpcoach.so" ] || fail "the coach's module missing beside the program"
 [ -x "$prefix/bin/vandpoker" ] || fail "launcher missing"
-for size in 256x256 48x48; do
-    [ -s "$prefix/share/icons/hicolor/$size/apps/vandpoker.png" ] || fail "$size icon missing"
+for icon in 48x48/apps/vandpoker.png 128x128/apps/vandpoker.png 256x256/apps/vandpoker.png \
+    scalable/apps/vandpoker.svg; do
+    [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "icon $icon missing"
 done
-desktop="$prefix/share/applications/vandpoker.desktop"
+desktop="$prefix/share/applications/org.vandrel.vandpoker.desktop"
 grep -qx "Exec=$prefix/bin/vandpoker" "$desktop" || fail "desktop entry does not start the launcher"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -s "$icon" ] || fail "desktop entry names a missing icon: $icon"
+desktop-file-validate "$desktop" || fail "desktop entry refused by desktop-file-validate"
+
+metainfo="$prefix/share/metainfo/org.vandrel.vandpoker.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$prefix/appstream" 2>&1 ||
+    fail "AppStream data refused: $(cat "$prefix/appstream")"
+grep -q '<launchable type="desktop-id">org.vandrel.vandpoker.desktop</launchable>' "$metainfo" ||
+    fail "AppStream data does not launch the desktop entry"
+screenshot=$(sed -n 's/.*Installed with the game: \([^ ]*\) .*/\1/p' "$metainfo")
+if [ "$screenshot" != "$prefix/lib/vandpoker/screenshot.png" ] || [ ! -s "$screenshot" ]; then
+    fail "AppStream data names a screenshot that is not installed: $screenshot"
+fi
+
+# Each manual page compressed, and read by man without a warning.
+for page in man6/vandpoker.6 man1/vpcalc.1; do
+    gzip -t "$prefix/share/man/$page.gz" || fail "$page is not compressed"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+        "$prefix/share/man/$page.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns on $page: $warnings"
+done
 
 # The stand-in program: where was it started, and what does it find there by bare name?
 cat >"$game/vandpoker" <<'STUB'

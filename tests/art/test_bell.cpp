@@ -1,4 +1,11 @@
+#include "table/bell.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sndfile.h>
 
@@ -6,10 +13,13 @@
 #include <cstdlib>
 #include <vector>
 
-// The bell that a table rings on every win, as the build synthesized it.
+// The bell that a table rings on every win, as the build synthesized it, and as the table
+// plays it.
 class TestBell : public QObject
 {
     Q_OBJECT
+
+    static QString bellFile() { return QDir(QStringLiteral(VP_GAME_DIR)).filePath("bell.wav"); }
 
 private slots:
     // 16-bit PCM WAV, about half a second, loud enough to hear but never clipped, and
@@ -36,7 +46,49 @@ private slots:
         QVERIFY(std::abs(int(samples.front())) < 100);
         QVERIFY(std::abs(int(samples.back())) < 100);
     }
+
+    // The bell opens the file it is given, by its full path, and loads it as a sound.
+    void opensItsFile()
+    {
+        Bell bell(bellFile());
+        QVERIFY(bell.isOpen());
+        const QSoundEffect* sound = bell.sound();
+        QVERIFY(sound);
+        QCOMPARE(sound->source(), QUrl::fromLocalFile(QFileInfo(bellFile()).absoluteFilePath()));
+        QTRY_COMPARE(sound->status(), QSoundEffect::Ready);
+        QVERIFY(!sound->isPlaying());
+    }
+
+    // A ring plays the bell once; a second one while it sounds starts it again from its
+    // beginning, rather than letting the first run on.
+    void ringPlaysAndASecondRingRestarts()
+    {
+        Bell bell(bellFile());
+        const QSoundEffect* sound = bell.sound();
+        QTRY_COMPARE(sound->status(), QSoundEffect::Ready);
+        bell.ring();
+        QVERIFY(sound->isPlaying());
+        QCOMPARE(sound->loopsRemaining(), 1);
+
+        QSignalSpy playing(sound, &QSoundEffect::playingChanged);
+        bell.ring();
+        QCOMPARE(playing.count(), 2); // stopped, then playing again
+        QVERIFY(sound->isPlaying());
+        QCOMPARE(sound->loopsRemaining(), 1);
+    }
+
+    // Without its file the bell stays silent: no sound is loaded, and rings do nothing.
+    void silentWithoutItsFile()
+    {
+        QTemporaryDir folder;
+        Bell bell(folder.filePath(QStringLiteral("bell.wav")));
+        QVERIFY(!bell.isOpen());
+        QCOMPARE(bell.sound(), nullptr);
+        bell.ring();
+        bell.ring();
+        QCOMPARE(bell.sound(), nullptr);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestBell)
+QTEST_MAIN(TestBell)
 #include "test_bell.moc"

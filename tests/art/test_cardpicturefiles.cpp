@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("gif"));
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(image.size(), CardPictures::kCardSize * kDensity);
+        QCOMPARE(image.size(), QSize(154, 206)); // 77 x 103, twice
         QVERIFY(image.colorCount() <= 256);
 
         const Difference d =
@@ -111,6 +112,42 @@ private slots:
         for (int i = 0; i < images.size(); ++i)
             for (int j = i + 1; j < images.size(); ++j)
                 QVERIFY2(images[i] != images[j], qPrintable(names[i] + " == " + names[j]));
+    }
+
+    // The picture cache shows each card at the button's size: a file written at twice that
+    // size, and a face painted for a screen of twice the density, keep all their pixels
+    // and are drawn at the ratio, not at twice the size.
+    void cacheShowsPicturesAtTheCardSize_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("pictureRatio");
+
+        QTest::newRow("a file on an ordinary screen") << true << 1.0 << "0.gif" << 2.0;
+        QTest::newRow("a file on a dense screen") << true << 2.0 << "27W.gif" << 2.0;
+        QTest::newRow("the card back from its file") << true << 1.0 << "bb.gif" << 2.0;
+        QTest::newRow("a missing file, ordinary screen") << false << 1.0 << "41T.gif" << 1.0;
+        QTest::newRow("a missing file, dense screen") << false << 2.0 << "52.gif" << 2.0;
+    }
+    void cacheShowsPicturesAtTheCardSize()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(qreal, screenRatio);
+        QFETCH(QString, name);
+        QFETCH(qreal, pictureRatio);
+
+        // The cache reads by bare name from the working directory, as the game does.
+        QTemporaryDir empty;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(fromFile ? QStringLiteral(VP_GAME_DIR) : empty.path()));
+        CardPictures pictures(screenRatio);
+        const QPixmap picture = pictures.picture(name);
+        QDir::setCurrent(before);
+
+        QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+        QCOMPARE(picture.size(), QSize(77, 103) * pictureRatio);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(77, 103));
     }
 
     // The suit that an index shows is red exactly when the mapping says so, and the four

@@ -1,5 +1,3 @@
-#include "bonus/chestpainter.h"
-
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -30,7 +28,7 @@ private slots:
             for (int x = 0; x < 32; ++x)
                 used.insert(chest.pixel(x, y));
         QVERIFY(used.size() > 8);
-        QCOMPARE(chest.pixelColor(0, 0), ChestPainter::kBackground);
+        QCOMPARE(chest.pixelColor(0, 0), QColor(0, 0, 192));
     }
 
     void iconIsEmbedded()

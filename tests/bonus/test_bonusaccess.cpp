@@ -4,6 +4,7 @@
 #include "bonus/treasurehuntwindow.h"
 
 #include "app/sharedstate.h"
+#include "support/accessibletext.h"
 #include "support/stackedrandom.h"
 
 #include <QAccessible>
@@ -15,14 +16,6 @@
 
 namespace {
 constexpr int kDeck = 52;
-
-QString accessibleText(QWidget* widget, QAccessible::Text kind)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (!face)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return face->text(kind);
-}
 
 // A bonus window, open and active, over a stacked random source.
 template <typename Window> struct Open

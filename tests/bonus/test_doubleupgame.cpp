@@ -148,7 +148,7 @@ private slots:
             expected *= 2;
             QCOMPARE(state.gDoubleFactor, expected);
         }
-        QCOMPARE(state.gDoubleFactor, DoubleUpGame::kMaxFactor);
+        QCOMPARE(state.gDoubleFactor, 16384);
         QVERIFY(!game.canCall());
         QVERIFY(!game.lost());
     }

@@ -5,6 +5,7 @@
 #include "app/wrappingbutton.h"
 #include "cards/cardpictures.h"
 #include "support/stackedrandom.h"
+#include "support/textfit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,7 +69,19 @@ struct Opening
         QCOMPARE(state.gDoubleFactor, 1);
     }
 };
+// Calls in order (L low, H high), each on the card stacked for it, then the way the
+// window is closed.
+struct CallsThenClose
+{
+    QString calls{};
+    QList<int> cards{};
+    bool byReturn = false; // RetBtn, else the close box
+    QString caption{};     // RetBtn's caption when it is pressed
+    int factor = 1;        // what the window leaves
+};
 } // namespace
+
+Q_DECLARE_METATYPE(CallsThenClose)
 
 class TestDoubleUpWindow : public QObject
 {
@@ -92,10 +105,9 @@ private slots:
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pixelSize(), 24); // 18 pt
         QCOMPARE(title->geometry(), Twips::toRect(1440, 120, 1935, 495));
-        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
 
         QCOMPARE(opening.card->geometry(), Twips::toRect(1772, 720, 1150, 1550));
-        QCOMPARE(opening.card->size(), CardPictures::kCardSize);
+        QCOMPARE(opening.card->size(), QSize(77, 103));
         QVERIFY(opening.card->text().isEmpty());
         QCOMPARE(opening.low->text(), QString("&Low Card  2 - 7 Wins"));
         QCOMPARE(opening.low->geometry(), Twips::toRect(240, 960, 1095, 975));
@@ -140,9 +152,9 @@ private slots:
         QVERIFY(width <= button->width() - 4);
         QVERIFY(2 * metrics.lineSpacing() <= button->height() - 4);
 
-        for (const QString& caption : {QString("Take Doubled Winnings"), QString("Return")})
-            QVERIFY(opening.ret->fontMetrics().horizontalAdvance(caption) <
-                    opening.ret->width() - 8);
+        TextFit::verifyCaptionsFit(opening.window.get());
+        for (const QString& caption : {kTake, kReturn})
+            TextFit::verifyFits(opening.ret, caption);
     }
 
     void opensForACall()
@@ -198,30 +210,52 @@ private slots:
         QCOMPARE(state.gDoubleFactor, 2);
     }
 
-    void twoWinsThenTakeHandBackFour()
+    // Calls, then the window closes by its return button or its close box: what it leaves
+    // in the factor (1 before a call, so the plain win is paid; doubled per won call; 0
+    // after a loss), and the next opening starts afresh.
+    void callsThenClose_data()
     {
-        SharedState state;
-        Opening opening(state);
-        opening.call(opening.low, 3);
-        opening.call(opening.high, 12);
-        QCOMPARE(opening.ret->text(), kTake);
-        QTest::mouseClick(opening.ret, Qt::LeftButton);
-        QVERIFY(!opening.window->isVisible());
-        QCOMPARE(state.gDoubleFactor, 4);
-    }
+        QTest::addColumn<CallsThenClose>("row");
+        const auto add = [](const char* name, const CallsThenClose& row) {
+            QTest::newRow(name) << row;
+        };
 
-    void lossThenReturnThenFreshWindow()
+        add("two wins, then Take Doubled Winnings: four", {.calls = "LH",
+                                                           .cards = {3, 12}, // a Four, a King
+                                                           .byReturn = true,
+                                                           .caption = kTake,
+                                                           .factor = 4});
+        add("a win and a loss, then Return: nothing", {.calls = "LL",
+                                                       .cards = {1, 9}, // a Two, a Ten
+                                                       .byReturn = true,
+                                                       .caption = kReturn,
+                                                       .factor = 0});
+        add("close box before any call: the plain win", {.factor = 1});
+        add("close box after two wins", {.calls = "LL",
+                                         .cards = {1, 2}, // a Two, a Three
+                                         .caption = kTake,
+                                         .factor = 4});
+        add("close box after a loss", {.calls = "LL",
+                                       .cards = {1, 0}, // a Two, an Ace
+                                       .caption = kReturn,
+                                       .factor = 0});
+    }
+    void callsThenClose()
     {
+        QFETCH(CallsThenClose, row);
         SharedState state;
         {
             Opening opening(state);
-            opening.call(opening.low, 1);
-            opening.call(opening.low, 9);
-            QCOMPARE(state.gDoubleFactor, 0);
-            QCOMPARE(opening.ret->text(), kReturn);
-            QTest::mouseClick(opening.ret, Qt::LeftButton);
+            for (qsizetype i = 0; i < row.calls.size(); ++i)
+                opening.call(row.calls[i] == u'H' ? opening.high : opening.low, row.cards[i]);
+            QCOMPARE(opening.ret->text(), row.caption);
+            if (row.byReturn)
+                QTest::mouseClick(opening.ret, Qt::LeftButton);
+            else
+                opening.window->close();
             QVERIFY(!opening.window->isVisible());
-            QCOMPARE(state.gDoubleFactor, 0);
+            QCOMPARE(state.gDoubleFactor, row.factor);
+            QVERIFY(opening.random.empty());
         }
         Opening again(state);
         again.verifyFresh();
@@ -244,30 +278,6 @@ private slots:
         QTest::mouseClick(opening.ret, Qt::LeftButton);
         QCOMPARE(state.gDoubleFactor, 16384);
         QVERIFY(opening.random.empty());
-    }
-
-    // The close box leaves the factor as it stands: 1 before a call, so the plain win is
-    // paid, the doubled factor after wins, 0 after a loss.
-    void closeBoxLeavesFactor_data()
-    {
-        QTest::addColumn<QList<int>>("lowCalls");
-        QTest::addColumn<int>("factor");
-
-        QTest::newRow("before any call") << QList<int>{} << 1;
-        QTest::newRow("after two wins") << QList<int>{1, 2} << 4;
-        QTest::newRow("after a loss") << QList<int>{1, 0} << 0;
-    }
-    void closeBoxLeavesFactor()
-    {
-        QFETCH(QList<int>, lowCalls);
-        QFETCH(int, factor);
-        SharedState state;
-        Opening opening(state);
-        for (int card : lowCalls)
-            opening.call(opening.low, card);
-        opening.window->close();
-        QVERIFY(!opening.window->isVisible());
-        QCOMPARE(state.gDoubleFactor, factor);
     }
 };
 

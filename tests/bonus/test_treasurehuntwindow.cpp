@@ -4,6 +4,7 @@
 #include "app/sharedstate.h"
 #include "app/twips.h"
 #include "support/stackedrandom.h"
+#include "support/textfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +70,6 @@ private slots:
             QCOMPARE(label->geometry(), row.rect);
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().pixelSize(), row.pixelSize); // 18 pt, 8.25 pt
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                     row.name);
         }
 
         const QList<QRect> chestRects{Twips::toRect(383, 1320, 495, 615),
@@ -92,8 +91,7 @@ private slots:
         QCOMPARE(opening.pay->palette().color(QPalette::Text).green(), 255);
         QCOMPARE(opening.close->text(), QString("&Open Chest"));
         QCOMPARE(opening.close->geometry(), Twips::toRect(983, 2160, 1215, 255));
-        QVERIFY(opening.close->fontMetrics().horizontalAdvance("Open Chest") <
-                opening.close->width() - 8);
+        TextFit::verifyCaptionsFit(&window);
     }
 
     void opensWithOnlyTheChests()
@@ -137,6 +135,7 @@ private slots:
         QTest::mouseClick(opening.chests[chest], Qt::LeftButton);
 
         QCOMPARE(opening.pay->text(), shown);
+        TextFit::verifyFits(opening.pay, shown);
         QVERIFY(opening.close->isVisible());
         for (QPushButton* each : opening.chests)
             QVERIFY(!each->isEnabled());

@@ -7,6 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// One draw: the holds going in, the candidates stacked, and what the draw leaves.
+struct Draw
+{
+    HoldFlags held{};
+    QList<int> candidates{};
+    Hand hand{};
+    QList<int> dealt{}; // every code marked dealt afterwards
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Draw)
+
 // Dealing and drawing from a stacked deck, and the picture each game shows for a card.
 class TestDealer : public QObject
 {
@@ -56,55 +69,50 @@ private slots:
         QVERIFY(random.empty());
     }
 
-    void drawReplacesOnlyUnheldSlots()
+    // A draw from the table that dealt 5 17 30 40 0: the slots held, the candidates the
+    // random source offers in turn, and the hand and dealt cards after the draw.
+    void draw_data()
     {
-        Table table = dealtTable();
-        table.held = {true, false, true, false, false};
-        StackedRandom random;
-        random.pushCodes(
-            {
-                5,  // slot 0 held: a dealt candidate is retried even here,
-                8,  // and the next one is dropped, not marked dealt
-                8,  // slot 1: so 8 is still there to be drawn
-                9,  // slot 2 held: dropped
-                17, // slot 3: the discard of slot 1 never comes back,
-                30, // nor a held card
-                9,  // but the dropped candidate of slot 2 does
-                51, // slot 4
-            },
-            kDeck);
-        DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
+        QTest::addColumn<Draw>("draw");
+        const auto add = [](const char* name, const Draw& draw) { QTest::newRow(name) << draw; };
 
-        QCOMPARE(table.hand, (Hand{5, 8, 30, 9, 51}));
-        QCOMPARE(dealtCodes(table.dealt), (QList<int>{0, 5, 8, 9, 17, 30, 40, 51}));
-        QCOMPARE(table.held, (HoldFlags{}));
-        QVERIFY(random.empty());
+        add("only the slots not held are replaced",
+            {.held = {true, false, true, false, false},
+             .candidates =
+                 {
+                     5,  // slot 0 held: a dealt candidate is retried even here,
+                     8,  // and the next one is dropped, not marked dealt
+                     8,  // slot 1: so 8 is still there to be drawn
+                     9,  // slot 2 held: dropped
+                     17, // slot 3: the discard of slot 1 never comes back,
+                     30, // nor a held card
+                     9,  // but the dropped candidate of slot 2 does
+                     51, // slot 4
+                 },
+             .hand = {5, 8, 30, 9, 51},
+             .dealt = {0, 5, 8, 9, 17, 30, 40, 51}});
+        add("all held keeps the hand", {.held = {true, true, true, true, true},
+                                        .candidates = {1, 2, 3, 4, 6}, // one per slot, dropped
+                                        .hand = {5, 17, 30, 40, 0},
+                                        .dealt = {0, 5, 17, 30, 40}});
+        add("none held replaces all",
+            {.candidates = {0, 1, 5, 2, 17, 30, 40, 3, 4, 6}, // each dealt card passed over
+             .hand = {1, 2, 3, 4, 6},
+             .dealt = {0, 1, 2, 3, 4, 5, 6, 17, 30, 40}});
     }
-
-    void drawWithAllHeldKeepsTheHand()
+    void draw()
     {
+        QFETCH(Draw, draw);
         Table table = dealtTable();
-        table.held.fill(true);
+        table.held = draw.held;
         StackedRandom random;
-        random.pushCodes({1, 2, 3, 4, 6}, kDeck); // one candidate per slot, all dropped
+        for (int code : draw.candidates)
+            random.push(StackedRandom::forCode(code, kDeck));
         DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
 
-        QCOMPARE(table.hand, (Hand{5, 17, 30, 40, 0}));
-        QCOMPARE(dealtCodes(table.dealt), (QList<int>{0, 5, 17, 30, 40}));
-        QCOMPARE(table.held, (HoldFlags{}));
-        QVERIFY(random.empty());
-    }
-
-    void drawWithNoneHeldReplacesAll()
-    {
-        Table table = dealtTable();
-        StackedRandom random;
-        // Each of the five dealt cards turns up again and is passed over.
-        random.pushCodes({0, 1, 5, 2, 17, 30, 40, 3, 4, 6}, kDeck);
-        DealCards(true, kDeck, random, table.hand, table.dealt, table.held);
-
-        QCOMPARE(table.hand, (Hand{1, 2, 3, 4, 6}));
-        QCOMPARE(table.held, (HoldFlags{}));
+        QCOMPARE(table.hand, draw.hand);
+        QCOMPARE(dealtCodes(table.dealt), draw.dealt);
+        QCOMPARE(table.held, HoldFlags{}); // the holds end with the draw
         QVERIFY(random.empty());
     }
 

@@ -160,9 +160,13 @@ private slots:
         QFETCH(bool, treasure);
         QFETCH(QString, text);
 
-        const HandResult result =
-            evaluateWithJoker(handOf(hand), game == Game::JokerWild ? JokerGame::JokerWild
-                                                                    : JokerGame::TreasureTrips);
+        const JokerGame jokerGame =
+            game == Game::JokerWild ? JokerGame::JokerWild : JokerGame::TreasureTrips;
+        const auto evaluate = [jokerGame](const Hand& cards) {
+            return evaluateWithJoker(cards, jokerGame);
+        };
+        const HandResult result = evaluate(handOf(hand));
+        QVERIFY(sameInEveryOrder(handOf(hand), evaluate));
         QCOMPARE(result.code, code);
         QCOMPARE(result.pairOfAces, pairOfAces);
         QCOMPARE(result.treasure, treasure);

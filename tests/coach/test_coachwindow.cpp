@@ -7,12 +7,15 @@
 #include "app/coachsetting.h"
 #include "app/mainmenuwindow.h"
 #include "app/sharedstate.h"
+#include "app/startup.h"
 #include "coach/analysiscache.h"
 #include "coach/coach.h"
 #include "coach/coachchart.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/statsfile.h"
+#include "support/accessibletext.h"
+#include "support/modalwindow.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
@@ -35,7 +38,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -269,9 +271,8 @@ private slots:
         QLabel* verdict = fixture.part<QLabel>("Verdict");
         const QString mistake = QStringLiteral("Mistake: cost 0.2170 bets ($0.22)");
         QCOMPARE(verdict->text(), mistake);
-        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(verdict);
-        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Verdict"));
-        QCOMPARE(spoken->text(QAccessible::Description), mistake);
+        QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
+        QCOMPARE(accessibleText(verdict, QAccessible::Description), mistake);
         QCOMPARE(announced.size(), 1);
         QCOMPARE(announced.at(0).at(0).toString(), mistake);
 
@@ -371,8 +372,8 @@ private slots:
         QTRY_COMPARE(StatsFile().read()["jacks"].hands, 1);
 
         QString asked;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ModalWindow::whenNextOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             asked = box->text();
             box->button(alsoLifetime ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -435,20 +436,15 @@ private slots:
     void usableWhileTheTableIsModal()
     {
         SharedState state;
-        state.gBetUnit = Money::dollars(1);
         StackedRandom random;
         FakeWindows windows(state);
         Coach coach;
         CoachSwitch coachSwitch(state, [&] { return &coach; });
         CoachSetting::save(true);
-        MainMenuWindow menu(state, random, windows);
-        menu.setTableCompanion(&coachSwitch);
-        menu.show();
+        const auto menu = Main(state, random, windows, &coachSwitch);
 
         QString holds;
-        QTimer::singleShot(0, [&] {
-            QWidget* table = QApplication::activeModalWidget();
-            QVERIFY(table && table->objectName() == QLatin1String("JBBoard"));
+        ModalWindow::whenOpen("JBBoard", [&](QWidget* table) {
             QVERIFY(coachSwitch.coachWindow());
             QTRY_VERIFY_WITH_TIMEOUT(
                 !qobject_cast<CoachWindow*>(coachSwitch.coachWindow())->session().analysing(),
@@ -463,12 +459,11 @@ private slots:
                                  QLatin1String("Hold")
                              ? u'H'
                              : u'.';
-            table->close();
         });
-        QTest::mouseClick(menu.findChild<QAbstractButton*>("JBBtn"), Qt::LeftButton);
+        QTest::mouseClick(menu->findChild<QAbstractButton*>("JBBtn"), Qt::LeftButton);
         QCOMPARE(holds, QStringLiteral("HHH.."));
         QVERIFY(!coachSwitch.coachWindow());
-        QCOMPARE(menu.findChild<QLabel*>("Panels(4)")->text(), QStringLiteral("Coach On"));
+        QCOMPARE(menu->findChild<QLabel*>("Panels(4)")->text(), QStringLiteral("Coach On"));
     }
 
     // Each draw table is built once in the background and kept while its game is played;

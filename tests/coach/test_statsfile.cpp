@@ -3,13 +3,17 @@
 #include "coach/judgedhand.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "support/tinyfilesystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,14 +161,84 @@ private slots:
         QCOMPARE(stats.of("joker").hands, 1);
     }
 
+    // A name that holds no file is neither read, nor renamed, nor written through.
+    void somethingElseIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+        QTest::newRow("a link to a file of the coach's") << "link"
+                                                         << "a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "a FIFO";
+    }
+    void somethingElseIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target.json");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir("vpstats.json"));
+        } else if (kind == QLatin1String("link")) {
+            put(target, kValid);
+            QVERIFY(QFile::link(target, "vpstats.json"));
+        } else {
+            QCOMPARE(::mkfifo("vpstats.json", 0644), 0);
+        }
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("vpstats.json is %1, not the coach's "
+                                                       "figures: it is left alone, and the "
+                                                       "figures start afresh.")
+                                            .arg(told)));
+        StatsFile file;
+        QVERIFY(file.read().empty());
+        QVERIFY(!QFile::exists("vpstats.json.bad"));
+        QVERIFY(!file.write({{"jacks", someFigures(3)}}));
+        QVERIFY(QFileInfo("vpstats.json").isSymLink() == (kind == QLatin1String("link")));
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contentOf(target), kValid);
+    }
+
+    // A write cut short leaves a temporary beside the file; the next read removes it, and
+    // nothing else of that shape.
+    void removesTheLeftoverOfAnInterruptedWrite()
+    {
+        put("vpstats.json", kValid);
+        put("vpstats.json.Ab3xYz", StatsFile::serialize({{"jacks", someFigures(5)}}).left(30));
+        put("vpstats.json.NoTes1", "my own notes");
+        QCOMPARE(StatsFile().read().at("jacks").hands, 4);
+        QVERIFY(!QFile::exists("vpstats.json.Ab3xYz"));
+        QVERIFY(QFile::exists("vpstats.json.NoTes1"));
+    }
+
+    // On a full disk the write fails, and the file keeps the figures it had.
+    void fullDiskKeepsTheOldFigures()
+    {
+        TinyFilesystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString name = disk.path() + "/vpstats.json";
+        put(name, kValid);
+        QVERIFY(disk.fill());
+        StatsFile file(name);
+        StatsFile::Figures many;
+        for (const char* game : {"deuces", "jacks", "joker", "treasure"})
+            many[game] = someFigures(123456789);
+        QVERIFY(!file.write(many));
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(contentOf(name), kValid);
+    }
+
     // A folder that cannot be written: the failure is told once, again only after a
     // write has succeeded in between.
     void failingWriteIsToldOnce()
     {
         LifetimeStats stats(StatsFile("missing/vpstats.json"));
-        const char* told =
-            "Could not write missing/vpstats.json; the coach's lifetime figures are kept for "
-            "this run only.";
+        const char* told = "Could not write missing/vpstats.json (No such file or directory); the "
+                           "coach's lifetime figures are kept for this run only.";
         QTest::ignoreMessage(QtWarningMsg, told);
         QVERIFY(!stats.save());
         QVERIFY(!stats.save());

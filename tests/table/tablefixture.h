@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sharedstate.h"
+#include "support/stackeddeal.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
 #include "table/gametable.h"
@@ -85,7 +86,7 @@ struct TableFixture
     {
         for (QChar key : presses) {
             if (key == u'D') {
-                stackFor(state.gDrawPhase);
+                stackNextDrawDeal(random, state, description.deckSize);
                 table.DrawDeal_Click();
             } else if (key == u'S') {
                 table.Stand_Click();
@@ -103,27 +104,19 @@ struct TableFixture
         }
     }
 
-    void stackFor(DrawPhase phase)
-    {
-        if (phase == DrawPhase::Ready && state.gCredit >= state.gBet)
-            random.pushCodes({0, 1, 2, 3, 4}, description.deckSize);
-        else if (phase == DrawPhase::Dealt)
-            random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
-    }
-
     // "..H.H": the hold labels, H for "Hold".
     QString holdLabels() const
     {
         QString text;
         for (const QString& label : table.display().holdLabels)
-            text += label == GameTable::kHoldCaption ? u'H' : (label.isEmpty() ? u'.' : u'?');
+            text += label == u"Hold" ? u'H' : (label.isEmpty() ? u'.' : u'?');
         return text;
     }
     QString heldFlags() const { return heldFlagsOf(state); }
     bool faceDown() const
     {
         for (const QString& file : table.display().cardPictures) {
-            if (file != Card::kCardBackFile)
+            if (file != u"bb.gif")
                 return false;
         }
         return true;

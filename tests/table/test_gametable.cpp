@@ -15,6 +15,10 @@ Money cents(std::int64_t amount)
     return Money::fromCents(amount);
 }
 
+// The refusals, as the player reads them in the message line.
+const QString kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
+const QString kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
+
 // One row of the hand's transitions: the table, the presses, and what it shows after them.
 // The bet is 1.00; every deal draws codes 0 to 4, every draw 5 to 9.
 struct Transition
@@ -38,9 +42,25 @@ struct Transition
     int bells = 0;
 };
 
+// One cash-out of a Jacks or Better table at a bet of 1.00, and the Play Statistics after
+// it. P buys the 20.00 selected at opening.
+struct CashOut
+{
+    Money winLoss{}; // carried in as the credit
+    int code = 0;    // what every hand evaluates to
+    QString presses{};
+
+    QString output2{};
+    QString credit{};
+    QString totWinGame{};
+    QString profLoss{};
+    QString plTitle{};
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Transition)
+Q_DECLARE_METATYPE(CashOut)
 
 class TestGameTable : public QObject
 {
@@ -57,6 +77,8 @@ private slots:
     void openingAndClosingFoldTheResultBack_data();
     void openingAndClosingFoldTheResultBack();
     void closingInMidHandLosesTheBetAndReopensReady();
+    void amountStaysInRange_data();
+    void amountStaysInRange();
     void purchasesAndStatistics();
     void betStaysBetweenOneAndTwentyUnits_data();
     void betStaysBetweenOneAndTwentyUnits();
@@ -83,7 +105,7 @@ void TestGameTable::transitions_data()
     const auto add = [](const char* name, const Transition& transition) {
         QTest::newRow(name) << transition;
     };
-    const QString refused = GameTable::kNotEnoughCredits;
+    const QString refused = kNotEnoughCredits;
 
     add("deal refused below the bet", {.winLoss = cents(50),
                                        .presses = "D",
@@ -219,10 +241,9 @@ void TestGameTable::transitions()
         QString stand;
         bool betweenHands;
     };
-    const std::array<Look, 3> looks = {
-        Look{GameTable::kDealCaption, GameTable::kCashOutCaption, true},
-        Look{GameTable::kDrawCaption, GameTable::kStandCaption, false},
-        Look{GameTable::kTakeScoreCaption, GameTable::kDoubleUpCaption, false}};
+    const std::array<Look, 3> looks = {Look{"&Deal", "&Cash Out", true},
+                                       Look{"D&raw", "&Stand", false},
+                                       Look{"&Take Score", "&Double      Up", false}};
     const Look& look = looks[static_cast<std::size_t>(transition.phase)];
 
     const TableDisplay& shown = fixture.table.display();
@@ -282,68 +303,65 @@ void TestGameTable::drawReplacesOnlyTheCardsNotHeld()
 
 void TestGameTable::cashOut_data()
 {
-    QTest::addColumn<Money>("winLoss");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("presses");
-    QTest::addColumn<QString>("output2");
-    QTest::addColumn<QString>("credit");
-    QTest::addColumn<QString>("totWinGame");
-    QTest::addColumn<QString>("profLoss");
-    QTest::addColumn<QString>("plTitle");
+    QTest::addColumn<CashOut>("cashOut");
+    const auto add = [](const char* name, const CashOut& cashOut) {
+        QTest::newRow(name) << cashOut;
+    };
 
-    QTest::newRow("9.99 is refused")
-        << cents(999) << 0 << "S" << GameTable::kCashOutRefused << "$9.99"
-        << "$0.00"
-        << "$0.00"
-        << "Net Winnings";
-    QTest::newRow("10.00 is cashed out, net without dollar sign") << cents(1000) << 0 << "S"
-                                                                  << ""
-                                                                  << "$0.00"
-                                                                  << "$10.00"
-                                                                  << "10.00"
-                                                                  << "Net Winnings";
-    QTest::newRow("winnings equal to purchases read as losses") << cents(0) << 0 << "PS"
-                                                                << ""
-                                                                << "$0.00"
-                                                                << "$20.00"
-                                                                << "0.00"
-                                                                << "Net Losses";
-    QTest::newRow("a loss shows a minus sign") << cents(0) << 0 << "PDDS"
-                                               << ""
-                                               << "$0.00"
-                                               << "$19.00"
-                                               << "-1.00"
-                                               << "Net Losses";
-    QTest::newRow("a refusal replaces the message, nothing else")
-        << cents(0) << 0 << "DS" << GameTable::kCashOutRefused << "$0.00"
-        << "$0.00"
-        << "$0.00"
-        << "Net Winnings";
-    QTest::newRow("a cash-out leaves the announcement") << cents(1000) << 6 << "DDS"
-                                                        << "Full House"
-                                                        << "$0.00"
-                                                        << "$17.00"
-                                                        << "17.00"
-                                                        << "Net Winnings";
+    add("9.99 is refused", {.winLoss = cents(999),
+                            .presses = "S",
+                            .output2 = kCashOutRefused,
+                            .credit = "$9.99",
+                            .totWinGame = "$0.00",
+                            .profLoss = "$0.00",
+                            .plTitle = "Net Winnings"});
+    add("10.00 is cashed out, net without dollar sign", {.winLoss = cents(1000),
+                                                         .presses = "S",
+                                                         .credit = "$0.00",
+                                                         .totWinGame = "$10.00",
+                                                         .profLoss = "10.00",
+                                                         .plTitle = "Net Winnings"});
+    add("winnings equal to purchases read as losses", {.presses = "PS",
+                                                       .credit = "$0.00",
+                                                       .totWinGame = "$20.00",
+                                                       .profLoss = "0.00",
+                                                       .plTitle = "Net Losses"});
+    add("a loss shows a minus sign", {.presses = "PDDS",
+                                      .credit = "$0.00",
+                                      .totWinGame = "$19.00",
+                                      .profLoss = "-1.00",
+                                      .plTitle = "Net Losses"});
+    add("a refusal replaces the message, nothing else", {.presses = "DS",
+                                                         .output2 = kCashOutRefused,
+                                                         .credit = "$0.00",
+                                                         .totWinGame = "$0.00",
+                                                         .profLoss = "$0.00",
+                                                         .plTitle = "Net Winnings"});
+    add("a cash-out leaves the announcement", {.winLoss = cents(1000),
+                                               .code = 6,
+                                               .presses = "DDS",
+                                               .output2 = "Full House",
+                                               .credit = "$0.00",
+                                               .totWinGame = "$17.00",
+                                               .profLoss = "17.00",
+                                               .plTitle = "Net Winnings"});
 }
 
 void TestGameTable::cashOut()
 {
-    QFETCH(Money, winLoss);
-    QFETCH(int, code);
-    QFETCH(QString, presses);
-    TableFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, winLoss, Money::dollars(1),
-                         false);
-    fixture.press(presses);
+    QFETCH(CashOut, cashOut);
+    TableFixture fixture(Game::JacksOrBetter, HandResult{.code = cashOut.code}, cashOut.winLoss,
+                         Money::dollars(1), false);
+    fixture.press(cashOut.presses);
     const TableDisplay& shown = fixture.table.display();
-    QTEST(shown.output2, "output2");
-    QTEST(shown.credit, "credit");
-    QTEST(shown.totWinGame, "totWinGame");
-    QTEST(shown.profLoss, "profLoss");
-    QTEST(shown.plTitle, "plTitle");
+    QCOMPARE(shown.output2, cashOut.output2);
+    QCOMPARE(shown.credit, cashOut.credit);
+    QCOMPARE(shown.totWinGame, cashOut.totWinGame);
+    QCOMPARE(shown.profLoss, cashOut.profLoss);
+    QCOMPARE(shown.plTitle, cashOut.plTitle);
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
     // The running amount is settled only when the table closes.
-    QCOMPARE(fixture.state.gWinLoss, winLoss > Money() ? Money() : winLoss);
+    QCOMPARE(fixture.state.gWinLoss, cashOut.winLoss > Money() ? Money() : cashOut.winLoss);
 }
 
 void TestGameTable::openingAndClosingFoldTheResultBack_data()
@@ -383,7 +401,7 @@ void TestGameTable::openingAndClosingFoldTheResultBack()
     QCOMPARE(shown.totPurchased, QStringLiteral("$0.00"));
     QCOMPARE(shown.totWinGame, QStringLiteral("$0.00"));
     QCOMPARE(shown.profLoss, QStringLiteral("$0.00"));
-    QCOMPARE(shown.plTitle, GameTable::kNetWinnings);
+    QCOMPARE(shown.plTitle, QStringLiteral("Net Winnings"));
     QCOMPARE(shown.selectedOption, 4);
     QCOMPARE(shown.paytable[0], QStringLiteral("$1,250.00"));
     QVERIFY(fixture.faceDown());
@@ -394,6 +412,62 @@ void TestGameTable::openingAndClosingFoldTheResultBack()
     fixture.table.Form_Unload();
     QTEST(fixture.state.gWinLoss, "afterClose");
     QCOMPARE(fixture.state.gCredit, Money());
+}
+
+// Near either end of the range the data file holds, the table refuses a deal whose loss or
+// largest win, and a purchase whose credit, would carry an amount out of it; what the
+// closing folds back can always be written and read again.
+void TestGameTable::amountStaysInRange_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Money>("winLoss");
+    QTest::addColumn<bool>("doubleUpOn");
+    QTest::addColumn<QString>("presses"); // at a bet of 0.25; every hand loses
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<Money>("afterClose");
+
+    const Money largest = Money::fromCents(Money::kMaxCents);
+    const Game jacks = Game::JacksOrBetter;
+    QTest::newRow("a loss past the lowest")
+        << jacks << -largest + cents(10) << false << "hPD" << true << -largest + cents(10);
+    QTest::newRow("a loss down to the lowest")
+        << jacks << -largest + cents(25) << false << "hPDD" << false << -largest;
+    QTest::newRow("a win past the largest") << jacks << largest << false << "D" << true << largest;
+    // The royal pays 62.50 at this bet; doubled fourteen times it is 1,024,000.
+    QTest::newRow("a royal's room left") << jacks << largest - Money::dollars(1000) << false << "DD"
+                                         << false << largest - Money::dollars(1000) - cents(25);
+    QTest::newRow("no room for Double Up's doublings")
+        << jacks << largest - Money::dollars(1000) << true << "D" << true
+        << largest - Money::dollars(1000);
+    // Five of a Kind pays 62.50, the largest chest 7.50.
+    QTest::newRow("no room for the Treasure Hunt")
+        << Game::TreasureTrips << largest - Money::dollars(65) << false << "D" << true
+        << largest - Money::dollars(65);
+    QTest::newRow("a purchase past the largest credit")
+        << jacks << largest - Money::dollars(5) << false << "P" << true
+        << largest - Money::dollars(5);
+    QTest::newRow("a purchase up to the largest credit")
+        << jacks << largest - Money::dollars(5) << false << "gP" << false
+        << largest - Money::dollars(5);
+}
+
+void TestGameTable::amountStaysInRange()
+{
+    QFETCH(Game, game);
+    QFETCH(Money, winLoss);
+    QFETCH(bool, doubleUpOn);
+    QFETCH(QString, presses);
+    QFETCH(bool, refused);
+    QFETCH(Money, afterClose);
+
+    TableFixture fixture(game, HandResult{}, winLoss, Money::fromCents(25), doubleUpOn);
+    fixture.press(presses);
+    QCOMPARE(fixture.table.display().output2, refused ? GameTable::kLimitReached : QString());
+    if (refused)
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+    fixture.table.Form_Unload();
+    QCOMPARE(fixture.state.gWinLoss, afterClose);
+    QVERIFY(Money::fromDecimalText(fixture.state.gWinLoss.toDecimalText()));
 }
 
 void TestGameTable::closingInMidHandLosesTheBetAndReopensReady()
@@ -411,8 +485,8 @@ void TestGameTable::closingInMidHandLosesTheBetAndReopensReady()
     QCOMPARE(fixture.state.gDoubleFactor, 0);
     QCOMPARE(fixture.state.gHeld, HoldFlags{});
     QCOMPARE(fixture.state.gCredit, Money::dollars(25));
-    QCOMPARE(next.display().drawDealCaption, GameTable::kDealCaption);
-    QCOMPARE(next.display().standCaption, GameTable::kCashOutCaption);
+    QCOMPARE(next.display().drawDealCaption, QStringLiteral("&Deal"));
+    QCOMPARE(next.display().standCaption, QStringLiteral("&Cash Out"));
     QVERIFY(next.display().exitEnabled);
 }
 
@@ -424,7 +498,7 @@ void TestGameTable::purchasesAndStatistics()
     QCOMPARE(shown.credit, QStringLiteral("$20.00"));
     QCOMPARE(shown.totPurchased, QStringLiteral("$20.00"));
     QCOMPARE(shown.profLoss, QStringLiteral("-$20.00"));
-    QCOMPARE(shown.plTitle, GameTable::kNetLosses);
+    QCOMPARE(shown.plTitle, QStringLiteral("Net Losses"));
 
     fixture.table.POption_Click(6); // selecting alone buys nothing
     QCOMPARE(fixture.state.gCredit, Money::dollars(20));
@@ -447,12 +521,13 @@ void TestGameTable::purchasesAndStatistics()
     fixture.table.Purchase_Click();
     QCOMPARE(shown.profLoss, QStringLiteral("-$1.00"));
 
-    for (int index = 0; index < GameTable::kPurchaseOptions; ++index) {
+    // What POption(0) to POption(7) buy.
+    const std::array<int, 8> dollars = {1000, 500, 100, 50, 20, 10, 5, 1};
+    for (std::size_t index = 0; index < dollars.size(); ++index) {
         const Money before = fixture.state.gCredit;
-        fixture.table.POption_Click(index);
+        fixture.table.POption_Click(static_cast<int>(index));
         fixture.table.Purchase_Click();
-        QCOMPARE(fixture.state.gCredit - before,
-                 GameTable::kPurchaseAmounts[static_cast<std::size_t>(index)]);
+        QCOMPARE(fixture.state.gCredit - before, Money::dollars(dollars[index]));
     }
 }
 
@@ -484,12 +559,18 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits()
     TableFixture fixture(game, HandResult{}, Money(), unit, false);
     const TableDisplay& shown = fixture.table.display();
 
+    // Every row pays the same multiple of the bet at every bet: what it shows at one unit,
+    // times the units. (The multiples themselves are checked by the paytable rows below.)
+    std::array<Money, 9> atOneUnit;
+    for (std::size_t row = 0; row < atOneUnit.size(); ++row)
+        atOneUnit[row] = parseBox(shown.paytable[row]);
     const auto checkPaytable = [&](int units) {
         QCOMPARE(parseBox(shown.bet), unit * units);
-        for (std::size_t row = 0; row < fixture.description.rows.size(); ++row) {
-            const PaytableRow& line = fixture.description.rows[row];
-            QCOMPARE(parseBox(shown.paytable[row]), unit * units * line.multiplier);
-            QCOMPARE(fixture.state.*line.payAmount, unit * units * line.multiplier);
+        for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
+            QCOMPARE(parseBox(shown.paytable[row]), atOneUnit[row] * units);
+            // The amount the payout reads is the one the row shows.
+            QCOMPARE(fixture.state.*fixture.description.rows[row].payAmount,
+                     atOneUnit[row] * units);
         }
     };
     checkPaytable(1);

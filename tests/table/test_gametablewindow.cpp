@@ -1,10 +1,8 @@
 // The table window as a player uses it: clicks on its controls, what its boxes show.
 #include "windowfixture.h"
 
-#include "app/moneyformat.h"
 #include "app/twips.h"
-#include "app/wrappingbutton.h"
-#include "table/bell.h"
+#include "support/textfit.h"
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
@@ -14,9 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,11 +37,34 @@ struct TableLook
     QStringList labels; // the paytable, top to bottom
     QStringList boxes;
     QList<int> widths;
+    QStringList amounts; // what the boxes show at the opening bet of 1.00
+};
+
+// One play through the window's controls, and what the window shows after it. Jacks or
+// Better at a bet of 1.00 with a credit of 20; every deal draws codes 0 to 4, every draw 5
+// to 9.
+struct Play
+{
+    bool doubleUpOn = false;
+    int code = 0;     // what every hand evaluates to
+    int factor = 1;   // what the Double Up window leaves
+    QString clicks{}; // D DrawDeal, S Stand, 0 to 4 a card
+
+    QString output2{};
+    QString credit{};
+    QString win = QStringLiteral("$0.00");
+    QString last = QStringLiteral("$0.00");
+    QString drawDeal = QStringLiteral("&Deal");
+    QString stand = QStringLiteral("&Cash Out");
+    bool betweenHands = true;                // Purchase, the bet buttons and Exit enabled
+    QString holds = QStringLiteral("....."); // H where the label above the card says "Hold"
+    QString card2 = QStringLiteral("2.gif");
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(TableLook)
+Q_DECLARE_METATYPE(Play)
 
 class TestGameTableWindow : public QObject
 {
@@ -57,13 +75,13 @@ private slots:
     void opensLaidOut();
     void playThroughTheControls_data();
     void playThroughTheControls();
+    void eachOptionBuysItsAmount_data();
+    void eachOptionBuysItsAmount();
     void helpLeavesTheHandAsItWas();
     void closeBoxInMidHandThenANewTableOpensReady();
     void exitClosesBetweenHandsAndFoldsTheResult();
     void accessKeys();
     void tabFollowsTheLayout();
-    void bellIsSilentWithoutItsFile();
-    void bellOpensItsFile();
     void layoutKeepsCaptionsAndControlsInPlace_data();
     void layoutKeepsCaptionsAndControlsInPlace();
 };
@@ -100,7 +118,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                 "Full House.....", "Flush/Straight", "Three of a Kind"},
                      .boxes = {"NRoyal", "FourDeuces", "WRoyal", "FiveKind", "StraightF",
                                "FourKind", "FullHouse", "Flush", "ThreeKind"},
-                     .widths = widths};
+                     .widths = widths,
+                     .amounts = {"$250.00", "$200.00", "$25.00", "$16.00", "$12.00", "$4.00",
+                                 "$3.00", "$2.00", "$1.00"}};
     QTest::newRow("JBBoard")
         << Game::JacksOrBetter
         << TableLook{.caption = "Jacks or Better",
@@ -119,7 +139,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                 "Three of a Kind", "Two Pair........", "Jacks or Better"},
                      .boxes = {"Royal", "StraightF", "FourKind", "FullHouse", "Flush", "Straight",
                                "ThreeKind", "TwoPair", "Pair"},
-                     .widths = {1125, 1125, 975, 975, 975, 855, 855, 855, 855}};
+                     .widths = {1125, 1125, 975, 975, 975, 855, 855, 855, 855},
+                     .amounts = {"$250.00", "$100.00", "$25.00", "$8.00", "$5.00", "$4.00", "$3.00",
+                                 "$2.00", "1.00"}};
     QTest::newRow("WJBoard") << Game::JokerWild
                              << TableLook{.caption = "Wild Joker",
                                           .table = QColor(128, 0, 0),
@@ -134,7 +156,10 @@ void TestGameTableWindow::opensLaidOut_data()
                                           .paytableHeight = 3375,
                                           .labels = jokerLabels,
                                           .boxes = jokerBoxes,
-                                          .widths = widths};
+                                          .widths = widths,
+                                          .amounts = {"$200.00", "$100.00", "$50.00", "$15.00",
+                                                      "$10.00", "$5.00", "$3.00", "$2.00",
+                                                      "$1.00"}};
     QTest::newRow("TTBoard") << Game::TreasureTrips
                              << TableLook{.caption = "Treasure Trips",
                                           .table = QColor(0, 0, 128),
@@ -149,7 +174,9 @@ void TestGameTableWindow::opensLaidOut_data()
                                           .paytableHeight = 3375,
                                           .labels = treasureLabels,
                                           .boxes = jokerBoxes,
-                                          .widths = widths};
+                                          .widths = widths,
+                                          .amounts = {"$250.00", "$100.00", "$50.00", "$15.00",
+                                                      "$8.00", "$5.00", "$3.00", "$1.00", "$1.00"}};
 }
 
 void TestGameTableWindow::opensLaidOut()
@@ -157,7 +184,6 @@ void TestGameTableWindow::opensLaidOut()
     QFETCH(Game, game);
     QFETCH(TableLook, look);
     WindowFixture fixture(game, HandResult{}, Money::fromCents(12550));
-    const GameDescription& description = fixture.description;
     GameTableWindow& window = *fixture.window;
 
     // What differs between the games.
@@ -186,20 +212,15 @@ void TestGameTableWindow::opensLaidOut()
         QCOMPARE(fixture.text("Label" + box), look.labels.at(row));
         QCOMPARE(fixture.control(box)->geometry(),
                  Twips::toRect(1440, 120 + 360 * row, look.widths.at(row), 285));
+        QCOMPARE(fixture.text(box), look.amounts.at(row));
+        QVERIFY(fixture.control<QLineEdit>(box)->isReadOnly());
     }
 
-    QCOMPARE(window.objectName(), description.windowName);
-    QCOMPARE(window.windowTitle(), description.caption);
+    // What all four share.
+    QCOMPARE(window.objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(window.isModal());
     QCOMPARE(window.size(), QSize(632, 453));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.palette().color(QPalette::Window),
-             QColor(description.tableColour.red, description.tableColour.green,
-                    description.tableColour.blue));
-
-    QCOMPARE(fixture.text("Label1"), description.title);
-    if (!description.subtitleName.isEmpty())
-        QCOMPARE(fixture.text(description.subtitleName), description.subtitleText);
     QCOMPARE(fixture.text("Credit"), QStringLiteral("$125.50"));
     QCOMPARE(fixture.text("Bet"), QStringLiteral("$1.00"));
     QCOMPARE(fixture.text("Win"), QStringLiteral("$0.00"));
@@ -221,12 +242,6 @@ void TestGameTableWindow::opensLaidOut()
     QVERIFY(fixture.control<QRadioButton>("POption(4)")->isChecked());
     QCOMPARE(fixture.text("POption(0)"), QStringLiteral("$1,000.00"));
     QCOMPARE(fixture.text("POption(7)"), QStringLiteral("$1.00"));
-    for (const PaytableRow& row : description.rows) {
-        auto* box = fixture.control<QLineEdit>(row.boxName);
-        QVERIFY(box->isReadOnly());
-        QCOMPARE(box->text(), MoneyFormat::format(Money::dollars(row.multiplier), row.boxFormat));
-        QCOMPARE(fixture.text("Label" + row.boxName), row.label);
-    }
     for (int slot = 0; slot < 5; ++slot) {
         QCOMPARE(fixture.text(QStringLiteral("Card%1Ind").arg(slot)), QString());
         QCOMPARE(fixture.control(QStringLiteral("Card%1").arg(slot))->property("pictureFile"),
@@ -239,113 +254,123 @@ void TestGameTableWindow::opensLaidOut()
 
 void TestGameTableWindow::playThroughTheControls_data()
 {
-    QTest::addColumn<bool>("doubleUpOn");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("factor");
-    QTest::addColumn<QString>("clicks");
-    QTest::addColumn<QString>("output2");
-    QTest::addColumn<QString>("credit");
-    QTest::addColumn<QString>("win");
-    QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("drawDeal");
-    QTest::addColumn<QString>("stand");
-    QTest::addColumn<bool>("betweenHands");
-    QTest::addColumn<QString>("holds");
-    QTest::addColumn<QString>("card2");
+    QTest::addColumn<Play>("play");
+    // A Jacks or Better Full House (code 6) pays 8 at the bet of 1.00.
+    const int fullHouse = 6;
+    const auto add = [](const char* name, const Play& play) { QTest::newRow(name) << play; };
 
-    // Jacks or Better at a bet of 1.00 with a credit of 20: a Full House (code 6) pays 8.
-    QTest::newRow("deal, hold the third card") << false << 0 << 1 << "D2"
-                                               << ""
-                                               << "$19.00"
-                                               << "$0.00"
-                                               << "$0.00"
-                                               << "D&raw"
-                                               << "&Stand" << false << "..H.."
-                                               << "2.gif";
-    QTest::newRow("hold and release") << false << 0 << 1 << "D22"
-                                      << ""
-                                      << "$19.00"
-                                      << "$0.00"
-                                      << "$0.00"
-                                      << "D&raw"
-                                      << "&Stand" << false << "....."
-                                      << "2.gif";
-    QTest::newRow("stand on a winning deal, Double Up off") << false << 6 << 1 << "D2S"
-                                                            << "Full House"
-                                                            << "$27.00"
-                                                            << "$8.00"
-                                                            << "$0.00"
-                                                            << "&Deal"
-                                                            << "&Cash Out" << true << "....."
-                                                            << "2.gif";
-    QTest::newRow("draw, win, Double Up on") << true << 6 << 1 << "D2D"
-                                             << ""
-                                             << "$19.00"
-                                             << "$0.00"
-                                             << "$0.00"
-                                             << "&Take Score"
-                                             << "&Double      Up" << false << "....."
-                                             << "2.gif";
-    QTest::newRow("double up won twice") << true << 6 << 4 << "D2DS"
-                                         << "Full House"
-                                         << "$51.00"
-                                         << "$32.00"
-                                         << "$0.00"
-                                         << "&Deal"
-                                         << "&Cash Out" << true << "....."
-                                         << "bb.gif";
-    QTest::newRow("the next deal moves the win to Last") << false << 6 << 1 << "DSD"
-                                                         << ""
-                                                         << "$26.00"
-                                                         << "$0.00"
-                                                         << "$8.00"
-                                                         << "D&raw"
-                                                         << "&Stand" << false << "....."
-                                                         << "2.gif";
-    QTest::newRow("draw without a win") << false << 0 << 1 << "D2D"
-                                        << ""
-                                        << "$19.00"
-                                        << "$0.00"
-                                        << "$0.00"
-                                        << "&Deal"
-                                        << "&Cash Out" << true << "....."
-                                        << "2.gif";
-    QTest::newRow("cash out") << false << 0 << 1 << "S"
-                              << ""
-                              << "$0.00"
-                              << "$0.00"
-                              << "$0.00"
-                              << "&Deal"
-                              << "&Cash Out" << true << "....."
-                              << "bb.gif";
+    add("deal, hold the third card", {.clicks = "D2",
+                                      .credit = "$19.00",
+                                      .drawDeal = "D&raw",
+                                      .stand = "&Stand",
+                                      .betweenHands = false,
+                                      .holds = "..H.."});
+    add("hold and release", {.clicks = "D22",
+                             .credit = "$19.00",
+                             .drawDeal = "D&raw",
+                             .stand = "&Stand",
+                             .betweenHands = false});
+    add("stand on a winning deal, Double Up off", {.code = fullHouse,
+                                                   .clicks = "D2S",
+                                                   .output2 = "Full House",
+                                                   .credit = "$27.00",
+                                                   .win = "$8.00"});
+    add("draw, win, Double Up on", {.doubleUpOn = true,
+                                    .code = fullHouse,
+                                    .clicks = "D2D",
+                                    .credit = "$19.00",
+                                    .drawDeal = "&Take Score",
+                                    .stand = "&Double      Up",
+                                    .betweenHands = false});
+    add("double up won twice", {.doubleUpOn = true,
+                                .code = fullHouse,
+                                .factor = 4,
+                                .clicks = "D2DS",
+                                .output2 = "Full House",
+                                .credit = "$51.00",
+                                .win = "$32.00",
+                                .card2 = "bb.gif"});
+    add("the next deal moves the win to Last", {.code = fullHouse,
+                                                .clicks = "DSD",
+                                                .credit = "$26.00",
+                                                .last = "$8.00",
+                                                .drawDeal = "D&raw",
+                                                .stand = "&Stand",
+                                                .betweenHands = false});
+    add("draw without a win", {.clicks = "D2D", .credit = "$19.00"});
+    add("cash out", {.clicks = "S", .credit = "$0.00", .card2 = "bb.gif"});
 }
 
 void TestGameTableWindow::playThroughTheControls()
 {
-    QFETCH(bool, doubleUpOn);
-    QFETCH(int, code);
-    QFETCH(int, factor);
-    QFETCH(QString, clicks);
-    WindowFixture fixture(Game::JacksOrBetter, HandResult{.code = code}, Money::dollars(20),
-                          doubleUpOn);
-    fixture.windows.doubleFactor = factor;
-    fixture.click(clicks);
+    QFETCH(Play, play);
+    WindowFixture fixture(Game::JacksOrBetter, HandResult{.code = play.code}, Money::dollars(20),
+                          play.doubleUpOn);
+    fixture.windows.doubleFactor = play.factor;
+    fixture.click(play.clicks);
 
-    QTEST(fixture.text("Output2"), "output2");
-    QTEST(fixture.text("Credit"), "credit");
-    QTEST(fixture.text("Win"), "win");
-    QTEST(fixture.text("Last"), "last");
-    QTEST(fixture.text("DrawDeal"), "drawDeal");
-    QTEST(fixture.text("Stand"), "stand");
-    QFETCH(bool, betweenHands);
+    QCOMPARE(fixture.text("Output2"), play.output2);
+    QCOMPARE(fixture.text("Credit"), play.credit);
+    QCOMPARE(fixture.text("Win"), play.win);
+    QCOMPARE(fixture.text("Last"), play.last);
+    QCOMPARE(fixture.text("DrawDeal"), play.drawDeal);
+    QCOMPARE(fixture.text("Stand"), play.stand);
     for (const char* name : {"Purchase", "BetUp", "BetDn", "Exit"})
-        QCOMPARE(fixture.enabled(name), betweenHands);
+        QCOMPARE(fixture.enabled(name), play.betweenHands);
     QVERIFY(fixture.enabled("Help"));
     QString holds;
     for (int slot = 0; slot < 5; ++slot)
         holds += fixture.text(QStringLiteral("Card%1Ind").arg(slot)) == u"Hold" ? u'H' : u'.';
-    QTEST(holds, "holds");
-    QTEST(fixture.control("Card2")->property("pictureFile").toString(), "card2");
+    QCOMPARE(holds, play.holds);
+    QCOMPARE(fixture.control("Card2")->property("pictureFile").toString(), play.card2);
+}
+
+void TestGameTableWindow::eachOptionBuysItsAmount_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("credit"); // after one purchase, from nothing
+
+    QTest::newRow("POption(0)") << 0 << "$1,000.00"
+                                << "$1,000.00";
+    QTest::newRow("POption(1)") << 1 << "$500.00"
+                                << "$500.00";
+    QTest::newRow("POption(2)") << 2 << "$100.00"
+                                << "$100.00";
+    QTest::newRow("POption(3)") << 3 << "$50.00"
+                                << "$50.00";
+    QTest::newRow("POption(4), selected at opening") << 4 << "$20.00"
+                                                     << "$20.00";
+    QTest::newRow("POption(5)") << 5 << "$10.00"
+                                << "$10.00";
+    QTest::newRow("POption(6)") << 6 << "$5.00"
+                                << "$5.00";
+    QTest::newRow("POption(7)") << 7 << "$1.00"
+                                << "$1.00";
+}
+
+// The player picks an option, then Purchase buys the amount its caption names.
+void TestGameTableWindow::eachOptionBuysItsAmount()
+{
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+    QFETCH(QString, credit);
+    WindowFixture fixture(Game::JokerWild, HandResult{}, Money());
+    auto* chosen = fixture.control<QRadioButton>(QStringLiteral("POption(%1)").arg(option));
+    QCOMPARE(chosen->text(), caption);
+    // Another option first, so that every row's click changes the choice.
+    QTest::mouseClick(fixture.control(option == 4 ? "POption(3)" : "POption(4)"), Qt::LeftButton);
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(fixture.text("Credit"), QStringLiteral("$0.00"));
+
+    fixture.click(QStringLiteral("P"));
+    QCOMPARE(fixture.text("Credit"), credit);
+    QCOMPARE(fixture.text("TotPurchased"), credit);
+    fixture.click(QStringLiteral("P"));
+    QCOMPARE(fixture.state.gTotPurchased, fixture.state.gCredit);
+    QCOMPARE(fixture.text("TotPurchased"), fixture.text("Credit"));
+    QCOMPARE(fixture.text("ProfLoss"), "-" + fixture.text("Credit"));
 }
 
 void TestGameTableWindow::helpLeavesTheHandAsItWas()
@@ -460,94 +485,9 @@ void TestGameTableWindow::tabFollowsTheLayout()
     QCOMPARE(visited, expected);
 }
 
-void TestGameTableWindow::bellIsSilentWithoutItsFile()
-{
-    QTemporaryDir folder;
-    Bell bell(folder.filePath(QStringLiteral("bell.wav")));
-    QVERIFY(!bell.isOpen());
-    bell.ring();
-    bell.ring();
-}
-
-void TestGameTableWindow::bellOpensItsFile()
-{
-    // A tenth of a second of silence, 8 kHz mono 8 bit.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bell.wav"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const quint32 samples = 800;
-    QByteArray wav;
-    const auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + samples);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    wav.append("data");
-    u32(samples);
-    wav.append(QByteArray(int(samples), char(0x80)));
-    file.write(wav);
-    file.close();
-
-    Bell bell(path);
-    QVERIFY(bell.isOpen());
-    // Without a sound device the rings pass in silence; with one they restart the sound.
-    bell.ring();
-    bell.ring();
-}
-
 void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace_data()
 {
     opensLaidOut_data();
-}
-
-// The text a control shows and the room it has for it.
-static void checkCaptionFits(QWidget* widget)
-{
-    const QFontMetrics metrics(widget->font());
-    const QString name = widget->objectName();
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
-        // The ink, where the label puts it.
-        const QRect line =
-            QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                                QSize(label->width(), metrics.height()), label->rect());
-        const QRect ink =
-            metrics.tightBoundingRect(label->text()).translated(0, line.top() + metrics.ascent());
-        QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
-                 qPrintable(name + " " + label->text()));
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(), qPrintable(name));
-        QVERIFY2(metrics.height() <= box->height() - 2, qPrintable(name));
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        QVERIFY2(indicator + metrics.horizontalAdvance(option->text()) <= option->width(),
-                 qPrintable(name));
-    } else if (auto* button = qobject_cast<WrappingButton*>(widget)) {
-        QStyleOptionButton styleOption;
-        styleOption.initFrom(button);
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
-        const QRect needed = metrics.boundingRect(room, WrappingButton::kWrapFlags, button->text());
-        QVERIFY2(room.contains(needed), qPrintable(name + " " + button->text()));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),
-                 qPrintable(name));
-    }
 }
 
 void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
@@ -562,12 +502,12 @@ void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
     fixture.click(QStringLiteral("PPPP"));
 
     const auto checkAll = [&] {
+        TextFit::verifyCaptionsFit(fixture.window.get());
+        if (QTest::currentTestFailed())
+            return;
         for (QWidget* widget : fixture.window->findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
                 continue;
-            checkCaptionFits(widget);
-            if (QTest::currentTestFailed())
-                return;
             const QWidget* parent = widget->parentWidget();
             QVERIFY2(parent->rect().contains(widget->geometry()),
                      qPrintable(widget->objectName() + " leaves its parent"));

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,37 @@ HandResult evaluateByCards(const Hand& hand)
     result.treasure = hand[1] % 3 == 0;
     return result;
 }
+
+// What each game's result codes pay, times the bet, from code 1 up: the paytables as the
+// player reads them, written out apart from the game descriptions.
+const std::vector<int>& multipliers(Game game)
+{
+    static const std::vector<int> deuces = {1, 2, 2, 3, 4, 12, 16, 25, 200, 250};
+    static const std::vector<int> jacks = {1, 2, 3, 4, 5, 8, 25, 100, 250};
+    static const std::vector<int> joker = {1, 2, 3, 5, 10, 15, 50, 100, 200};
+    static const std::vector<int> treasure = {1, 1, 3, 5, 8, 15, 50, 100, 250};
+    switch (game) {
+    case Game::DeucesWild:
+        return deuces;
+    case Game::JacksOrBetter:
+        return jacks;
+    case Game::JokerWild:
+        return joker;
+    case Game::TreasureTrips:
+        break;
+    }
+    return treasure;
+}
+
+// Treasure Trips runs the hunt after the classes that can hold three 3s: Three of a Kind,
+// Full House, Four and Five of a Kind.
+bool runsTheHunt(Game game, int code)
+{
+    return game == Game::TreasureTrips && (code == 2 || code == 5 || code == 6 || code == 9);
+}
+
+// What POption(0) to POption(7) buy.
+constexpr std::array<int, 8> kPurchaseDollars = {1000, 500, 100, 50, 20, 10, 5, 1};
 
 } // namespace
 
@@ -113,11 +145,11 @@ void TestMoneyAccounting::randomPlayBalances()
         const int action = chance(100);
         bool handEnded = false;
         if (action < 8) {
-            const int option = chance(GameTable::kPurchaseOptions);
+            const int option = chance(int(kPurchaseDollars.size()));
             table->POption_Click(option);
             if (table->display().purchaseEnabled) {
                 table->Purchase_Click();
-                purchasedHere += GameTable::kPurchaseAmounts[std::size_t(option)];
+                purchasedHere += Money::dollars(kPurchaseDollars[std::size_t(option)]);
             }
         } else if (action < 14) {
             if (table->display().betUpEnabled)
@@ -153,12 +185,9 @@ void TestMoneyAccounting::randomPlayBalances()
             Money paid;
             const bool gambled = host.doubleUpRuns > doubleUpRuns;
             const int factor = gambled ? host.doubleFactor : 1;
-            if (result.code != 0 && factor > 0) {
-                paid = state.*description.rowPaying(result.code)->payAmount * factor;
-                QCOMPARE(paid, bet * description.rowPaying(result.code)->multiplier * factor);
-            }
-            const bool hunt = paid > Money() && description.hasTreasureHunt() && result.treasure &&
-                              description.runsTreasureHunt(result.code);
+            if (result.code != 0 && factor > 0)
+                paid = bet * multipliers(game)[std::size_t(result.code - 1)] * factor;
+            const bool hunt = paid > Money() && result.treasure && runsTheHunt(game, result.code);
             QCOMPARE(host.treasureHuntRuns - huntRuns, hunt ? 1 : 0);
             if (hunt) {
                 QCOMPARE(host.bonusStake, bet);
@@ -185,7 +214,7 @@ void TestMoneyAccounting::randomPlayBalances()
     // The walk went through the paths that move money.
     QVERIFY(paidHands > 20);
     QVERIFY(host.doubleUpRuns > 5);
-    QCOMPARE(host.treasureHuntRuns > 0, description.hasTreasureHunt());
+    QCOMPARE(host.treasureHuntRuns > 0, game == Game::TreasureTrips);
     if (coached) {
         QCOMPARE(coach.judged().size(), playedHands);
         QCOMPARE(coach.wagered(), playedBets);

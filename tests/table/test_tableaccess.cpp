@@ -2,24 +2,19 @@
 // screen reader, and the keys 1 to 5.
 #include "windowfixture.h"
 
+#include "support/accessibletext.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
 namespace {
-
-QString accessibleText(QWidget* widget, QAccessible::Text kind)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (!face)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return face->text(kind);
-}
 
 // One table window whose deal is stacked by the test; every hand is worth `result`.
 struct AccessFixture : WindowFixture
@@ -74,25 +69,30 @@ private slots:
     void digitKeysToggleHoldsOnlyWhileDealt_data();
     void digitKeysToggleHoldsOnlyWhileDealt();
     void digitKeysWaitUnderAModalWindow();
+    void holdingADigitKeyDownTogglesOnce();
 };
 
 void TestTableAccess::cardButtonsNameTheirCards_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("pictures");
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("Jacks or Better")
         << Game::JacksOrBetter << QList<int>{0, 14, 28, 42, 11}
+        << QStringList{"0.gif", "14.gif", "28.gif", "42.gif", "11.gif"}
         << QStringList{"Ace of Spades", "Two of Hearts", "Three of Clubs", "Four of Diamonds",
                        "Queen of Spades"};
     // The deuces carry their own picture; the name stays the card's.
     QTest::newRow("Deuces Wild, twos of their own picture")
         << Game::DeucesWild << QList<int>{1, 27, 40, 12, 9}
+        << QStringList{"1W.gif", "27W.gif", "40W.gif", "12.gif", "9.gif"}
         << QStringList{"Two of Spades", "Two of Clubs", "Two of Diamonds", "King of Spades",
                        "Ten of Spades"};
     QTest::newRow("Joker Wild, the joker")
         << Game::JokerWild << QList<int>{52, 24, 23, 51, 36}
+        << QStringList{"52.gif", "24.gif", "23.gif", "51.gif", "36.gif"}
         << QStringList{"Joker", "Queen of Hearts", "Jack of Hearts", "King of Diamonds",
                        "Jack of Clubs"};
 }
@@ -101,6 +101,7 @@ void TestTableAccess::cardButtonsNameTheirCards()
 {
     QFETCH(Game, game);
     QFETCH(QList<int>, codes);
+    QFETCH(QStringList, pictures);
     QFETCH(QStringList, names);
     AccessFixture fixture(game);
 
@@ -115,8 +116,7 @@ void TestTableAccess::cardButtonsNameTheirCards()
     for (int slot = 0; slot < 5; ++slot) {
         QAbstractButton* card = fixture.card(slot);
         // The name follows the picture the button shows.
-        QCOMPARE(card->property("pictureFile").toString(),
-                 fixture.description.pictureFileName(codes[slot]));
+        QCOMPARE(card->property("pictureFile").toString(), pictures[slot]);
         QCOMPARE(accessibleText(card, QAccessible::Name), names[slot]);
         QCOMPARE(card->toolTip(),
                  QStringLiteral("%1: press %2 to hold").arg(names[slot]).arg(slot + 1));
@@ -268,6 +268,23 @@ void TestTableAccess::digitKeysWaitUnderAModalWindow()
     QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
     fixture.press("2");
     QCOMPARE(fixture.holdLabels(), ".H...");
+}
+
+// The window system repeats a key held down; the repeats toggle nothing more.
+void TestTableAccess::holdingADigitKeyDownTogglesOnce()
+{
+    AccessFixture fixture(Game::JacksOrBetter);
+    fixture.deal({0, 1, 2, 3, 4});
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QWindow* window = fixture.window->windowHandle();
+    const QString one = QStringLiteral("1");
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, one);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, one, true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, one);
+    QCoreApplication::processEvents();
+    QCOMPARE(fixture.holdLabels(), "H....");
+    QCOMPARE(fixture.heldFlags(), "H....");
 }
 
 QTEST_MAIN(TestTableAccess)

@@ -3,6 +3,7 @@
 #include "fakewindows.h"
 #include "tablefixture.h"
 
+#include "support/stackeddeal.h"
 #include "table/gametablewindow.h"
 
 #include <QAbstractButton>
@@ -49,10 +50,7 @@ struct WindowFixture
         for (QChar key : keys) {
             QString name;
             if (key == u'D') {
-                if (state.gDrawPhase == DrawPhase::Ready && state.gCredit >= state.gBet)
-                    random.pushCodes({0, 1, 2, 3, 4}, description.deckSize);
-                else if (state.gDrawPhase == DrawPhase::Dealt)
-                    random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
+                stackNextDrawDeal(random, state, description.deckSize);
                 name = QStringLiteral("DrawDeal");
             } else if (key == u'S') {
                 name = QStringLiteral("Stand");

@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("unknown command")
             << QStringList{"shuffle", "jacks"} << "unknown command \"shuffle\"";
         QTest::newRow("no command") << QStringList{} << "usage:";
+        QTest::newRow("help on an unknown command")
+            << QStringList{"help", "shuffle"} << "no command \"shuffle\"";
+        QTest::newRow("help on two commands")
+            << QStringList{"help", "eval", "deals"} << "no command \"eval deals\"";
     }
     void refusesBadArguments()
     {
@@ -135,12 +139,49 @@ private slots:
             QCOMPARE(result.err.count('\n'), 1);
     }
 
+    void showsHelp_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("mentions");
+
+        QTest::newRow("--help") << QStringList{"--help"} << "usage: vpcalc"
+                                << "vpcalc deals GAME";
+        QTest::newRow("-h") << QStringList{"-h"} << "usage: vpcalc"
+                            << "vpcalc help COMMAND";
+        QTest::newRow("help alone") << QStringList{"help"} << "usage: vpcalc"
+                                    << "vpcalc rtp GAME";
+        QTest::newRow("help eval") << QStringList{"help", "eval"} << "usage: eval GAME"
+                                   << "standard input";
+        QTest::newRow("eval --help") << QStringList{"eval", "jacks", "--help"} << "usage: eval GAME"
+                                     << "Treasure Hunt";
+        QTest::newRow("help deals") << QStringList{"help", "deals"} << "usage: deals GAME"
+                                    << "number of deals";
+        QTest::newRow("deals --help") << QStringList{"deals", "--help"} << "usage: deals GAME"
+                                      << "number of deals";
+        QTest::newRow("help hold") << QStringList{"help", "hold"} << "usage: hold GAME"
+                                   << "--pays LIST";
+        QTest::newRow("help rtp") << QStringList{"help", "rtp"} << "usage: rtp GAME"
+                                  << "--pays LIST";
+    }
     void showsHelp()
     {
-        const Run result = run({"--help"});
+        QFETCH(QStringList, args);
+        QFETCH(QString, start);
+        QFETCH(QString, mentions);
+        const Run result = run(args);
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.out.startsWith("usage: vpcalc"));
-        QVERIFY(result.out.contains("vpcalc deals GAME"));
+        QCOMPARE(result.err, QString());
+        QVERIFY2(result.out.startsWith(start), qPrintable(result.out));
+        QVERIFY2(result.out.contains(mentions), qPrintable(result.out));
+    }
+
+    // The version is the project's, from CMakeLists.txt.
+    void showsVersion()
+    {
+        const Run result = run({"--version"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("vpcalc " VP_VERSION "\n"));
     }
 
     // The analysis commands are reached through vpcalc and explain themselves.

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <array>
 #include <cmath>
@@ -58,17 +59,35 @@ void paintChip(QPainter& painter)
 }
 } // namespace
 
-// Laid out on a 256-unit square and scaled to `size`.
+void IconPainter::paint(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCard(painter, -24, Suit::Clubs, false);
+    paintCard(painter, 0, Suit::Diamonds, false);
+    paintCard(painter, 24, Suit::Spades, true);
+    paintChip(painter);
+}
+
 QImage IconPainter::paint(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 256.0, size / 256.0);
-    paintCard(painter, -24, Suit::Clubs, false);
-    paintCard(painter, 0, Suit::Diamonds, false);
-    paintCard(painter, 24, Suit::Spades, true);
-    paintChip(painter);
+    painter.scale(size / qreal(kSize), size / qreal(kSize));
+    paint(painter);
     return image;
+}
+
+bool IconPainter::writeSvg(const QString& fileName)
+{
+    QSvgGenerator generator;
+    generator.setFileName(fileName);
+    generator.setSize(QSize(kSize, kSize));
+    generator.setViewBox(QRect(0, 0, kSize, kSize));
+    generator.setTitle(QStringLiteral("Vandrel Poker"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paint(painter);
+    return painter.end();
 }

@@ -1,7 +1,7 @@
 // makeart: writes the pictures a player's installation needs, all painted in code.
 //   makeart GAME_DIR IMAGES_DIR
 // GAME_DIR receives the 62 card pictures; IMAGES_DIR the chest bitmap and the icons that
-// the program embeds and the installation puts on the desktop.
+// the program embeds and the installation puts on the desktop (48, 128, 256 px and SVG).
 
 #include "bonus/chestpainter.h"
 #include "cards/card.h"
@@ -62,12 +62,16 @@ bool writeImages(const QDir& imagesDir)
     const QString chest = imagesDir.filePath(QStringLiteral("chest.bmp"));
     if (!PaletteQuantizer::toIndexed8(ChestPainter::paint()).save(chest, "BMP"))
         return fail(QStringLiteral("cannot write ") + chest);
+    // The desktop's icon theme takes these sizes and the scalable one.
     const std::pair<int, QString> icons[] = {{256, QStringLiteral("icon.png")},
+                                             {128, QStringLiteral("icon-128.png")},
                                              {48, QStringLiteral("icon-48.png")}};
     for (const auto& [size, name] : icons) {
         if (!IconPainter::paint(size).save(imagesDir.filePath(name), "PNG"))
             return fail(QStringLiteral("cannot write ") + name);
     }
+    if (!IconPainter::writeSvg(imagesDir.filePath(QStringLiteral("icon.svg"))))
+        return fail(QStringLiteral("cannot write icon.svg"));
     return true;
 }
 } // namespace

@@ -1,0 +1,331 @@
+// The real program, started in a temporary game folder under the offscreen platform and
+// ended by a signal: what it does with vpdata.dat on a full disk, with a link, FIFO or
+// other thing of that name, on each termination signal, and beside a second copy.
+#include "support/tinyfilesystem.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+// Generous: the sanitizer tree runs the program several times slower.
+constexpr int kPatienceMs = 60000;
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putContent(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The lines of `errors` about the data file; the platform may add its own.
+QList<QByteArray> dataFileLines(const QByteArray& errors)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : errors.split('\n')) {
+        if (line.contains("vpdata"))
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// One run of vandpoker in a game folder.
+class GameRun
+{
+public:
+    GameRun(const QString& folder, const QProcessEnvironment& environment)
+    {
+        m_process.setWorkingDirectory(folder);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(VP_GAME_PROGRAM), {});
+    }
+    ~GameRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kPatienceMs);
+        }
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    // From the moment the program catches SIGTERM, a signal ends the run the normal way.
+    bool waitUntilCatchingSignals()
+    {
+        return m_process.waitForStarted(kPatienceMs) && waitFor([this] {
+                   if (!running())
+                       return true;
+                   const QByteArray status =
+                       contentOf(QStringLiteral("/proc/%1/status").arg(pid()));
+                   const qsizetype at = status.indexOf("SigCgt:");
+                   if (at < 0)
+                       return false;
+                   const QByteArray mask = status.mid(at + 7, status.indexOf('\n', at) - at - 7);
+                   return ((mask.trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+               }) &&
+               running();
+    }
+    bool waitUntilHoldingLock(const QString& lockPath)
+    {
+        return waitFor([&] {
+                   return !running() ||
+                          contentOf(lockPath).split('\n').value(0) == QByteArray::number(pid());
+               }) &&
+               running();
+    }
+    bool waitForError(const QByteArray& text)
+    {
+        return m_process.waitForStarted(kPatienceMs) &&
+               waitFor([&] { return !running() || errors().contains(text); }) &&
+               errors().contains(text);
+    }
+
+    void send(int signalNumber) { ::kill(pid_t(pid()), signalNumber); }
+    // Whether it ended of its own accord (not by a signal) with `code`.
+    bool endsWith(int code)
+    {
+        return m_process.waitForFinished(kPatienceMs) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
+    }
+    QByteArray errors()
+    {
+        m_errors += m_process.readAllStandardError();
+        return m_errors;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_errors;
+};
+} // namespace
+
+class TestGameProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.emplace();
+        m_home.emplace();
+        QVERIFY(m_folder->isValid() && m_home->isValid());
+        QVERIFY(QFile::setPermissions(m_home->path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // The settings store and the runtime folder of the run, not the user's.
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path());
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
+    }
+    void cleanup()
+    {
+        m_tiny.reset();
+        m_folder.reset();
+        m_home.reset();
+    }
+
+    // Each termination signal closes the main menu the normal way: the amount is written
+    // (here in its own form, after a comma and notes that the start did not rewrite), the
+    // lock is given back and the program ends with status 0.
+    void signalEndsTheRunSaved_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP, the terminal gone") << int(SIGHUP);
+        QTest::newRow("SIGINT, Ctrl+C") << int(SIGINT);
+    }
+    void signalEndsTheRunSaved()
+    {
+        QFETCH(int, signalNumber);
+        putContent(dataFile(), "12.5,notes\r\n");
+        GameRun game(m_folder->path(), m_environment);
+        QVERIFY(game.waitUntilCatchingSignals());
+        game.send(signalNumber);
+        QVERIFY2(game.endsWith(0), game.errors().constData());
+        QCOMPARE(contentOf(dataFile()), QByteArray("12.5\r\n"));
+        QCOMPARE(entriesOf(m_folder->path()), QStringList{QStringLiteral("vpdata.dat")});
+        QVERIFY(dataFileLines(game.errors()).isEmpty());
+    }
+
+    // On a full disk the exit write fails, says so, and leaves the file as it was; a
+    // missing file is not made an empty one.
+    void fullDiskKeepsTheAmount_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no vpdata.dat
+        QTest::newRow("the amount stays") << QByteArray("125.5,x\r\n");
+        QTest::newRow("no file stays no file") << QByteArray();
+    }
+    void fullDiskKeepsTheAmount()
+    {
+        QFETCH(QByteArray, content);
+        m_tiny.emplace();
+        if (!m_tiny->isMounted())
+            QSKIP(qPrintable(m_tiny->whyNot()));
+        const QString path = m_tiny->path() + QStringLiteral("/vpdata.dat");
+        if (!content.isNull())
+            putContent(path, content);
+        QVERIFY(m_tiny->fill());
+
+        GameRun game(m_tiny->path(), m_environment);
+        QVERIFY(game.waitUntilCatchingSignals());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(0), game.errors().constData());
+        QCOMPARE(QFileInfo::exists(path), !content.isNull());
+        QCOMPARE(contentOf(path), content);
+        const QList<QByteArray> told = dataFileLines(game.errors());
+        QVERIFY2(!told.isEmpty(), game.errors().constData());
+        for (const QByteArray& line : told)
+            QCOMPARE(line, QByteArray("Could not write vpdata.dat (No space left on device); the "
+                                      "file is left as it was."));
+        QCOMPARE(entriesOf(m_tiny->path()).filter(QStringLiteral("vpdata.dat.")), QStringList());
+    }
+
+    // A link, FIFO, folder or device named vpdata.dat is neither read nor written: the run
+    // starts, is told once on standard error, ends normally, and leaves it as it was.
+    void nameHoldingSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("told");
+
+        QTest::newRow("a link to another file") << "link" << QByteArray("a symbolic link");
+        QTest::newRow("a dangling link") << "dangling" << QByteArray("a symbolic link");
+        QTest::newRow("a FIFO, which blocked the start") << "fifo" << QByteArray("a FIFO");
+        QTest::newRow("a folder") << "folder" << QByteArray("a folder");
+        QTest::newRow("a device node") << "device" << QByteArray("a device");
+    }
+    void nameHoldingSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, told);
+
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const QByteArray name = QFile::encodeName(dataFile());
+        if (kind == QLatin1String("link")) {
+            putContent(target, "50\r\n");
+            QVERIFY(QFile::link(target, dataFile()));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(target, dataFile()));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(dataFile()));
+        } else if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            QSKIP("Making a device node needs root.");
+        }
+        struct stat before;
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        GameRun game(m_folder->path(), m_environment);
+        QVERIFY(game.waitUntilCatchingSignals());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(0), game.errors().constData());
+
+        QCOMPARE(dataFileLines(game.errors()),
+                 QList<QByteArray>{"vpdata.dat is " + told +
+                                   ", not a data file: it is neither read nor written, and the "
+                                   "amount is not kept."});
+        struct stat after;
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(entriesOf(m_folder->path()), QStringList{QStringLiteral("vpdata.dat")});
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contentOf(target), QByteArray("50\r\n"));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A second copy started in the same folder says so and ends with status 1, touching
+    // nothing; the first plays on and saves at its own exit.
+    void secondCopyIsTurnedAway()
+    {
+        putContent(dataFile(), "5,first\r\n");
+        GameRun first(m_folder->path(), m_environment);
+        QVERIFY(first.waitUntilCatchingSignals());
+        QVERIFY(first.waitUntilHoldingLock(lockFile()));
+
+        GameRun second(m_folder->path(), m_environment);
+        QVERIFY2(second.waitForError("The game is already running from this folder"),
+                 second.errors().constData());
+        // Its message waits for the player, or for a signal.
+        QVERIFY(second.running());
+        second.send(SIGTERM);
+        QVERIFY2(second.endsWith(1), second.errors().constData());
+        QCOMPARE(contentOf(dataFile()), QByteArray("5,first\r\n"));
+
+        QVERIFY(first.running());
+        first.send(SIGTERM);
+        QVERIFY2(first.endsWith(0), first.errors().constData());
+        QCOMPARE(contentOf(dataFile()), QByteArray("5\r\n"));
+    }
+
+    // The lock of a copy that was killed is stale: the next copy takes it over.
+    void lockOfAKilledCopyIsTakenOver()
+    {
+        {
+            GameRun killed(m_folder->path(), m_environment);
+            QVERIFY(killed.waitUntilCatchingSignals());
+            QVERIFY(killed.waitUntilHoldingLock(lockFile()));
+            killed.send(SIGKILL);
+            QVERIFY(!killed.endsWith(0));
+        }
+        QVERIFY(QFileInfo::exists(lockFile()));
+
+        GameRun next(m_folder->path(), m_environment);
+        QVERIFY(next.waitUntilCatchingSignals());
+        QVERIFY2(next.waitUntilHoldingLock(lockFile()), next.errors().constData());
+        next.send(SIGTERM);
+        QVERIFY2(next.endsWith(0), next.errors().constData());
+        QVERIFY(!next.errors().contains("already running"));
+        QVERIFY(!QFileInfo::exists(lockFile()));
+    }
+
+private:
+    QString dataFile() const { return m_folder->filePath(QStringLiteral("vpdata.dat")); }
+    QString lockFile() const { return m_folder->filePath(QStringLiteral("vandpoker.lock")); }
+
+    std::optional<QTemporaryDir> m_folder;
+    std::optional<QTemporaryDir> m_home;
+    std::optional<TinyFilesystem> m_tiny;
+    QProcessEnvironment m_environment;
+};
+
+QTEST_GUILESS_MAIN(TestGameProcess)
+#include "test_gameprocess.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/sharedstate.h"
+#include "support/stackedrandom.h"
+
+// Stacks the cards that a table's next DrawDeal press takes: codes 0 to 4 for a deal that
+// the credit allows, 5 to 9 for the draw, and nothing for a refused deal or Take Score.
+inline void stackNextDrawDeal(StackedRandom& random, const SharedState& state, int deckSize)
+{
+    if (state.gDrawPhase == DrawPhase::Ready && state.gCredit >= state.gBet)
+        random.pushCodes({0, 1, 2, 3, 4}, deckSize);
+    else if (state.gDrawPhase == DrawPhase::Dealt)
+        random.pushCodes({5, 6, 7, 8, 9}, deckSize);
+}
