@@ -1,7 +1,8 @@
 // How long a deal takes to reach the screen, per game: from the press of Deal until the
 // coach's list of best holds has been painted, and for comparison until the table's Credit
-// box has been painted with the coach off (the bet taken changes it at every deal).
-// Offscreen, so the figures leave out the display's own frame:
+// box has been painted with the coach off (the bet taken changes it at every deal). And
+// how long the figures' file takes to write after a hand. Offscreen, so the figures leave
+// out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_coach
 
 #include "app/sharedstate.h"
@@ -9,6 +10,8 @@
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
+#include "coach/judgedhand.h"
+#include "coach/lifetimestats.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
 #include "table/tablewindows.h"
@@ -116,8 +119,23 @@ void dealToPaintedTable(benchmark::State& state)
     dealToPainted(state, false);
 }
 
+// Writing vpstats.json after a hand, with all four games' figures in it: what the window
+// thread spends once the hand has been shown.
+void saveLifetimeFigures(benchmark::State& state)
+{
+    LifetimeStats stats;
+    JudgedHand hand;
+    hand.playedBets = 0.95;
+    hand.bestBets = 1.0;
+    for (const Game game : allGames())
+        stats.add(gameDescription(game).commandName, hand);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.save());
+}
+
 } // namespace
 
+BENCHMARK(saveLifetimeFigures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dealToPaintedList)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dealToPaintedTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
