@@ -7,7 +7,8 @@ class WatchedTable;
 
 // What the coach's module offers the program. The module (vpcoach, beside the program)
 // holds the coach's windows and their chart library, and is loaded only when a coach is
-// first opened, so that the program starts as fast with the coach off as without it.
+// first opened, so that a run without the coach never maps Qt Charts and its OpenGL
+// libraries (about 1 MB of resident memory).
 class CoachModule
 {
 public:
