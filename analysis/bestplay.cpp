@@ -1,59 +1,199 @@
 #include "analysis/bestplay.h"
 
-namespace {
+#include "analysis/workers.h"
 
-__extension__ typedef __int128 Wide;
+#include <algorithm>
+#include <limits>
 
-} // namespace
-
-BestPlay::BestPlay(const DrawTable& table, const PayScale& pays)
-    : m_table(table), m_pays(pays), m_values(table.subsetIndex().offset(5))
+BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
+    : m_table(table), m_pays(pays), m_classPays(table.classes(), pays),
+      m_values(table.subsetIndex().offset(4))
 {
-    for (std::size_t index = 0; index < m_values.size(); ++index)
-        m_values[index] = HoldAnalysis::valueOf(table.counts(std::int64_t(index)), pays);
-}
-
-HoldChoice BestPlay::bestHold(const Hand& ascending) const
-{
-    const std::array<std::int64_t, 32> index = m_table.partIndexes(ascending);
-    const CodeCounts dealt = CodeCounts::of(m_table.evaluation()(ascending));
-
-    // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
-    // discard, only of those without the discarded cards.
-    std::array<std::int64_t, 32> value;
-    for (int mask = 0; mask < 31; ++mask)
-        value[mask] = m_values[index[mask]];
-    value[31] = HoldAnalysis::valueOf(dealt, m_pays);
-    excludeDiscards(value);
-
-    // Of the holds of the highest value, the first in the tie order.
-    const std::array<int, 32>& order = HoldAnalysis::tieOrder();
-    int best = order[0];
-    std::int64_t bestDraws = m_table.drawCount(slotCount(best));
-    for (int i = 1; i < 32; ++i) {
-        const int mask = order[i];
-        const std::int64_t draws = m_table.drawCount(slotCount(mask));
-        if (static_cast<Wide>(value[mask]) * bestDraws > static_cast<Wide>(value[best]) * draws) {
-            best = mask;
-            bestDraws = draws;
-        }
+    for (int held = 0; held <= 5; ++held) {
+        m_draws[held] = table.drawCount(held);
+        m_scale[held] = table.returnScale(held);
     }
 
-    // Its codes by inclusion-exclusion over the discards.
-    HoldChoice hold;
-    hold.heldSlots = best;
-    hold.draws = bestDraws;
-    hold.value = value[best];
-    const int discarded = 31 & ~best;
+    const std::int64_t fours = table.subsetIndex().offset(4);
+    const std::int64_t all = table.subsetIndex().offset(5);
+    const std::int64_t highest = *std::max_element(m_classPays.pay.begin(), m_classPays.pay.end());
+    const bool narrow = highest * m_draws[4] <= std::numeric_limits<std::int32_t>::max();
+    if (narrow)
+        m_narrowFours.resize(static_cast<std::size_t>(all - fours));
+    else
+        m_fours.resize(static_cast<std::size_t>(all - fours));
+    const int count = std::max(1, workers);
+    Workers::run(count, [&](int worker) {
+        const std::int64_t begin = all * worker / count;
+        const std::int64_t end = all * (worker + 1) / count;
+        for (std::int64_t index = begin; index < end; ++index) {
+            const std::int64_t value = m_classPays.valueOf(table.classCounts(index));
+            if (index < fours)
+                m_values[static_cast<std::size_t>(index)] = value;
+            else if (narrow)
+                m_narrowFours[static_cast<std::size_t>(index - fours)] =
+                    static_cast<std::int32_t>(value);
+            else
+                m_fours[static_cast<std::size_t>(index - fours)] = value;
+        }
+    });
+}
+
+BestPlay::Deal::Deal(const DrawTable& table, const Hand& dealt, bool canonical)
+    : sorted(dealt), index(table.partIndexes(sorted.ascending)),
+      dealtClass(canonical ? table.classOfCanonical(index[31]) : table.classOf(sorted.ascending))
+{
+}
+
+ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
+{
+    // Inclusion-exclusion over the discards.
+    ClassCounts counts;
+    const int discarded = 31 & ~mask;
     for (int extra = discarded;; extra = (extra - 1) & discarded) {
-        const int mask = best | extra;
-        const CodeCounts& part = mask == 31 ? dealt : m_table.counts(index[mask]);
-        if (slotCount(extra) % 2 == 0)
-            hold.counts += part;
+        const int part = mask | extra;
+        const bool subtract = slotCount(extra) % 2 != 0;
+        if (part == 31)
+            counts.n[deal.dealtClass] += subtract ? -1 : 1;
         else
-            hold.counts -= part;
+            m_table.addCounts(counts, deal.index[part], slotCount(part), subtract);
         if (extra == 0)
             break;
     }
+    return counts;
+}
+
+void BestPlay::rank(Deal& deal) const
+{
+    // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
+    // discard, only of those without the discarded cards.
+    std::array<std::int64_t, 32>& value = deal.value;
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int mask = 0; mask < 31; ++mask) {
+        const std::int64_t index = deal.index[mask];
+        if (slotCount(mask) < 4)
+            value[mask] = m_values[static_cast<std::size_t>(index)];
+        else if (!m_narrowFours.empty())
+            value[mask] = m_narrowFours[static_cast<std::size_t>(index - fours)];
+        else
+            value[mask] = m_fours[static_cast<std::size_t>(index - fours)];
+    }
+    value[31] = m_classPays.pay[deal.dealtClass];
+    excludeDiscards(value);
+    std::array<std::int64_t, 32> key;
+    for (int mask = 0; mask < 32; ++mask)
+        key[mask] = value[mask] * m_scale[slotCount(mask)];
+
+    // The highest expected return; of several that share it, the lower mean square (the
+    // lower variance), then the first in the tie order.
+    std::int64_t highest = key[0];
+    for (int mask = 1; mask < 32; ++mask)
+        highest = std::max(highest, key[mask]);
+    int ties = 0;
+    int best = 0;
+    for (int mask = 0; mask < 32; ++mask) {
+        if (key[mask] == highest) {
+            ++ties;
+            best = mask;
+        }
+    }
+    if (ties > 1) {
+        const std::array<int, 32>& order = HoldAnalysis::tieOrder();
+        const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
+        bool first = true;
+        Wide lowest = 0;
+        for (int held : order) {
+            const int mask = ascendingOf[held];
+            if (key[mask] != highest)
+                continue;
+            const Wide spread =
+                m_classPays.squaresOf(countsOf(deal, mask)) * m_scale[slotCount(mask)];
+            if (first || spread < lowest) {
+                first = false;
+                lowest = spread;
+                best = mask;
+            }
+        }
+    }
+    deal.best = best;
+}
+
+BestPlay::Choice BestPlay::chosen(const Deal& deal) const
+{
+    Choice choice;
+    choice.heldSlots = deal.sorted.slotsOf[deal.best];
+    choice.draws = m_draws[slotCount(deal.best)];
+    choice.value = deal.value[deal.best];
+    choice.classes = countsOf(deal, deal.best);
+    return choice;
+}
+
+BestPlay::Choice BestPlay::choose(const Hand& dealt) const
+{
+    Deal deal(m_table, dealt, false);
+    rank(deal);
+    return chosen(deal);
+}
+
+BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
+{
+    Deal deal(m_table, canonical, true);
+    rank(deal);
+    return chosen(deal);
+}
+
+HoldChoice BestPlay::bestHold(const Hand& dealt) const
+{
+    const Choice choice = choose(dealt);
+    HoldChoice hold;
+    hold.heldSlots = choice.heldSlots;
+    hold.draws = choice.draws;
+    hold.value = choice.value;
+    hold.counts = m_table.codeCounts(choice.classes);
+    hold.squares = m_classPays.squaresOf(choice.classes);
     return hold;
+}
+
+BestPlay::Values BestPlay::valuesOf(const Deal& deal) const
+{
+    Values values;
+    for (int mask = 0; mask < 32; ++mask)
+        values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
+    values.best = deal.sorted.slotsOf[deal.best];
+    return values;
+}
+
+BestPlay::Values BestPlay::values(const Hand& dealt) const
+{
+    Deal deal(m_table, dealt, false);
+    rank(deal);
+    return valuesOf(deal);
+}
+
+void BestPlay::values(const Hand* dealt, int count, Values* values) const
+{
+    // First every hand's part indexes, asking for the far parts (the four-card sets and
+    // the hand's own class) as they come; then the values, by then mostly in cache.
+    std::array<Deal, kBatch> deals;
+    std::array<std::int64_t, kBatch> ranks{};
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int i = 0; i < count; ++i) {
+        Deal& deal = deals[i];
+        deal.sorted = SortedHand(dealt[i]);
+        deal.index = m_table.partIndexes(deal.sorted.ascending);
+        ranks[i] = m_table.canonicalRank(deal.sorted.ascending);
+        m_table.prefetchClass(ranks[i]);
+        for (int mask : {15, 23, 27, 29, 30}) {
+            const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
+            if (m_narrowFours.empty())
+                __builtin_prefetch(&m_fours[at]);
+            else
+                __builtin_prefetch(&m_narrowFours[at]);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        deals[i].dealtClass = m_table.classAt(ranks[i]);
+        rank(deals[i]);
+        values[i] = valuesOf(deals[i]);
+    }
 }

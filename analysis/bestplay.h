@@ -1,26 +1,89 @@
 #pragma once
 
+#include "analysis/classpays.h"
 #include "analysis/drawtable.h"
 #include "analysis/holdanalysis.h"
 #include "analysis/payscale.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-// The best hold of deals in ascending order (slot i holds the i-th lowest card), as
-// HoldAnalysis::bestHold finds it, by a shorter way: it works on the total pay of the
-// hands containing each part of a deal (one number per part, for this paytable) and
-// counts the codes of the best hold only.
+// The best hold of dealt hands, as HoldAnalysis::bestHold finds it, by a shorter way: it
+// works on the total pay of the hands containing each part of a deal (one number per
+// part, for this paytable) and counts the final hands of the best hold only, or of the
+// holds tied with it for the variance.
 class BestPlay
 {
 public:
-    BestPlay(const DrawTable& table, const PayScale& pays);
+    // `workers` threads share the totals of the parts.
+    BestPlay(const DrawTable& table, const PayScale& pays, int workers = 1);
 
-    HoldChoice bestHold(const Hand& ascending) const;
+    // The best hold of a dealt hand, in any slot order.
+    HoldChoice bestHold(const Hand& dealt) const;
+
+    // The best hold with its final hands by result class.
+    struct Choice
+    {
+        int heldSlots = 0;
+        std::int64_t draws = 1;
+        std::int64_t value = 0;
+        ClassCounts classes;
+    };
+    Choice choose(const Hand& dealt) const;
+    // The same for a canonical set of SuitSymmetry, whose result the table holds.
+    Choice chooseCanonical(const Hand& canonical) const;
+
+    // The total pay of the final hands of every hold, by slot mask, and the best hold.
+    struct Values
+    {
+        std::array<std::int64_t, 32> value{};
+        int best = 0; // slot mask
+    };
+    Values values(const Hand& dealt) const;
+    // The same for up to kBatch hands at once, whose parts are fetched from memory
+    // together: the quicker way for many hands.
+    static constexpr int kBatch = 32;
+    void values(const Hand* dealt, int count, Values* values) const;
+
     const PayScale& pays() const { return m_pays; }
+    const ClassPays& classPays() const { return m_classPays; }
+    std::int64_t drawCount(int held) const { return m_draws[held]; }
+    // The bytes the totals of the parts take.
+    std::size_t memoryBytes() const
+    {
+        return m_values.size() * sizeof(std::int64_t) +
+               m_narrowFours.size() * sizeof(std::int32_t) + m_fours.size() * sizeof(std::int64_t);
+    }
 
 private:
+    // One dealt hand on its way: its parts, their values and the best hold, by masks of
+    // ascending positions.
+    struct Deal
+    {
+        Deal() = default;
+        Deal(const DrawTable& table, const Hand& dealt, bool canonical);
+
+        SortedHand sorted;
+        std::array<std::int64_t, 32> index{};
+        int dealtClass = 0;
+        std::array<std::int64_t, 32> value{};
+        int best = 31;
+    };
+    void rank(Deal& deal) const;
+    Values valuesOf(const Deal& deal) const;
+    Choice chosen(const Deal& deal) const;
+    ClassCounts countsOf(const Deal& deal, int mask) const;
+
     const DrawTable& m_table;
     PayScale m_pays;
-    std::vector<std::int64_t> m_values; // by subset index
+    ClassPays m_classPays;
+    std::array<std::int64_t, 6> m_draws{}; // by cards held
+    std::array<std::int64_t, 6> m_scale{}; // DrawTable::returnScale
+    // The total pay of the hands containing each part: sets of up to three cards by subset
+    // index; four-card sets by colex rank, in 32 bits when every one fits (any paytable up
+    // to some forty thousand bets), the smaller table that keeps more of them in cache.
+    std::vector<std::int64_t> m_values;
+    std::vector<std::int32_t> m_narrowFours;
+    std::vector<std::int64_t> m_fours;
 };

@@ -1,9 +1,12 @@
 #include "analysis/drawtable.h"
 
 #include "analysis/suitsymmetry.h"
+#include "analysis/workers.h"
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
+#include <stdexcept>
 
 namespace {
 
@@ -16,10 +19,35 @@ std::uint8_t packedResult(const HandResult& result)
     return static_cast<std::uint8_t>(code | (result.treasure ? kTreasureBit : 0));
 }
 
-bool holds(const CardSet& set, CardCode card)
+template <typename Row> ClassCounts widened(const Row& row)
 {
-    return std::find(set.cards.begin(), set.cards.begin() + set.size, card) !=
-           set.cards.begin() + set.size;
+    ClassCounts counts;
+    for (int i = 0; i < ClassCounts::kLanes; ++i)
+        counts.n[i] = row[i];
+    return counts;
+}
+
+template <typename Row> Row narrowed(const ClassCounts& counts)
+{
+    Row row{};
+    for (int i = 0; i < ClassCounts::kLanes; ++i)
+        row[i] = static_cast<typename Row::value_type>(counts.n[i]);
+    return row;
+}
+
+// Calls visit(set) for every canonical set of `size` cards, the roots shared by the workers.
+template <typename Visit>
+void forEachCanonicalShared(int deckSize, int size, int workers, Visit visit)
+{
+    const std::vector<SuitSymmetry::Root> roots = SuitSymmetry::roots(deckSize, size);
+    JobQueue jobs(static_cast<int>(roots.size()));
+    Workers::run(workers, [&](int worker) {
+        int job = 0;
+        while (jobs.take(job)) {
+            SuitSymmetry::forEachCanonicalOfRoot(
+                size, roots[job], [&](const CardSet& set, int) { visit(set, worker); });
+        }
+    });
 }
 
 } // namespace
@@ -33,106 +61,273 @@ CodeCounts CodeCounts::of(const HandResult& result)
     return counts;
 }
 
-DrawTable::DrawTable(int deckSize, Evaluation evaluate)
-    : m_index(deckSize), m_evaluate(evaluate), m_counts(m_index.offset(5))
+SortedHand::SortedHand(const Hand& dealt)
 {
-    using namespace SuitSymmetry;
+    static constexpr std::array<std::uint8_t, 32> kSame = [] {
+        std::array<std::uint8_t, 32> masks{};
+        for (int mask = 0; mask < 32; ++mask)
+            masks[mask] = static_cast<std::uint8_t>(mask);
+        return masks;
+    }();
+    if (std::is_sorted(dealt.begin(), dealt.end())) {
+        ascending = dealt;
+        slotsOf = kSame;
+        ascendingOf = kSame;
+        return;
+    }
+    // Each card with its slot in the low bits, sorted by a network of nine exchanges.
+    int k0 = dealt[0] * 8;
+    int k1 = dealt[1] * 8 + 1;
+    int k2 = dealt[2] * 8 + 2;
+    int k3 = dealt[3] * 8 + 3;
+    int k4 = dealt[4] * 8 + 4;
+    const auto order = [](int& low, int& high) {
+        const int a = low;
+        const int b = high;
+        low = std::min(a, b);
+        high = std::max(a, b);
+    };
+    order(k0, k1);
+    order(k3, k4);
+    order(k2, k4);
+    order(k2, k3);
+    order(k0, k3);
+    order(k0, k2);
+    order(k1, k4);
+    order(k1, k3);
+    order(k1, k2);
+    const std::array<int, 5> keyed = {k0, k1, k2, k3, k4};
+    std::array<int, 5> slotOf{};
+    for (int i = 0; i < 5; ++i) {
+        ascending[i] = keyed[i] >> 3;
+        slotOf[i] = keyed[i] & 7;
+    }
+    for (int mask = 1; mask < 32; ++mask) {
+        const int lowest = std::countr_zero(static_cast<unsigned>(mask));
+        slotsOf[mask] = static_cast<std::uint8_t>(slotsOf[mask & (mask - 1)] | 1 << slotOf[lowest]);
+    }
+    for (int mask = 0; mask < 32; ++mask)
+        ascendingOf[slotsOf[mask]] = static_cast<std::uint8_t>(mask);
+}
+
+DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
+    : m_index(deckSize), m_evaluate(evaluate)
+{
     const int n = deckSize;
+    workers = std::max(1, workers);
+    std::int64_t common = 1;
+    for (int held = 0; held <= 5; ++held)
+        common = std::lcm(common, drawCount(held));
+    for (int held = 0; held <= 5; ++held)
+        m_returnScale[held] = common / drawCount(held);
 
     // The result of one hand per orbit, by colex rank among the five-card sets.
-    std::vector<std::uint8_t> results(m_index.binomial(n, 5), 0);
-    forEachCanonical(n, 5, [&](const CardSet& set, int) {
-        const Hand hand = set.cards;
-        results[m_index.colex(set.cards.data(), 5)] = packedResult(m_evaluate(hand));
+    m_packed = std::make_unique_for_overwrite<std::uint8_t[]>(m_index.binomial(n, 5));
+    std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
+    forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int worker) {
+        const std::uint8_t packed = packedResult(m_evaluate(set.cards));
+        m_packed[m_index.colex(set.cards.data(), 5)] = packed;
+        seen[worker][packed] = true;
     });
+    for (int packed = 0; packed < 256; ++packed) {
+        if (std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return s[packed]; }))
+            continue;
+        m_classOfPacked[packed] = static_cast<std::uint8_t>(m_classes.size());
+        m_classes.push_back({packed & ~kTreasureBit, (packed & kTreasureBit) != 0});
+    }
+    if (m_classes.size() > static_cast<std::size_t>(ClassCounts::kLanes))
+        throw std::length_error("the evaluation gives more results than a draw table holds");
+    for (std::size_t i = 0; i < m_classes.size(); ++i) {
+        m_codeOf[i] = static_cast<std::uint8_t>(m_classes[i].code);
+        m_treasureMask[i] = m_classes[i].treasure ? ~0u : 0u;
+    }
+
+    m_fours = std::make_unique_for_overwrite<FourRow[]>(m_index.binomial(n, 4));
+    m_threes = std::make_unique_for_overwrite<ThreeRow[]>(m_index.binomial(n, 3));
+    m_small.assign(m_index.offset(3), ClassCounts{});
 
     // Four-card sets: their hands are the set plus each card not in it.
-    forEachCanonical(n, 4, [&](const CardSet& set, int) {
+    forEachCanonicalShared(n, 4, workers, [&](const CardSet& set, int) {
         const SuitMasks masks = SuitMasks::of(set.cards.data(), 4);
-        CodeCounts counts;
-        for (CardCode card = 0; card < n; ++card) {
-            if (holds(set, card))
-                continue;
-            SuitMasks hand = masks;
-            hand.add(card);
-            hand.sortSuits();
-            const std::uint8_t result = results[m_index.colex(hand.ranks, hand.joker)];
-            ++counts.n[result & ~kTreasureBit];
-            if (result & kTreasureBit)
-                ++counts.n[CodeCounts::kTreasure];
-        }
-        m_counts[m_index.index(set.cards.data(), 4)] = counts;
+        FourRow row{};
+        countCompletions(masks, row);
+        storeOrbit(masks, row);
     });
 
     // Smaller sets: each hand containing a k-set contains 5 - k of its (k+1)-supersets.
-    for (int size = 3; size >= 0; --size) {
-        forEachCanonical(n, size, [&](const CardSet& set, int) {
-            CodeCounts sum;
-            for (CardCode card = 0; card < n; ++card) {
-                if (holds(set, card))
-                    continue;
-                SuitMasks larger = SuitMasks::of(set.cards.data(), size);
-                larger.add(card);
-                larger.sortSuits();
-                sum +=
-                    m_counts[m_index.offset(size + 1) + m_index.colex(larger.ranks, larger.joker)];
-            }
-            for (auto& count : sum.n)
-                count /= static_cast<std::uint32_t>(5 - size);
-            m_counts[m_index.index(set.cards.data(), size)] = sum;
-        });
-    }
+    for (int size = 3; size >= 0; --size)
+        buildFromFours(size, size == 3 ? workers : 1);
+}
 
-    // Every other set shares the counts of its orbit's representative.
-    for (int size = 0; size <= 4; ++size) {
-        forEachCanonical(n, size, [&](const CardSet& set, int) {
-            const CodeCounts& counts = m_counts[m_index.index(set.cards.data(), size)];
-            const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
-            for (const auto& permutation : allPermutations()) {
-                std::array<unsigned, 4> image{};
-                for (int suit = 0; suit < 4; ++suit)
-                    image[permutation[suit]] = masks.ranks[suit];
-                m_counts[m_index.offset(size) + m_index.colex(image, masks.joker)] = counts;
-            }
-        });
+void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
+{
+    const std::array<unsigned, 4>& masks = canonical.ranks;
+    const std::int64_t jokerTerm = canonical.joker ? m_index.binomial(Card::kJoker, 5) : 0;
+    const auto count = [&](std::int64_t colex) { ++row[m_classOfPacked[m_packed[colex]]]; };
+
+    // A card of suit s turns its mask into a larger one, v, that moves up past the other
+    // masks below it: with the other three masks in order, the colex rank of the sorted
+    // five-card set is a constant for v's place q plus v's own term at q.
+    for (int suit = 0; suit < 4; ++suit) {
+        std::array<unsigned, 3> others{};
+        for (int i = 0, o = 0; i < 4; ++i) {
+            if (i != suit)
+                others[o++] = masks[i];
+        }
+        const int added = std::popcount(masks[suit]) + 1;
+        std::array<int, 4> before{};
+        for (int i = 0; i < 3; ++i)
+            before[i + 1] = before[i] + std::popcount(others[i]);
+        std::array<std::int64_t, 4> constant{};
+        for (int q = 0; q <= 3; ++q) {
+            std::int64_t sum = jokerTerm;
+            for (int i = 0; i < 3; ++i)
+                sum += i < q ? m_index.suitTerm(i, before[i], others[i])
+                             : m_index.suitTerm(i + 1, before[i] + added, others[i]);
+            constant[q] = sum;
+        }
+        for (unsigned rest = ~masks[suit] & 0x1fffu; rest != 0; rest &= rest - 1) {
+            const unsigned grown = masks[suit] | (rest & -rest);
+            const int q = (others[0] > grown) + (others[1] > grown) + (others[2] > grown);
+            count(constant[q] + m_index.suitTerm(q, before[q], grown));
+        }
     }
+    if (deckSize() == 53 && !canonical.joker)
+        count(m_index.colex(masks, true));
+}
+
+void DrawTable::buildFromFours(int size, int workers)
+{
+    const int n = deckSize();
+    forEachCanonicalShared(n, size, workers, [&](const CardSet& set, int) {
+        const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
+        ClassCounts sum;
+        for (CardCode card = 0; card < n; ++card) {
+            if (std::find(set.cards.begin(), set.cards.begin() + size, card) !=
+                set.cards.begin() + size)
+                continue;
+            SuitMasks larger = masks;
+            larger.add(card);
+            larger.sortSuits();
+            sum += canonicalCounts(larger, size + 1);
+        }
+        for (auto& count : sum.n)
+            count /= 5 - size;
+        if (size == 3)
+            storeOrbit(masks, narrowed<ThreeRow>(sum));
+        else
+            storeOrbit(masks, sum);
+    });
+}
+
+// Every set of the orbit of a canonical set shares its counts: one image per distinct
+// arrangement of its masks over the suits.
+template <typename Row> void DrawTable::storeOrbit(const SuitMasks& canonical, const Row& row)
+{
+    std::array<unsigned, 4> image = canonical.ranks;
+    std::sort(image.begin(), image.end());
+    int size = canonical.joker ? 1 : 0;
+    for (unsigned mask : image)
+        size += std::popcount(mask);
+    do {
+        const std::int64_t colex = m_index.colex(image, canonical.joker);
+        if constexpr (std::is_same_v<Row, FourRow>)
+            m_fours[colex] = row;
+        else if constexpr (std::is_same_v<Row, ThreeRow>)
+            m_threes[colex] = row;
+        else
+            m_small[m_index.offset(size) + colex] = row;
+    } while (std::next_permutation(image.begin(), image.end()));
+}
+
+ClassCounts DrawTable::canonicalCounts(const SuitMasks& sorted, int size) const
+{
+    return classCounts(m_index.offset(size) + m_index.colex(sorted.ranks, sorted.joker));
+}
+
+ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
+{
+    if (subsetIndex >= m_index.offset(4))
+        return widened(m_fours[subsetIndex - m_index.offset(4)]);
+    if (subsetIndex >= m_index.offset(3))
+        return widened(m_threes[subsetIndex - m_index.offset(3)]);
+    return m_small[subsetIndex];
+}
+
+std::int64_t DrawTable::canonicalRank(const Hand& hand) const
+{
+    SuitMasks masks = SuitMasks::of(hand.data(), 5);
+    masks.sortSuits();
+    return m_index.colex(masks.ranks, masks.joker);
+}
+
+CodeCounts DrawTable::codeCounts(const ClassCounts& classes) const
+{
+    CodeCounts counts;
+    std::uint32_t treasures = 0;
+    const int present = static_cast<int>(m_classes.size());
+    for (int i = 0; i < present; ++i) {
+        const auto count = static_cast<std::uint32_t>(classes.n[i]);
+        counts.n[m_codeOf[i]] += count;
+        treasures += count & m_treasureMask[i];
+    }
+    counts.n[CodeCounts::kTreasure] = treasures;
+    return counts;
+}
+
+std::size_t DrawTable::memoryBytes() const
+{
+    const int n = deckSize();
+    return static_cast<std::size_t>(m_index.binomial(n, 5)) +
+           static_cast<std::size_t>(m_index.binomial(n, 4)) * sizeof(FourRow) +
+           static_cast<std::size_t>(m_index.binomial(n, 3)) * sizeof(ThreeRow) +
+           m_small.size() * sizeof(ClassCounts);
 }
 
 std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 {
-    std::array<std::int64_t, 32> colex{};
-    std::array<std::int64_t, 32> index{};
-    for (int mask = 1; mask < 32; ++mask) {
-        const int top = 31 - std::countl_zero(static_cast<unsigned>(mask));
-        const int size = slotCount(mask);
-        colex[mask] = colex[mask & ~(1 << top)] + m_index.binomial(ascending[top], size);
-        index[mask] = m_index.offset(size) + colex[mask];
+    // A part whose top card is card b adds C(card b, size of the part) to the colex rank
+    // of the part below b: block by block, without a chain through the whole array.
+    std::array<std::int64_t, 32> colex;
+    colex[0] = 0;
+    for (int top = 0; top < 5; ++top) {
+        std::array<std::int64_t, 6> term{};
+        for (int size = 1; size <= top + 1; ++size)
+            term[size] = m_index.binomial(ascending[top], size);
+        const int bit = 1 << top;
+        for (int low = 0; low < bit; ++low)
+            colex[bit | low] = colex[low] + term[slotCount(low) + 1];
     }
+    std::array<std::int64_t, 32> index;
+    for (int mask = 0; mask < 32; ++mask)
+        index[mask] = m_index.offset(slotCount(mask)) + colex[mask];
     return index;
+}
+
+std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Hand& dealt) const
+{
+    const SortedHand sorted(dealt);
+    const std::array<std::int64_t, 32> index = partIndexes(sorted.ascending);
+
+    // parts[mask] = the hands containing the cards of `mask` (bits by ascending position),
+    // whatever else they contain; then only those without the other dealt cards.
+    std::array<ClassCounts, 32> parts;
+    for (int mask = 0; mask < 31; ++mask)
+        addCounts(parts[mask], index[mask], slotCount(mask), false);
+    parts[31].n[classOf(sorted.ascending)] = 1;
+    excludeDiscards(parts);
+
+    std::array<ClassCounts, 32> bySlot;
+    for (int mask = 0; mask < 32; ++mask)
+        bySlot[sorted.slotsOf[mask]] = parts[mask];
+    return bySlot;
 }
 
 std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
 {
-    // Slots in ascending order of their cards, for the subset indexes.
-    std::array<int, 5> slotOf = {0, 1, 2, 3, 4};
-    std::sort(slotOf.begin(), slotOf.end(), [&](int a, int b) { return dealt[a] < dealt[b]; });
-    Hand ascending{};
-    for (int i = 0; i < 5; ++i)
-        ascending[i] = dealt[slotOf[i]];
-    const std::array<std::int64_t, 32> index = partIndexes(ascending);
-
-    // g[mask] = the hands containing the held cards of `mask` (bits by slot), whatever
-    // else they contain.
-    std::array<CodeCounts, 32> g;
-    for (int mask = 0; mask < 31; ++mask) {
-        int slotMask = 0;
-        for (int i = 0; i < 5; ++i) {
-            if (mask & (1 << i))
-                slotMask |= 1 << slotOf[i];
-        }
-        g[slotMask] = m_counts[index[mask]];
-    }
-    g[31] = CodeCounts::of(m_evaluate(dealt));
-    excludeDiscards(g);
-    return g;
+    const std::array<ClassCounts, 32> classes = holdClassCounts(dealt);
+    std::array<CodeCounts, 32> counts;
+    for (int mask = 0; mask < 32; ++mask)
+        counts[mask] = codeCounts(classes[mask]);
+    return counts;
 }

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct SuitMasks;
 
 // How many final hands of each result code (0 to 10) a set of final hands holds, and in
 // slot kTreasure how many of them earn the Treasure Hunt.
@@ -32,6 +35,35 @@ struct CodeCounts
     static CodeCounts of(const HandResult& result);
 };
 
+// One result that an evaluation gives to some five-card hand: its code, and whether the
+// hand earns the Treasure Hunt. The variance of a hold needs the two together.
+struct ResultClass
+{
+    int code = 0;
+    bool treasure = false;
+};
+
+// How many final hands of each result class (by its place in DrawTable::classes()) a set
+// of final hands holds.
+struct ClassCounts
+{
+    static constexpr int kLanes = 16; // the most classes one evaluation may have
+    std::array<std::int32_t, kLanes> n{};
+
+    ClassCounts& operator+=(const ClassCounts& other)
+    {
+        for (int i = 0; i < kLanes; ++i)
+            n[i] += other.n[i];
+        return *this;
+    }
+    ClassCounts& operator-=(const ClassCounts& other)
+    {
+        for (int i = 0; i < kLanes; ++i)
+            n[i] -= other.n[i];
+        return *this;
+    }
+};
+
 // The number of slots in a mask of five slots.
 inline int slotCount(int mask)
 {
@@ -43,47 +75,142 @@ inline int slotCount(int mask)
 // parts[mask] holds what the final hands containing the cards of `mask` (bit i: card i of a
 // dealt hand) have; afterwards, what those of them without any other dealt card have.
 // Discard by discard, the hands with the discarded card are taken out (inclusion-exclusion
-// in 5 * 16 subtractions).
+// in 5 * 16 subtractions, written out so that the compiler unrolls them).
 template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
 {
-    for (int bit = 1; bit < 32; bit <<= 1) {
-        for (int base = 0; base < 32; base += 2 * bit) {
-            for (int mask = base; mask < base + bit; ++mask)
-                parts[mask] -= parts[mask + bit];
-        }
+    for (int base = 0; base < 32; base += 2)
+        parts[base] -= parts[base + 1];
+    for (int base = 0; base < 32; base += 4) {
+        for (int mask = base; mask < base + 2; ++mask)
+            parts[mask] -= parts[mask + 2];
     }
+    for (int base = 0; base < 32; base += 8) {
+        for (int mask = base; mask < base + 4; ++mask)
+            parts[mask] -= parts[mask + 4];
+    }
+    for (int base = 0; base < 32; base += 16) {
+        for (int mask = base; mask < base + 8; ++mask)
+            parts[mask] -= parts[mask + 8];
+    }
+    for (int mask = 0; mask < 16; ++mask)
+        parts[mask] -= parts[mask + 16];
 }
+
+// A dealt hand in ascending order of its cards, and the way back to its slots: the
+// subset indexes need the cards ascending, the tie rule and the output the slots.
+struct SortedHand
+{
+    SortedHand() = default;
+    explicit SortedHand(const Hand& dealt);
+
+    Hand ascending{};
+    std::array<std::uint8_t, 32> slotsOf{};     // mask of ascending positions -> slot mask
+    std::array<std::uint8_t, 32> ascendingOf{}; // slot mask -> mask of ascending positions
+};
 
 using Evaluation = HandResult (*)(const Hand&);
 
-// For every set Y of up to four cards of a deck, the result codes of all five-card hands
+// For every set Y of up to four cards of a deck, the result classes of all five-card hands
 // that contain Y. From these, the final hands of any hold follow by inclusion-exclusion
 // over the discarded cards, since the discards never come back. Built once per evaluation;
 // it evaluates only one hand per suit orbit (about 150 000 hands instead of 2.6 million),
-// so the evaluation must treat the suits alike (SuitSymmetry), as the games' do.
+// so the evaluation must treat the suits alike (SuitSymmetry), as the games' do. The
+// counts of the four-card sets fit a byte each and those of the three-card sets 16 bits.
 class DrawTable
 {
 public:
-    DrawTable(int deckSize, Evaluation evaluate);
+    // `workers` threads share the build; the table is the same for any number.
+    DrawTable(int deckSize, Evaluation evaluate, int workers = 1);
 
     int deckSize() const { return m_index.deckSize(); }
     const SubsetIndex& subsetIndex() const { return m_index; }
     Evaluation evaluation() const { return m_evaluate; }
+    // The distinct results of the evaluation, ordered by code and then the Treasure Hunt;
+    // at most ClassCounts::kLanes (a longer list is refused with std::length_error).
+    const std::vector<ResultClass>& classes() const { return m_classes; }
 
     // The final hands of each hold of a dealt hand (five distinct codes of the deck), by
     // the mask of the held slots (bit i = slot i held).
     std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
+    std::array<ClassCounts, 32> holdClassCounts(const Hand& dealt) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
     std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }
+    // A common multiple of all draw counts divided by that of a hold of `held` cards, so
+    // that value * returnScale compares the expected returns of any two holds exactly: at
+    // most a million bets times 8 561 520 (a 48-card stub), inside 64 bits.
+    std::int64_t returnScale(int held) const { return m_returnScale[held]; }
 
     // The subset indexes of the parts of an ascending hand, by mask of positions (bit i =
     // the i-th lowest card); entry 31, the whole hand, has no counts in the table.
     std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
     // The hands containing the set of a subset index (of up to four cards).
-    const CodeCounts& counts(std::int64_t subsetIndex) const { return m_counts[subsetIndex]; }
+    CodeCounts counts(std::int64_t subsetIndex) const
+    {
+        return codeCounts(classCounts(subsetIndex));
+    }
+    ClassCounts classCounts(std::int64_t subsetIndex) const;
+    // counts += (or -=) classCounts(subsetIndex) of a set of `size` cards.
+    void addCounts(ClassCounts& counts, std::int64_t subsetIndex, int size, bool subtract) const
+    {
+        if (size == 4)
+            addRow(counts, m_fours[subsetIndex - m_index.offset(4)], subtract);
+        else if (size == 3)
+            addRow(counts, m_threes[subsetIndex - m_index.offset(3)], subtract);
+        else
+            addRow(counts, m_small[subsetIndex].n, subtract);
+    }
+    // The class of a five-card hand of the deck, in any order.
+    int classOf(const Hand& hand) const { return classAt(canonicalRank(hand)); }
+    // The same in two steps, so that a batch of hands can fetch the classes from memory
+    // together: the colex rank of the hand's canonical set, then its class.
+    std::int64_t canonicalRank(const Hand& hand) const;
+    int classAt(std::int64_t canonicalRank) const
+    {
+        return m_classOfPacked[m_packed[canonicalRank]];
+    }
+    void prefetchClass(std::int64_t canonicalRank) const
+    {
+        __builtin_prefetch(&m_packed[canonicalRank]);
+    }
+    // The class of a canonical five-card set (SuitSymmetry) by its subset index.
+    int classOfCanonical(std::int64_t subsetIndex) const
+    {
+        return classAt(subsetIndex - m_index.offset(5));
+    }
+    // Class counts by code, and the Treasure Hunts.
+    CodeCounts codeCounts(const ClassCounts& classes) const;
+
+    // The bytes the table keeps.
+    std::size_t memoryBytes() const;
 
 private:
+    using FourRow = std::array<std::uint8_t, ClassCounts::kLanes>;
+    using ThreeRow = std::array<std::uint16_t, ClassCounts::kLanes>;
+
+    template <typename Row> static void addRow(ClassCounts& counts, const Row& row, bool subtract)
+    {
+        // Widened whole, then added: the compiler turns both loops into vector code.
+        std::array<std::int32_t, ClassCounts::kLanes> wide;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            wide[i] = static_cast<std::int32_t>(row[i]);
+        const std::int32_t sign = subtract ? -1 : 1;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            counts.n[i] += sign * wide[i];
+    }
+    template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
+    ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
+    void countCompletions(const SuitMasks& canonical, FourRow& row) const;
+    void buildFromFours(int size, int workers);
+
     SubsetIndex m_index;
     Evaluation m_evaluate;
-    std::vector<CodeCounts> m_counts; // by subset index, sets of up to four cards
+    std::array<std::int64_t, 6> m_returnScale{};
+    std::vector<ResultClass> m_classes;
+    std::array<std::uint8_t, 256> m_classOfPacked{};
+    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};        // by class, for codeCounts
+    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureMask{}; // all ones for the hunts
+    std::unique_ptr<std::uint8_t[]> m_packed; // by colex rank of five-card sets, one per orbit
+    std::unique_ptr<FourRow[]> m_fours;       // by colex rank of four-card sets
+    std::unique_ptr<ThreeRow[]> m_threes;     // by colex rank of three-card sets
+    std::vector<ClassCounts> m_small;         // sets of up to two cards, by subset index
 };

@@ -2,6 +2,7 @@
 
 #include "analysis/drawtable.h"
 #include "analysis/payscale.h"
+#include "analysis/wide.h"
 
 #include <array>
 #include <cstdint>
@@ -13,18 +14,22 @@ struct HoldChoice
     CodeCounts counts;      // final hands by result code (and Treasure Hunts)
     std::int64_t draws = 1; // all final hands: C(deck - 5, cards drawn)
     std::int64_t value = 0; // their total pay in thousandths of the bet (PayScale)
+    Wide squares = 0;       // their total squared pay in millionths (PayScale::squareOf)
 
-    int heldCount() const;
+    int heldCount() const { return slotCount(heldSlots); }
     // The expected return in bets: value / draws / 1000.
     double expectedReturn() const;
+    // The variance of the pay in bets squared.
+    double variance() const;
 };
 
 // The exact value of every hold of a dealt hand.
 //
-// Ties between holds of equal value go to the hold of more cards, and among holds of as
-// many cards to the one whose held slots come first in lexicographic order ("0 1" before
-// "0 2" before "1 2"). This order decides between equal holds both here and in the best
-// play that the return to player assumes.
+// Ties between holds of equal value go to the hold of lower variance; between holds of
+// equal variance too, to the hold of more cards, and among holds of as many cards to the
+// one whose held slots come first in lexicographic order ("0 1" before "0 2" before
+// "1 2"). This order decides between equal holds both here and in the best play that the
+// return to player assumes.
 class HoldAnalysis
 {
 public:
@@ -35,8 +40,11 @@ public:
     static HoldChoice bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt);
     // Whether `a` is played before `b`: higher value, then the tie rule above.
     static bool before(const HoldChoice& a, const HoldChoice& b);
-    // The slot masks in the order of the tie rule: all five slots first, none last.
+    // The slot masks in the order of the last two steps of the tie rule: all five slots
+    // first, none last.
     static const std::array<int, 32>& tieOrder();
+    // The place of a slot mask in tieOrder().
+    static int tiePosition(int heldSlots);
     // The total pay of a set of final hands, in thousandths of the bet.
     static std::int64_t valueOf(const CodeCounts& counts, const PayScale& pays);
 };

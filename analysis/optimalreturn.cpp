@@ -2,70 +2,146 @@
 
 #include "analysis/bestplay.h"
 #include "analysis/suitsymmetry.h"
+#include "analysis/workers.h"
+
+#include <cmath>
 
 namespace {
 
-__extension__ typedef __int128 Wide;
+struct Totals
+{
+    std::array<std::array<std::int64_t, ClassCounts::kLanes>, 6> byDrawn{};
+    std::int64_t deals = 0;
+    std::int64_t distinctDeals = 0;
+};
 
 } // namespace
 
-OptimalReturn::OptimalReturn(const DrawTable& table, const PayScale& pays) : m_pays(pays)
+OptimalReturn::OptimalReturn(const DrawTable& table, const PayScale& pays, int workers)
+    : m_classes(table.classes()), m_pays(pays), m_classPays(m_classes, pays)
 {
     for (int drawn = 0; drawn <= 5; ++drawn)
         m_drawCount[drawn] = table.drawCount(5 - drawn);
-    const BestPlay play(table, pays);
-    SuitSymmetry::forEachCanonical(table.deckSize(), 5, [&](const CardSet& deal, int orbitSize) {
-        const HoldChoice best = play.bestHold(deal.cards);
-        auto& totals = m_totals[5 - best.heldCount()];
-        for (std::size_t slot = 0; slot < totals.size(); ++slot)
-            totals[slot] += static_cast<std::int64_t>(best.counts.n[slot]) * orbitSize;
-        m_deals += orbitSize;
-        ++m_distinctDeals;
+    workers = std::max(1, workers);
+    const BestPlay play(table, pays, workers);
+    const std::vector<SuitSymmetry::Root> roots = SuitSymmetry::roots(table.deckSize(), 5);
+    std::vector<Totals> totals(static_cast<std::size_t>(workers));
+    JobQueue jobs(static_cast<int>(roots.size()));
+    Workers::run(workers, [&](int worker) {
+        Totals& mine = totals[worker];
+        int job = 0;
+        while (jobs.take(job)) {
+            SuitSymmetry::forEachCanonicalOfRoot(
+                5, roots[job], [&](const CardSet& deal, int orbit) {
+                    const BestPlay::Choice best = play.chooseCanonical(deal.cards);
+                    auto& sums = mine.byDrawn[5 - slotCount(best.heldSlots)];
+                    for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+                        sums[lane] += static_cast<std::int64_t>(best.classes.n[lane]) * orbit;
+                    mine.deals += orbit;
+                    ++mine.distinctDeals;
+                });
+        }
     });
+    // Whole numbers: their sum is the same in any order.
+    for (const Totals& part : totals) {
+        for (int drawn = 0; drawn <= 5; ++drawn) {
+            for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+                m_totals[drawn][lane] += part.byDrawn[drawn][lane];
+        }
+        m_deals += part.deals;
+        m_distinctDeals += part.distinctDeals;
+    }
 }
 
-long double OptimalReturn::perDeal(int slot, std::int64_t weight) const
+long double OptimalReturn::perDeal(const std::array<Wide, ClassCounts::kLanes>& weight) const
 {
     // Exact per number of cards drawn; the one division per draw size comes last.
     long double sum = 0;
     for (int drawn = 0; drawn <= 5; ++drawn) {
-        const Wide numerator = static_cast<Wide>(m_totals[drawn][slot]) * weight;
+        Wide numerator = 0;
+        for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+            numerator += m_totals[drawn][lane] * weight[lane];
         sum += static_cast<long double>(numerator) / m_drawCount[drawn];
     }
     return sum / m_deals;
 }
 
+template <typename Weight> long double OptimalReturn::perDealOf(Weight weight) const
+{
+    std::array<Wide, ClassCounts::kLanes> weights{};
+    for (std::size_t lane = 0; lane < m_classes.size(); ++lane)
+        weights[lane] = weight(m_classes[lane], lane);
+    return perDeal(weights);
+}
+
 double OptimalReturn::probability(int code) const
 {
-    return static_cast<double>(perDeal(code, 1));
+    return static_cast<double>(perDealOf(
+        [&](const ResultClass& result, std::size_t) { return Wide(result.code == code); }));
 }
 
 double OptimalReturn::contribution(int code) const
 {
-    return static_cast<double>(perDeal(code, m_pays.perCode[code]) / PayScale::kUnit);
+    const long double sum = perDealOf([&](const ResultClass& result, std::size_t) {
+        return Wide(result.code == code ? m_pays.perCode[code] : 0);
+    });
+    return static_cast<double>(sum / PayScale::kUnit);
 }
 
 double OptimalReturn::treasureProbability() const
 {
-    return static_cast<double>(perDeal(CodeCounts::kTreasure, 1));
+    return static_cast<double>(
+        perDealOf([](const ResultClass& result, std::size_t) { return Wide(result.treasure); }));
 }
 
 double OptimalReturn::treasureContribution() const
 {
-    return static_cast<double>(perDeal(CodeCounts::kTreasure, m_pays.treasureHunt) /
-                               PayScale::kUnit);
+    const long double sum = perDealOf([&](const ResultClass& result, std::size_t) {
+        return Wide(result.treasure ? m_pays.treasureHunt : 0);
+    });
+    return static_cast<double>(sum / PayScale::kUnit);
 }
 
 double OptimalReturn::returnToPlayer() const
 {
-    // One exact numerator per draw size over all codes, then the divisions.
-    long double sum = 0;
-    for (int drawn = 0; drawn <= 5; ++drawn) {
-        Wide numerator =
-            static_cast<Wide>(m_totals[drawn][CodeCounts::kTreasure]) * m_pays.treasureHunt;
-        for (int code = 1; code < CodeCounts::kCodes; ++code)
-            numerator += static_cast<Wide>(m_totals[drawn][code]) * m_pays.perCode[code];
-        sum += static_cast<long double>(numerator) / m_drawCount[drawn];
+    const long double sum = perDealOf(
+        [&](const ResultClass&, std::size_t lane) { return Wide(m_classPays.pay[lane]); });
+    return static_cast<double>(sum / PayScale::kUnit);
+}
+
+double OptimalReturn::variance() const
+{
+    const long double mean = perDealOf([&](const ResultClass&, std::size_t lane) {
+                                 return Wide(m_classPays.pay[lane]);
+                             }) /
+                             PayScale::kUnit;
+    const long double square =
+        perDealOf([&](const ResultClass&, std::size_t lane) { return m_classPays.square[lane]; }) /
+        (PayScale::kUnit * PayScale::kUnit);
+    return static_cast<double>(square - mean * mean);
+}
+
+double OptimalReturn::standardDeviation() const
+{
+    return std::sqrt(variance());
+}
+
+double OptimalReturn::hitFrequency() const
+{
+    return static_cast<double>(perDealOf(
+        [&](const ResultClass&, std::size_t lane) { return Wide(m_classPays.pay[lane] > 0); }));
+}
+
+std::vector<OptimalReturn::FinalHand> OptimalReturn::finalHands() const
+{
+    std::vector<FinalHand> hands;
+    for (std::size_t lane = 0; lane < m_classes.size(); ++lane) {
+        FinalHand hand;
+        hand.result = m_classes[lane];
+        hand.pay = m_pays.perCode[hand.result.code];
+        hand.probability =
+            perDealOf([&](const ResultClass&, std::size_t other) { return Wide(other == lane); });
+        hands.push_back(hand);
     }
-    return static_cast<double>(sum / m_deals / PayScale::kUnit);
+    return hands;
 }

@@ -5,9 +5,16 @@
 PayScale PayScale::ofGame(const GameDescription& game)
 {
     PayScale scale;
-    // The chests hold 3, 6, ... 30 times the bet, each as likely: 16.5 bets on average.
-    if (game.game == Game::TreasureTrips)
-        scale.treasureHunt = 33 * kUnit / 2;
+    if (game.game == Game::TreasureTrips) {
+        std::int64_t sum = 0;
+        std::int64_t squares = 0;
+        for (int chest : kChests) {
+            sum += chest * kUnit;
+            squares += chest * kUnit * chest * kUnit;
+        }
+        scale.treasureHunt = sum / std::int64_t(kChests.size());
+        scale.treasureHuntSquare = squares / std::int64_t(kChests.size());
+    }
     for (int code = 1; code <= game.highestCode; ++code) {
         if (const PaytableRow* row = game.rowPaying(code))
             scale.perCode[code] = row->multiplier * kUnit;

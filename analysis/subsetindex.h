@@ -28,6 +28,12 @@ public:
     // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
     // and maybe the joker, without listing its cards: four look-ups.
     std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
+    // What the cards of rank mask `ranks` in suit `suit` add to the colex rank of a set
+    // that has `before` cards in the suits below (at most five cards in all).
+    std::int64_t suitTerm(int suit, int before, unsigned ranks) const
+    {
+        return m_suitColex[(static_cast<std::size_t>(suit) * 6 + before) * 8192 + ranks];
+    }
 
 private:
     int m_deckSize;

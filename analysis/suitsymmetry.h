@@ -3,7 +3,9 @@
 #include "cards/card.h"
 
 #include <array>
+#include <bit>
 #include <functional>
+#include <vector>
 
 // The four suits are interchangeable in every game: renaming them (the deuces of all four
 // suits are wild alike, and the joker has no suit) never changes a hand's class. So a set
@@ -23,17 +25,106 @@ struct SuitMasks
     bool joker = false;
 
     static SuitMasks of(const CardCode* cards, int size);
-    void add(CardCode card);
+    void add(CardCode card)
+    {
+        if (card == Card::kJoker)
+            joker = true;
+        else
+            ranks[Card::suitOf(card)] |= 1u << Card::rankOf(card);
+    }
     // Suits ordered by descending mask: the masks of the orbit's canonical set.
-    void sortSuits();
+    void sortSuits()
+    {
+        // A sorting network for four.
+        orderPair(ranks[0], ranks[1]);
+        orderPair(ranks[2], ranks[3]);
+        orderPair(ranks[0], ranks[2]);
+        orderPair(ranks[1], ranks[3]);
+        orderPair(ranks[1], ranks[2]);
+    }
     // The cards in ascending order (suit by suit, the joker last).
     CardSet cards() const;
+
+private:
+    static void orderPair(unsigned& high, unsigned& low)
+    {
+        const unsigned a = high;
+        const unsigned b = low;
+        high = a < b ? b : a;
+        low = a < b ? a : b;
+    }
 };
 
 namespace SuitSymmetry {
 
 // The canonical set of the orbit of `cards` (any order, distinct codes).
 CardSet canonical(const CardCode* cards, int size);
+
+// The canonical sets of one size split into roots, one per rank mask of suit 0 and per
+// presence of the joker, so that workers can share them out.
+struct Root
+{
+    unsigned firstMask = 0;
+    bool joker = false;
+};
+// The roots of the sets of `size` cards (0 to 5) of a deck of 52 or 53 cards, in the order
+// in which forEachCanonical visits them.
+std::vector<Root> roots(int deckSize, int size);
+
+// The rank masks of at most five ranks, by number of ranks, each list ascending.
+const std::array<std::vector<unsigned>, 6>& rankMasksByCount();
+
+// 24 divided by the number of renamings that fix descending masks (those that swap
+// equal masks).
+inline int orbitSize(const std::array<unsigned, 4>& descending)
+{
+    int fixing = 1;
+    int run = 1;
+    for (int suit = 1; suit < 4; ++suit) {
+        run = descending[suit] == descending[suit - 1] ? run + 1 : 1;
+        fixing *= run;
+    }
+    return 24 / fixing;
+}
+
+namespace detail {
+
+// Suits `suit` to 3 take masks not above `bound` holding `remaining` ranks in all.
+template <typename Visit>
+void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& visit)
+{
+    const auto& lists = rankMasksByCount();
+    if (suit == 3) {
+        for (unsigned mask : lists[remaining]) {
+            if (mask > bound)
+                break;
+            masks.ranks[3] = mask;
+            visit(masks.cards(), orbitSize(masks.ranks));
+        }
+        return;
+    }
+    for (int count = 0; count <= remaining; ++count) {
+        for (unsigned mask : lists[count]) {
+            if (mask > bound)
+                break;
+            masks.ranks[suit] = mask;
+            generate(suit + 1, remaining - count, mask, masks, visit);
+        }
+    }
+}
+
+} // namespace detail
+
+// Every canonical set of `size` cards under one root, with the size of its orbit:
+// visit(const CardSet&, int orbitSize).
+template <typename Visit> void forEachCanonicalOfRoot(int size, const Root& root, Visit&& visit)
+{
+    SuitMasks masks;
+    masks.joker = root.joker;
+    masks.ranks[0] = root.firstMask;
+    const int rest = size - (root.joker ? 1 : 0) - std::popcount(root.firstMask);
+    detail::generate(1, rest, root.firstMask, masks, visit);
+}
 
 // Every canonical set of `size` cards (0 to 5) of a deck of 52 or 53 cards, with the
 // number of sets in its orbit.

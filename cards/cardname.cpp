@@ -38,6 +38,7 @@ QString shortCardName(CardCode code)
         return QStringLiteral("Joker");
     if (code < 0 || code > Card::kJoker)
         return {};
+    const std::string_view suit = suitSymbol(suitOfIndex(Card::suitOf(code)));
     return ranks[static_cast<std::size_t>(Card::rankOf(code))] +
-           suitSymbol(suitOfIndex(Card::suitOf(code)));
+           QString::fromUtf8(suit.data(), static_cast<qsizetype>(suit.size()));
 }

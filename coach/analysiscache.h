@@ -18,16 +18,16 @@ enum class Game;
 struct GameDescription;
 
 // The draw tables and paytable returns that the coach needs, each built off the window
-// thread and kept: the table of the last deck and evaluation asked for (about 15 MB; a
-// second one would take the coach to the edge of its 40 MB budget), the return of every
-// game. Going back to a game after another builds its table again, in a fraction of a
-// second in the background.
+// thread and kept: the tables of the last kTablesKept decks and evaluations asked for
+// (some 8 MB each; all four would take the coach to the edge of its 40 MB budget), the
+// return of every game. A game played again after two others builds its table again, in
+// a twentieth of a second in the background.
 class AnalysisCache : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kTablesKept = 1;
+    static constexpr std::size_t kTablesKept = 2;
 
     explicit AnalysisCache(QObject* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "testevaluations.h"
 #include "testtables.h"
 
+#include "analysis/bestplay.h"
 #include "analysis/drawtable.h"
 #include "analysis/holdanalysis.h"
 #include "table/gamedescription.h"
@@ -72,6 +73,8 @@ private slots:
     void holdsMatchEnumeration_data();
     void holdsMatchEnumeration();
     void equalHoldsFollowTheTieRule();
+    void equalHoldsGoToTheLowerVariance_data();
+    void equalHoldsGoToTheLowerVariance();
 };
 
 void TestHoldAnalysis::holdsMatchEnumeration_data()
@@ -160,6 +163,63 @@ void TestHoldAnalysis::equalHoldsFollowTheTieRule()
     QCOMPARE(holds[26].heldSlots, 0b00001);
     QCOMPARE(holds[30].heldSlots, 0b10000);
     QCOMPARE(holds[31].heldSlots, 0);
+}
+
+void TestHoldAnalysis::equalHoldsGoToTheLowerVariance_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate"); // nullptr: the game's own
+    QTest::addColumn<QList<int>>("pays");     // from code 1 up; empty: the game's
+    QTest::addColumn<Hand>("dealt");
+    QTest::addColumn<int>("calmer"); // held slots of the lower variance
+    QTest::addColumn<int>("wilder"); // held slots of as high a return, first in the tie order
+    QTest::addColumn<bool>("best");  // the two are the best holds
+
+    QTest::newRow("deuces: 20 29 before 49 20")
+        << Game::DeucesWild << Evaluation(nullptr) << QList<int>{} << Hand{49, 20, 29, 37, 23}
+        << 0b00110 << 0b00011 << false;
+    QTest::newRow("an odd paytable: slot 1 before slot 0, the best play")
+        << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks)
+        << QList<int>{0, 5, 2, 1, 2, 0, 4, 1, 5} << Hand{10, 17, 22, 29, 34} << 0b00010 << 0b00001
+        << true;
+}
+
+// Of two holds of the same return the one of lower variance comes first, although the tie
+// order alone would put the other first; the best play agrees.
+void TestHoldAnalysis::equalHoldsGoToTheLowerVariance()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    QFETCH(QList<int>, pays);
+    QFETCH(Hand, dealt);
+    QFETCH(int, calmer);
+    QFETCH(int, wilder);
+    QFETCH(bool, best);
+    const GameDescription& description = gameDescription(game);
+    const DrawTable& table =
+        tableFor(description.deckSize, evaluate ? evaluate : description.evaluate);
+    PayScale scale = PayScale::ofGame(description);
+    for (int code = 1; code <= pays.size(); ++code)
+        scale.perCode[code] = pays[code - 1] * PayScale::kUnit;
+
+    const std::array<HoldChoice, 32> holds = HoldAnalysis::rankHolds(table, scale, dealt);
+    const auto place = [&](int mask) {
+        return std::find_if(holds.begin(), holds.end(),
+                            [&](const HoldChoice& hold) { return hold.heldSlots == mask; }) -
+               holds.begin();
+    };
+    const HoldChoice& low = holds[place(calmer)];
+    const HoldChoice& high = holds[place(wilder)];
+    QCOMPARE(Wide(low.value) * high.draws, Wide(high.value) * low.draws);
+    QVERIFY(low.variance() < high.variance());
+    QVERIFY(HoldAnalysis::tiePosition(wilder) < HoldAnalysis::tiePosition(calmer));
+    QCOMPARE(place(calmer) + 1, place(wilder));
+    if (best) {
+        QCOMPARE(place(calmer), 0);
+        const BestPlay play(table, scale);
+        QCOMPARE(play.bestHold(dealt).heldSlots, calmer);
+        QCOMPARE(play.values(dealt).best, calmer);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHoldAnalysis)

@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 Q_DECLARE_METATYPE(Game)
@@ -45,6 +46,7 @@ private slots:
     void returnPlaysTheBestHoldOfEachDeal();
     void canonicalDealsCoverTheDeck_data();
     void canonicalDealsCoverTheDeck();
+    void workersGiveTheSameFigures();
 };
 
 void TestOptimalReturn::returnOfKnownGames_data()
@@ -53,31 +55,38 @@ void TestOptimalReturn::returnOfKnownGames_data()
     QTest::addColumn<Evaluation>("evaluate");
     QTest::addColumn<QList<int>>("pays");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("variance");     // -1: not known here
+    QTest::addColumn<double>("hitFrequency"); // -1: not known here
 
+    // A pay of 1 with chance p: variance p (1 - p), hits p.
+    const double joker = 10.0 / 53;
     QTest::newRow("the joker pays: 10/53")
         << Game::JokerWild << Evaluation(TestEvaluations::jokerHeld)
-        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << 10.0 / 53;
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << joker << joker * (1 - joker) << joker;
     // A whole return takes seconds in the sanitizer tree: one row there, all here.
 #ifdef NDEBUG
     const double noAce = double(binomial(48, 5)) / binomial(52, 5);
     const double noAceDrawn = double(binomial(43, 5)) / binomial(47, 5);
+    const double ace = 1 - noAce * noAceDrawn;
     QTest::newRow("an Ace pays: discard all without one")
         << Game::JacksOrBetter << Evaluation(TestEvaluations::aceHeld)
-        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << 1 - noAce * noAceDrawn;
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << ace << ace * (1 - ace) << ace;
+    // With the joker 2 and a chest of 3 ... 30: a mean square of 4 + 4 * 16.5 + 346.5.
     QTest::newRow("the joker earns the Treasure Hunt: 10/53 of 2 + 16.5")
         << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld)
-        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 2} << 10.0 / 53 * 18.5;
-    // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439%, and the
-    // "full pay" Deuces Wild table 100.7620%.
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 2} << joker * 18.5
+        << joker * 416.5 - joker * 18.5 * joker * 18.5 << joker;
+    // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439% with a
+    // variance of 19.5147, and the "full pay" Deuces Wild table 100.7620%.
     QTest::newRow("jacks 9/6, royal 800, test classifier")
         << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks)
-        << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 0.995439;
+        << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 0.995439 << 19.5147 << -1.0;
     QTest::newRow("jacks 9/6, royal 800, own evaluation")
         << Game::JacksOrBetter << Evaluation(nullptr) << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1}
-        << 0.995439;
+        << 0.995439 << 19.5147 << -1.0;
     QTest::newRow("deuces full pay, own evaluation")
         << Game::DeucesWild << Evaluation(nullptr) << QList<int>{800, 200, 25, 15, 9, 5, 3, 2, 2, 1}
-        << 1.007620;
+        << 1.007620 << -1.0 << -1.0;
 #endif
 }
 
@@ -88,6 +97,8 @@ void TestOptimalReturn::returnOfKnownGames()
     QFETCH(Evaluation, evaluate);
     QFETCH(QList<int>, pays);
     QFETCH(double, expected);
+    QFETCH(double, variance);
+    QFETCH(double, hitFrequency);
     const GameDescription& description = gameDescription(game);
     if (!evaluate)
         evaluate = description.evaluate;
@@ -108,6 +119,15 @@ void TestOptimalReturn::returnOfKnownGames()
     }
     QVERIFY(std::abs(probabilities - 1) < 1e-12);
     QVERIFY(std::abs(contributions - figures.returnToPlayer()) < 1e-12);
+    if (variance >= 0) {
+        const double published = tolerance > 1e-12 ? 5e-5 : 1e-12;
+        QVERIFY2(std::abs(figures.variance() - variance) < published,
+                 qPrintable(QString::number(figures.variance(), 'f', 12)));
+        QCOMPARE(figures.standardDeviation(), std::sqrt(figures.variance()));
+    }
+    if (hitFrequency >= 0)
+        QVERIFY2(std::abs(figures.hitFrequency() - hitFrequency) < 1e-12,
+                 qPrintable(QString::number(figures.hitFrequency(), 'f', 12)));
 }
 
 void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal_data()
@@ -162,12 +182,16 @@ void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
     if (tag != "jacks" && tag != "treasure")
         return;
     long double sum = 0;
+    long double squares = 0;
     SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
         const HoldChoice ranked = HoldAnalysis::bestHold(table, pays, set.cards);
         sum += static_cast<long double>(ranked.value) / ranked.draws / PayScale::kUnit * orbit;
+        squares += static_cast<long double>(ranked.squares) / ranked.draws / 1e6L * orbit;
     });
     const OptimalReturn figures(table, pays);
-    QVERIFY(std::abs(double(sum / figures.deals()) - figures.returnToPlayer()) < 1e-12);
+    const long double mean = sum / figures.deals();
+    QVERIFY(std::abs(double(mean) - figures.returnToPlayer()) < 1e-12);
+    QVERIFY(std::abs(double(squares / figures.deals() - mean * mean) - figures.variance()) < 1e-9);
 #endif
 }
 
@@ -214,6 +238,35 @@ void TestOptimalReturn::canonicalDealsCoverTheDeck()
     QCOMPARE(covered, binomial(deckSize, size));
     QVERIFY(allCanonical);
     QVERIFY(orbitsRight);
+}
+
+// A table and a return shared out among workers are those of one worker, to the last bit.
+void TestOptimalReturn::workersGiveTheSameFigures()
+{
+    const GameDescription& game = gameDescription(Game::TreasureTrips);
+    const DrawTable& alone = tableFor(game.deckSize, game.evaluate);
+    const DrawTable shared(game.deckSize, game.evaluate, 5);
+    QCOMPARE(shared.classes().size(), alone.classes().size());
+    bool same = true;
+    for (std::int64_t index = 0; index < alone.subsetIndex().offset(5); ++index)
+        same = same && shared.classCounts(index).n == alone.classCounts(index).n;
+    QVERIFY(same);
+
+    const PayScale pays = PayScale::ofGame(game);
+    const OptimalReturn one(alone, pays, 1);
+    const OptimalReturn several(shared, pays, 7);
+    QCOMPARE(several.deals(), one.deals());
+    QCOMPARE(several.distinctDeals(), one.distinctDeals());
+    // Bit for bit, not within a tolerance.
+    std::vector<double> figures = {one.returnToPlayer(), one.variance(), one.hitFrequency(),
+                                   one.treasureProbability()};
+    std::vector<double> shares = {several.returnToPlayer(), several.variance(),
+                                  several.hitFrequency(), several.treasureProbability()};
+    for (int code = 0; code <= game.highestCode; ++code) {
+        figures.push_back(one.probability(code));
+        shares.push_back(several.probability(code));
+    }
+    QVERIFY(figures == shares);
 }
 
 QTEST_GUILESS_MAIN(TestOptimalReturn)

@@ -86,7 +86,9 @@ private slots:
         QSet<QString> names;
         for (CardCode code = 0; code < Card::kJoker; ++code) {
             const Suit suit = suitOfIndex(Card::suitOf(code));
-            QVERIFY(shortCardName(code).endsWith(suitSymbol(suit)));
+            const std::string_view symbol = suitSymbol(suit);
+            QVERIFY(shortCardName(code).endsWith(
+                QString::fromUtf8(symbol.data(), qsizetype(symbol.size()))));
             QVERIFY(cardName(code).endsWith(suitName(suit)));
             names.insert(shortCardName(code));
         }

@@ -466,14 +466,15 @@ private slots:
         QCOMPARE(menu->findChild<QLabel*>("Panels(4)")->text(), QStringLiteral("Coach On"));
     }
 
-    // Each draw table is built once in the background and kept while its game is played;
-    // another game's pushes it out, to keep within the memory budget, while the paytables'
-    // returns stay known.
+    // Each draw table is built once in the background and kept for the last two games
+    // asked for; a third game's pushes out the oldest, to keep within the memory budget,
+    // while the paytables' returns stay known.
     void analysisBuiltOnceAndKept()
     {
         AnalysisCache cache;
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         const GameDescription& deuces = gameDescription(Game::DeucesWild);
+        const GameDescription& joker = gameDescription(Game::JokerWild);
         QVERIFY(!cache.drawTable(jacks));
         QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(jacks) != nullptr, kBuilt);
         const std::shared_ptr<const DrawTable> built = cache.drawTable(jacks);
@@ -482,11 +483,17 @@ private slots:
         QCOMPARE(QString::number(*cache.paytableReturn(jacks) * 100, 'f', 4), "96.6104");
 
         QVERIFY(!cache.drawTable(deuces));
-        QCOMPARE(cache.tablesHeld(), 1u);
         QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(deuces).has_value(), kBuilt);
         QCOMPARE(QString::number(*cache.paytableReturn(deuces) * 100, 'f', 4), "94.9885");
-        QVERIFY(cache.paytableReturn(jacks).has_value());
-        QCOMPARE(cache.tablesHeld(), 1u);
+        QCOMPARE(cache.drawTable(jacks), built); // still kept: no second build
+        QCOMPARE(cache.tablesHeld(), 2u);
+
+        QVERIFY(!cache.drawTable(joker));
+        QCOMPARE(cache.tablesHeld(), 2u);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(joker) != nullptr, kBuilt);
+        QVERIFY(cache.drawTable(jacks) != nullptr); // the deuces' table went
+        QVERIFY(!cache.drawTable(deuces));
+        QVERIFY(cache.paytableReturn(deuces).has_value());
     }
 
     // The program loads the coach from the module beside it.

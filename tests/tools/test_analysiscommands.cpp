@@ -1,9 +1,12 @@
-// The hold and rtp commands as a user calls them: the words, the lines they print and the
-// refusal of bad input.
+// The hold, rtp and risk commands as a user calls them: the words and input lines, the
+// lines and JSON they print, and the refusal of bad input.
 
 #include "tools/vpcalc/analysiscommands.h"
 #include "tools/vpcalc/analysisoptions.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -16,12 +19,13 @@ struct Run
     QString err;
 };
 
-Run run(int (*command)(const QStringList&, QTextStream&, QTextStream&, QTextStream&),
-        const QStringList& args)
+using Command = int (*)(const QStringList&, QTextStream&, QTextStream&, QTextStream&);
+
+Run run(Command command, const QStringList& args, const QString& input = {})
 {
     Run result;
-    QString input;
-    QTextStream in(&input);
+    QString text = input;
+    QTextStream in(&text);
     QTextStream out(&result.out);
     QTextStream err(&result.err);
     result.status = command(args, in, out, err);
@@ -30,7 +34,23 @@ Run run(int (*command)(const QStringList&, QTextStream&, QTextStream&, QTextStre
     return result;
 }
 
+QStringList lines(const QString& text)
+{
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+
+QJsonObject jsonOf(const QString& line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning("not a JSON object: %s", qPrintable(line));
+    return document.object();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Command)
 
 class TestAnalysisCommands : public QObject
 {
@@ -42,48 +62,83 @@ private slots:
     void paysListsCodesFromTheTop_data();
     void paysListsCodesFromTheTop();
     void holdPrintsEveryHoldBestFirst();
+    void cardsAsPlayersWriteThem();
+    void batchAnswersEachGoodLine();
+    void batchRefusesBadLines_data();
+    void batchRefusesBadLines();
+    void jsonCarriesTheFigures();
     void rtpPrintsReturnAndTable();
+    void riskPrintsTheBankrollsFate();
     void helpExplainsTheOutput();
 };
 
 void TestAnalysisCommands::badInputIsRefused_data()
 {
-    QTest::addColumn<bool>("rtp");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<QStringList>("args");
 
     const QString hand = "0 13 26 39 5";
-    const auto hold = [&](const QString& words) { return words.split(' '); };
-    QTest::newRow("no game") << false << QStringList{};
-    QTest::newRow("unknown game") << false << hold("poker " + hand);
-    QTest::newRow("four cards") << false << hold("jacks 0 13 26 39");
-    QTest::newRow("six cards") << false << hold("jacks " + hand + " 7");
-    QTest::newRow("a card twice") << false << hold("jacks 0 13 26 13 5");
-    QTest::newRow("the joker in a 52-card game") << false << hold("deuces 0 13 26 39 52");
-    QTest::newRow("beyond the joker") << false << hold("joker 0 13 26 39 53");
-    QTest::newRow("negative card") << false << hold("jacks 0 13 26 39 -5");
-    QTest::newRow("card by name") << false << hold("jacks 0 13 26 39 Ace");
-    QTest::newRow("unknown option") << false << hold("jacks " + hand + " --fast");
-    QTest::newRow("--pays without a list") << false << hold("jacks " + hand + " --pays");
+    const auto words = [&](const QString& text) { return text.split(' '); };
+    const Command hold = runHold;
+    const Command rtp = runRtp;
+    const Command risk = runRisk;
+    QTest::newRow("no game") << hold << QStringList{};
+    QTest::newRow("unknown game") << hold << words("poker " + hand);
+    QTest::newRow("four cards") << hold << words("jacks 0 13 26 39");
+    QTest::newRow("six cards") << hold << words("jacks " + hand + " 7");
+    QTest::newRow("a card twice") << hold << words("jacks 0 13 26 13 5");
+    QTest::newRow("a card twice by name") << hold << words("jacks Qh 13 qh 2c 3d");
+    QTest::newRow("a card by name and by code") << hold << words("jacks Ah 13 2c 3d 4s");
+    QTest::newRow("the joker in a 52-card game") << hold << words("deuces 0 13 26 39 52");
+    QTest::newRow("the joker by name in a 52-card game") << hold << words("jacks 0 13 26 39 Jk");
+    QTest::newRow("beyond the joker") << hold << words("joker 0 13 26 39 53");
+    QTest::newRow("negative card") << hold << words("jacks 0 13 26 39 -5");
+    QTest::newRow("card in words") << hold << words("jacks 0 13 26 39 Ace");
+    QTest::newRow("unknown option") << hold << words("jacks " + hand + " --fast");
+    QTest::newRow("--pays without a list") << hold << words("jacks " + hand + " --pays");
+    QTest::newRow("--cards long") << hold << words("jacks " + hand + " --cards long");
+    QTest::newRow("--threads 0") << hold << words("jacks " + hand + " --threads 0");
+    QTest::newRow("--threads 10000") << hold << words("jacks " + hand + " --threads 10000");
+    QTest::newRow("--threads not a number") << hold << words("jacks " + hand + " --threads=many");
+    QTest::newRow("hold takes no bankroll") << hold << words("jacks " + hand + " --bankroll 10");
     QTest::newRow("eight multipliers for nine codes")
-        << false << hold("jacks " + hand + " --pays 250,50,25,9,6,4,3,2");
+        << hold << words("jacks " + hand + " --pays 250,50,25,9,6,4,3,2");
     QTest::newRow("deuces needs ten multipliers")
-        << true << hold("deuces --pays 250,200,25,16,12,4,3,2,1");
-    QTest::newRow("negative multiplier") << true << hold("jacks --pays 250,50,25,9,6,4,3,2,-1");
-    QTest::newRow("non-numeric multiplier") << true << hold("jacks --pays 250,50,25,9,6,4,3,x,1");
-    QTest::newRow("empty multiplier") << true << hold("jacks --pays 250,,25,9,6,4,3,2,1");
-    QTest::newRow("four decimals") << true << hold("jacks --pays 250,50,25,9,6,4,3,2,1.2345");
-    QTest::newRow("exponent") << true << hold("jacks --pays 2e2,50,25,9,6,4,3,2,1");
-    QTest::newRow("above a million") << true << hold("jacks --pays 1000001,50,25,9,6,4,3,2,1");
-    QTest::newRow("rtp takes no cards") << true << hold("jacks 0");
-    QTest::newRow("rtp without a game") << true << QStringList{};
+        << rtp << words("deuces --pays 250,200,25,16,12,4,3,2,1");
+    QTest::newRow("negative multiplier") << rtp << words("jacks --pays 250,50,25,9,6,4,3,2,-1");
+    QTest::newRow("non-numeric multiplier") << rtp << words("jacks --pays 250,50,25,9,6,4,3,x,1");
+    QTest::newRow("empty multiplier") << rtp << words("jacks --pays 250,,25,9,6,4,3,2,1");
+    QTest::newRow("four decimals") << rtp << words("jacks --pays 250,50,25,9,6,4,3,2,1.2345");
+    QTest::newRow("exponent") << rtp << words("jacks --pays 2e2,50,25,9,6,4,3,2,1");
+    QTest::newRow("above a million") << rtp << words("jacks --pays 1000001,50,25,9,6,4,3,2,1");
+    QTest::newRow("rtp takes no cards") << rtp << words("jacks 0");
+    QTest::newRow("rtp prints no cards") << rtp << words("jacks --cards short");
+    QTest::newRow("rtp without a game") << rtp << QStringList{};
+    QTest::newRow("--bankroll 0") << risk << words("jacks --bankroll 0 --hands 10");
+    QTest::newRow("--bankroll negative") << risk << words("jacks --bankroll -5 --hands 10");
+    QTest::newRow("--bankroll non-numeric") << risk << words("jacks --bankroll ten --hands 10");
+    QTest::newRow("--bankroll 1e9") << risk << words("jacks --bankroll 1e9 --hands 10");
+    QTest::newRow("--bankroll above 100000") << risk << words("jacks --bankroll 100001 --hands 10");
+    QTest::newRow("--bankroll without a value") << risk << words("jacks --hands 10 --bankroll");
+    QTest::newRow("--hands 0") << risk << words("jacks --bankroll 10 --hands 0");
+    QTest::newRow("--hands above 100000") << risk << words("jacks --bankroll 10 --hands=100001");
+    QTest::newRow("no --bankroll") << risk << words("jacks --hands 10");
+    QTest::newRow("no --hands") << risk << words("jacks --bankroll 10");
+    QTest::newRow("--threads 0 for risk")
+        << risk << words("jacks --bankroll 10 --hands 10 --threads 0");
+    QTest::newRow("a fraction of a bet")
+        << risk << words("jacks --bankroll 10 --hands 10 --pays 250,50,25,9,6,4,3,2,1.5");
+    QTest::newRow("a pay beyond the risk table")
+        << risk << words("jacks --bankroll 10 --hands 10 --pays 20000,50,25,9,6,4,3,2,1");
+    QTest::newRow("risk takes no cards") << risk << words("jacks 0 --bankroll 10 --hands 10");
 }
 
 // Exit status 2, one line on stderr, nothing on stdout.
 void TestAnalysisCommands::badInputIsRefused()
 {
-    QFETCH(bool, rtp);
+    QFETCH(Command, command);
     QFETCH(QStringList, args);
-    const Run result = run(rtp ? runRtp : runHold, args);
+    const Run result = run(command, args);
     QCOMPARE(result.status, 2);
     QVERIFY(result.out.isEmpty());
     QCOMPARE(result.err.count('\n'), 1);
@@ -171,18 +226,239 @@ void TestAnalysisCommands::holdPrintsEveryHoldBestFirst()
     QVERIFY(lines[0].endsWith("T:1.000000"));
 }
 
+// Names and codes mix freely and name the same cards; --cards short prints names.
+void TestAnalysisCommands::cardsAsPlayersWriteThem()
+{
+    const Run codes = run(runHold, {"jacks", "13", "25", "24", "23", "22"});
+    QCOMPARE(codes.status, 0);
+    for (const QStringList& written : {QStringList{"jacks", "Ah", "Kh", "Qh", "Jh", "Th"},
+                                       QStringList{"jacks", "ah", "KH", "24", "J\u2665", "10h"}}) {
+        const Run names = run(runHold, written);
+        QCOMPARE(names.err, QString());
+        QCOMPARE(names.out, codes.out);
+    }
+    const Run named = run(runHold, {"joker", "Jk", "As", "Ah", "7c", "2d", "--cards", "short"});
+    QCOMPARE(named.status, 0);
+    // Keep the joker and the two Aces: three of a kind.
+    QVERIFY2(named.out.startsWith("Jk As Ah\t"), qPrintable(named.out.left(60)));
+    QVERIFY(named.out.contains("\n-\t"));
+}
+
+// One answer per good line, in order: the five cards, the best hold's slots and return,
+// and with held slots their return and the cost. Each agrees with hold for the one hand.
+void TestAnalysisCommands::batchAnswersEachGoodLine()
+{
+    const QString input = "0 13 26 9 10\n"
+                          "\n"
+                          "Ah Kh Qh Jh 2c\t0 1 2 3\n"
+                          "  20 9 25 41 3\t-\r\n"
+                          "20 9 25 41 3\t4";
+    const Run result = run(runHold, {"jacks", "-", "--threads", "2"}, input);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QStringList answers = lines(result.out);
+    QCOMPARE(answers.size(), 4);
+    // Three Aces: keep them.
+    QVERIFY2(answers[0].startsWith("0 13 26 9 10\t0 1 2\t4."), qPrintable(answers[0]));
+    QCOMPARE(answers[0].count('\t'), 2);
+    // Four to a royal: the best play, played; nothing lost.
+    const QStringList royal = answers[1].split('\t');
+    QCOMPARE(royal.size(), 5);
+    QCOMPARE(royal[0], QString("13 25 24 23 27"));
+    QCOMPARE(royal[1], QString("0 1 2 3"));
+    QCOMPARE(royal[3], royal[2]);
+    QCOMPARE(royal[4], QString("0.000000"));
+
+    // The same hand with nothing held, then with slot 4 held: against hold's table.
+    const QStringList table = lines(run(runHold, {"jacks", "20", "9", "25", "41", "3"}).out);
+    const auto returnOf = [&](const QString& held) {
+        for (const QString& row : table) {
+            if (row.section('\t', 0, 0) == held)
+                return row.section('\t', 1, 1);
+        }
+        return QString();
+    };
+    const QString bestHeld = table.first().section('\t', 0, 0);
+    for (int i : {2, 3}) {
+        const QStringList fields = answers[i].split('\t');
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields[2], table.first().section('\t', 1, 1));
+        QCOMPARE(fields[3], returnOf(i == 2 ? "-" : "3"));
+        QVERIFY(std::abs(fields[4].toDouble() - (fields[2].toDouble() - fields[3].toDouble())) <
+                1.5e-6);
+    }
+    QStringList bestCards;
+    for (const QString& slot : answers[2].section('\t', 1, 1).split(' '))
+        bestCards << QString("20 9 25 41 3").split(' ')[slot.toInt()];
+    QCOMPARE(bestCards.join(' '), bestHeld);
+}
+
+void TestAnalysisCommands::batchRefusesBadLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("four cards") << "0 1 2 3"
+                                << "expected 5 cards, got 4";
+    QTest::newRow("four cards and held slots") << "0 1 2 3\t0"
+                                               << "expected 5 cards, got 4";
+    QTest::newRow("a card twice") << "0 1 2 3 1"
+                                  << "card code 1 is given twice";
+    QTest::newRow("a card twice, by name and code") << "As 1 2 3 0"
+                                                    << "card code 0 is given twice";
+    QTest::newRow("a slot out of range") << "0 1 2 3 4\t0 5"
+                                         << "held slot \"5\" is not one of 0 to 4";
+    QTest::newRow("a negative slot") << "0 1 2 3 4\t-1"
+                                     << "held slot \"-1\" is not one of 0 to 4";
+    QTest::newRow("a slot twice") << "0 1 2 3 4\t2 2"
+                                  << "held slot 2 is given twice";
+    QTest::newRow("more fields") << "0 1 2 3 4\t0\t1"
+                                 << "got more tabs";
+    QTest::newRow("a NUL byte in a card")
+        << QString::fromLatin1("0 1 2\0x 3 4", 11) << "\"2\\x00x\" is not a card";
+    QTest::newRow("a byte outside the notation") << "0 1 2 3 4\u00e9"
+                                                 << "\"4\\xc3\\xa9\" is not a card";
+    QTest::newRow("a line over 4 KB") << "0 1 2 3 4" + QString(5000, ' ') + "x"
+                                      << "longer than 4096 bytes";
+}
+
+// A bad line gets one message naming its number, the lines around it are answered, and
+// the exit status is 2.
+void TestAnalysisCommands::batchRefusesBadLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    const QString input = "0 13 26 9 10\n" + line + "\nAh Kh Qh Jh 2c\n";
+    const Run result = run(runHold, {"jacks", "-"}, input);
+    QCOMPARE(result.status, 2);
+    const QStringList answers = lines(result.out);
+    QCOMPARE(answers.size(), 2);
+    QVERIFY(answers[0].startsWith("0 13 26 9 10\t"));
+    QVERIFY(answers[1].startsWith("13 25 24 23 27\t"));
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY2(result.err.startsWith("hold: line 2: ") && result.err.contains(message),
+             qPrintable(result.err));
+}
+
+// --json: the same figures, parsed back with Qt's JSON classes.
+void TestAnalysisCommands::jsonCarriesTheFigures()
+{
+    const QStringList hand = {"treasure", "40", "2", "52", "15", "7"};
+    const QStringList text = lines(run(runHold, hand).out);
+    const Run single = run(runHold, hand + QStringList{"--json", "--cards", "short"});
+    QCOMPARE(single.status, 0);
+    QCOMPARE(single.out.count('\n'), 1);
+    const QJsonObject object = jsonOf(single.out.trimmed());
+    QCOMPARE(object["game"].toString(), QString("treasure"));
+    QCOMPARE(object["cards"].toArray().first().toString(), QString("2d"));
+    const QJsonArray holds = object["holds"].toArray();
+    QCOMPARE(holds.size(), 32);
+    for (int i = 0; i < 32; ++i) {
+        const QJsonObject hold = holds[i].toObject();
+        QCOMPARE(QString::number(hold["return"].toDouble(), 'f', 6), text[i].section('\t', 1, 1));
+        double sum = 0;
+        for (const QJsonValue& probability : hold["probabilities"].toObject())
+            sum += probability.toDouble();
+        QVERIFY(std::abs(sum - 1) < 1e-12);
+        QVERIFY(hold["variance"].toDouble() >= 0);
+        QVERIFY(hold.contains("treasureHunt"));
+    }
+    const QJsonObject first = holds.first().toObject();
+    QCOMPARE(first["slots"].toArray(), (QJsonArray{1, 2, 3}));
+    QCOMPARE(first["held"].toArray(), (QJsonArray{"3s", "Jk", "3h"}));
+    QCOMPARE(first["treasureHunt"].toDouble(), 1.0);
+
+    const Run batch =
+        run(runHold, {"jacks", "-", "--json"}, "0 13 26 9 10\nAh Kh Qh Jh 2c\t0 1 2 4\n");
+    const QStringList objects = lines(batch.out);
+    QCOMPARE(objects.size(), 2);
+    const QJsonObject played = jsonOf(objects[1]);
+    QCOMPARE(played["line"].toInt(), 2);
+    QCOMPARE(played["cards"].toArray(), (QJsonArray{13, 25, 24, 23, 27}));
+    QCOMPARE(played["best"].toObject()["slots"].toArray(), (QJsonArray{0, 1, 2, 3}));
+    QCOMPARE(played["played"].toObject()["slots"].toArray(), (QJsonArray{0, 1, 2, 4}));
+    QCOMPARE(played["cost"].toDouble(), played["best"].toObject()["return"].toDouble() -
+                                            played["played"].toObject()["return"].toDouble());
+    QVERIFY(!jsonOf(objects[0]).contains("played"));
+
+#ifdef NDEBUG
+    const QStringList table = lines(run(runRtp, {"treasure"}).out);
+    const QJsonObject figures = jsonOf(run(runRtp, {"treasure", "--json"}).out.trimmed());
+    QCOMPARE(QString::number(figures["returnToPlayer"].toDouble() * 100, 'f', 4),
+             QString("103.7497"));
+    QCOMPARE("variance: " + QString::number(figures["variance"].toDouble(), 'f', 4), table[1]);
+    QCOMPARE("hit frequency: " + QString::number(figures["hitFrequency"].toDouble() * 100, 'f', 4) +
+                 "%",
+             table[3]);
+    QCOMPARE(figures["deals"].toInteger(), 2869685);
+    const QJsonArray rows = figures["hands"].toArray();
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.first().toObject()["name"].toString(), QString("Five of a Kind"));
+    QCOMPARE(rows.first().toObject()["cycle"].toInteger(), table[6].section(' ', -1).toLongLong());
+    QVERIFY(figures["treasureHunt"].toObject()["probability"].toDouble() > 0.02);
+#endif
+}
+
+// After the return: variance, standard deviation and hit frequency; the table's last column
+// is the cycle, one hand in how many. The 9/6 table's variance is the published 19.5147.
 void TestAnalysisCommands::rtpPrintsReturnAndTable()
 {
 #ifndef NDEBUG
     QSKIP("a whole return takes long without optimisation; checked in optimised builds");
 #endif
-    const Run result = run(runRtp, {"jacks", "--pays", "800,50,25,9,6,4,3,2,1"});
+    const Run result = run(runRtp, {"jacks", "--pays", "800,50,25,9,6,4,3,2,1", "--threads", "3"});
     QCOMPARE(result.status, 0);
-    const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines[0].contains("99.5439%"), qPrintable(lines[0]));
-    QCOMPARE(lines.size(), 3 + 10);
-    QVERIFY(lines[3].contains("Royal Flush"));
-    QVERIFY(lines.last().contains("No win"));
+    const QStringList rows = lines(result.out);
+    QCOMPARE(rows.size(), 6 + 10);
+    QVERIFY2(rows[0].contains("99.5439%"), qPrintable(rows[0]));
+    QCOMPARE(rows[1], QString("variance: 19.5147"));
+    QCOMPARE(rows[2], QString("standard deviation: 4.4175"));
+    QVERIFY2(QRegularExpression("^hit frequency: 45\\.\\d{4}%$").match(rows[3]).hasMatch(),
+             qPrintable(rows[3]));
+    QVERIFY(rows[5].endsWith("share        1 in"));
+    QVERIFY(rows[6].contains("Royal Flush"));
+    const QStringList royal = rows[6].split(' ', Qt::SkipEmptyParts);
+    const double probability = royal[royal.size() - 4].toDouble();
+    // The probability printed is rounded to ten decimals.
+    QVERIFY(std::abs(royal.last().toDouble() * probability - 1) < 1e-4);
+    QVERIFY(rows.last().contains("No win"));
+
+    // Any number of threads, the same figures.
+    const Run alone = run(runRtp, {"jacks", "--pays", "800,50,25,9,6,4,3,2,1", "--threads", "1"});
+    QCOMPARE(alone.out, result.out);
+}
+
+void TestAnalysisCommands::riskPrintsTheBankrollsFate()
+{
+    const Run result = run(runRisk, {"jacks", "--bankroll", "20", "--hands", "100"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    const QStringList rows = lines(result.out);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[0], QString("Jacks or Better: 100 hands from a bankroll of 20 bets under the "
+                              "best play"));
+    const QRegularExpression percent(
+        "^(losing the bankroll|ahead after the hands): (\\d+\\.\\d{4})%$");
+    QVERIFY2(percent.match(rows[1]).hasMatch(), qPrintable(rows[1]));
+    QVERIFY2(percent.match(rows[2]).hasMatch(), qPrintable(rows[2]));
+    const QRegularExpression bets("^ending bankroll, (5th|50th|95th) percentile: (\\d+) bets$");
+    QList<int> percentiles;
+    for (int i = 3; i < 6; ++i) {
+        const QRegularExpressionMatch match = bets.match(rows[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(rows[i]));
+        percentiles.append(match.captured(2).toInt());
+    }
+    QVERIFY(percentiles[0] <= percentiles[1] && percentiles[1] <= percentiles[2]);
+
+    const Run json = run(runRisk, {"jacks", "--bankroll=20", "--hands=100", "--json"});
+    const QJsonObject object = jsonOf(json.out.trimmed());
+    QCOMPARE(object["bankroll"].toInt(), 20);
+    QCOMPARE(object["hands"].toInt(), 100);
+    QCOMPARE(QString::number(object["ruin"].toDouble() * 100, 'f', 4) + "%",
+             rows[1].section(' ', -1));
+    QCOMPARE(QString::number(object["ahead"].toDouble() * 100, 'f', 4) + "%",
+             rows[2].section(' ', -1));
+    QCOMPARE(object["percentiles"].toObject()["50"].toInt(), percentiles[1]);
 }
 
 void TestAnalysisCommands::helpExplainsTheOutput()
@@ -190,11 +466,17 @@ void TestAnalysisCommands::helpExplainsTheOutput()
     const Run hold = run(runHold, {"--help"});
     QCOMPARE(hold.status, 0);
     QVERIFY(hold.out.contains("Double Up is a fair double-or-nothing"));
+    QVERIFY(hold.out.contains("the lower variance first"));
     QVERIFY(hold.out.contains("more cards held first"));
+    QVERIFY(hold.out.contains("hold GAME -"));
     QVERIFY(hold.out.contains("T:PROBABILITY"));
     const Run rtp = run(runRtp, {"jacks", "--help"});
     QCOMPARE(rtp.status, 0);
     QVERIFY(rtp.out.contains("--pays LIST"));
+    QVERIFY(rtp.out.contains("lower variance"));
+    const Run risk = run(runRisk, {"--help"});
+    QCOMPARE(risk.status, 0);
+    QVERIFY(risk.out.contains("--bankroll B"));
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisCommands)

@@ -1,6 +1,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 // vpcalc as a user runs it: arguments and standard input in, lines and exit status out.
 class TestVpcalc : public QObject
 {
@@ -13,9 +15,21 @@ class TestVpcalc : public QObject
         QString err;
     };
 
-    static Run run(const QStringList& args, const QByteArray& input = {})
+    enum class Output
+    {
+        Pipe,
+        Full,   // /dev/full: every write fails with "No space left on device"
+        Closed, // closed before vpcalc starts
+    };
+
+    static Run run(const QStringList& args, const QByteArray& input = {},
+                   Output output = Output::Pipe)
     {
         QProcess process;
+        if (output == Output::Full)
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        if (output == Output::Closed)
+            process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
         process.start(QStringLiteral(VPCALC_PATH), args);
         if (!process.waitForStarted())
             return {};
@@ -83,8 +97,7 @@ private slots:
                                      "8\tRoyal Flush\n"));
         const QStringList messages = result.err.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages[0].contains("line 2: expected 5 card codes, got 3"),
-                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains("line 2: expected 5 cards, got 3"), qPrintable(messages[0]));
         QVERIFY2(messages[1].contains("line 5: card code 0 is given twice"),
                  qPrintable(messages[1]));
         QCOMPARE(result.exitCode, 2);
@@ -108,11 +121,11 @@ private slots:
         QTest::newRow("repeated card") << QStringList{"eval", "jacks", "7", "2", "3", "7", "5"}
                                        << "card code 7 is given twice";
         QTest::newRow("four cards")
-            << QStringList{"eval", "jacks", "1", "2", "3", "4"} << "expected 5 card codes, got 4";
+            << QStringList{"eval", "jacks", "1", "2", "3", "4"} << "expected 5 cards, got 4";
         QTest::newRow("six cards") << QStringList{"eval", "jacks", "1", "2", "3", "4", "5", "6"}
-                                   << "expected 5 card codes, got 6";
-        QTest::newRow("not a number") << QStringList{"eval", "jacks", "1", "2", "x3", "4", "5"}
-                                      << "\"x3\" is not a card code";
+                                   << "expected 5 cards, got 6";
+        QTest::newRow("not a number")
+            << QStringList{"eval", "jacks", "1", "2", "x3", "4", "5"} << "\"x3\" is not a card";
         QTest::newRow("eval without a game") << QStringList{"eval"} << "missing the game";
         QTest::newRow("deals without a game") << QStringList{"deals"} << "expected just the game";
         QTest::newRow("deals of an unknown game")
@@ -182,6 +195,96 @@ private slots:
         const Run result = run({"--version"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QStringLiteral("vpcalc " VP_VERSION "\n"));
+    }
+
+    // A NUL byte, a byte outside the notation or a line over 4 KB is refused like any bad
+    // line, by its number, and the lines after it are read as usual.
+    void refusesBadInputLines_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("message");
+
+        const QStringList eval = {"eval", "jacks"};
+        const QStringList hold = {"hold", "jacks", "-"};
+        const QByteArray nul("0 1 2\0x 3 4", 11);
+        QTest::newRow("eval: a NUL byte in a card") << eval << nul << "\"2\\x00x\" is not a card";
+        QTest::newRow("hold: a NUL byte in a card") << hold << nul << "\"2\\x00x\" is not a card";
+        QTest::newRow("eval: a NUL byte after a card")
+            << eval << QByteArray("0 1 2 3 4\0", 10) << "\"4\\x00\" is not a card";
+        QTest::newRow("eval: a byte outside the notation")
+            << eval << QByteArray("0 1 2 3 \xff") << "\"\\xff\" is not a card";
+        QTest::newRow("eval: a line of a megabyte")
+            << eval << QByteArray(1 << 20, '7') << "line 2: longer than 4096 bytes";
+        QTest::newRow("hold: a line of a megabyte of cards")
+            << hold << QByteArray("0 1 2 3 4 ").repeated(100'000)
+            << "line 2: longer than 4096 bytes";
+    }
+    void refusesBadInputLines()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, message);
+        const Run result = run(args, "0 9 10 11 12\n" + line + "\n13 22 23 24 25\n");
+        QCOMPARE(result.exitCode, 2);
+        const QStringList answers = result.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(answers.size(), 2);
+        QVERIFY2(result.err.startsWith(args.first() == "eval" ? "vpcalc eval: line 2: "
+                                                              : "hold: line 2: "),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QCOMPARE(result.err.count('\n'), 1);
+        QVERIFY(!result.out.contains("Straight Flush"));
+    }
+
+    // Output that cannot be written: one line on stderr and exit status 1, for every command.
+    void reportsWriteErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QString>("message");
+
+        const QString full = "vpcalc: write error: No space left on device\n";
+        const QString closed = "vpcalc: write error: Bad file descriptor\n";
+        const QByteArray hands = QByteArray("0 9 10 11 12\n").repeated(3000);
+        struct Case
+        {
+            const char* name;
+            QStringList args;
+            QByteArray input;
+        };
+        QList<Case> cases = {
+            {"usage", {"--help"}, {}},
+            {"eval of a hand", {"eval", "jacks", "1", "2", "3", "4", "5"}, {}},
+            {"eval of many hands", {"eval", "jacks"}, hands},
+            {"hold of a hand", {"hold", "jacks", "As", "Ks", "Qs", "Js", "9h"}, {}},
+            {"hold of many hands", {"hold", "jacks", "-"}, hands},
+            {"hold in JSON", {"hold", "jacks", "-", "--json"}, hands},
+            {"rtp help", {"rtp", "jacks", "--help"}, {}},
+            {"risk help", {"risk", "--help"}, {}},
+        };
+        if (!countsAreTooSlow()) {
+            cases.append({"deals", {"deals", "jacks"}, {}});
+            cases.append({"rtp", {"rtp", "jacks"}, {}});
+            cases.append({"risk", {"risk", "jacks", "--bankroll", "10", "--hands", "10"}, {}});
+        }
+        for (const Case& c : cases) {
+            QTest::addRow("%s, a full disk", c.name)
+                << c.args << c.input << int(Output::Full) << full;
+            QTest::addRow("%s, stdout closed", c.name)
+                << c.args << c.input << int(Output::Closed) << closed;
+        }
+    }
+    void reportsWriteErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, output);
+        QFETCH(QString, message);
+        const Run result = run(args, input, Output(output));
+        QCOMPARE(result.err, message);
+        QCOMPARE(result.exitCode, 1);
     }
 
     // The analysis commands are reached through vpcalc and explain themselves.

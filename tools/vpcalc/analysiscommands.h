@@ -7,7 +7,10 @@
 // its figures to `out`, a one-line message to `err` on bad input, and returns the exit
 // status: 0, or 2 for bad input.
 
-// hold GAME C1 C2 C3 C4 C5 [--pays LIST]: the exact value of all 32 holds, best first.
+// hold GAME C1 C2 C3 C4 C5 [options]: the exact value of all 32 holds, best first;
+// hold GAME - [options]: the best hold of each hand on standard input.
 int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
-// rtp GAME [--pays LIST]: the exact return to player under the best play of every deal.
+// rtp GAME [options]: the exact return to player under the best play of every deal.
 int runRtp(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
+// risk GAME --bankroll B --hands N [options]: what N hands at the best play do to B bets.
+int runRisk(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);

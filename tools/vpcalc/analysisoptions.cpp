@@ -1,6 +1,8 @@
 #include "analysisoptions.h"
 #include "handarguments.h"
 
+#include "analysis/bankrollrisk.h"
+#include "analysis/workers.h"
 #include "table/gamedescription.h"
 
 #include <QRegularExpression>
@@ -54,32 +56,112 @@ std::optional<PayScale> parsePays(const GameDescription& game, const QString& li
     return scale;
 }
 
+// A whole number from 1 to `largest`, digits only.
+std::optional<int> count(const QString& text, int largest)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < 1 || value > largest)
+        return std::nullopt;
+    return value;
+}
+
+struct CountOption
+{
+    const char* name;
+    unsigned group;
+    int largest;
+    const char* unit;
+    int AnalysisOptions::*field;
+};
+
+constexpr std::array kCounts = {
+    CountOption{"--threads", AnalysisOptions::kThreads, AnalysisOptions::kMostThreads, "threads",
+                &AnalysisOptions::threads},
+    CountOption{"--bankroll", AnalysisOptions::kBankroll, BankrollRisk::kLargest, "bets",
+                &AnalysisOptions::bankroll},
+    CountOption{"--hands", AnalysisOptions::kBankroll, BankrollRisk::kLargest, "hands",
+                &AnalysisOptions::hands},
+};
+
 } // namespace
 
-bool AnalysisOptions::parse(const QStringList& args, QString* error)
+bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned accepted)
 {
     QStringList plain;
     QString paysList;
     bool paysGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
+    // "--name VALUE" or "--name=VALUE": the value, or nullopt (with the reason) when missing.
+    const auto valueOf = [&](qsizetype& i, const QString& name) -> std::optional<QString> {
+        const QString& arg = args[i];
+        if (arg.startsWith(name + QLatin1Char('=')))
+            return arg.mid(name.size() + 1);
+        if (i + 1 >= args.size()) {
+            *error = QStringLiteral("%1 needs a value").arg(name);
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    const auto named = [&](const QString& arg, const char* name) {
+        return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('='));
+    };
+    const auto refuse = [&](const QString& arg) {
+        *error = QStringLiteral("unknown option %1").arg(arg);
+        return false;
+    };
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             help = true;
             return true;
         }
-        if (arg == QLatin1String("--pays")) {
-            if (i + 1 >= args.size()) {
+        if (named(arg, "--pays")) {
+            if (!(accepted & kPays))
+                return refuse(arg);
+            const std::optional<QString> value = valueOf(i, QStringLiteral("--pays"));
+            if (!value) {
                 *error = QStringLiteral("--pays needs a comma-separated list of multipliers");
                 return false;
             }
-            paysList = args[++i];
+            paysList = *value;
             paysGiven = true;
-        } else if (arg.startsWith(QLatin1String("--pays="))) {
-            paysList = arg.mid(7);
-            paysGiven = true;
+        } else if (arg == QLatin1String("--json")) {
+            if (!(accepted & kJson))
+                return refuse(arg);
+            json = true;
+        } else if (named(arg, "--cards")) {
+            if (!(accepted & kCards))
+                return refuse(arg);
+            const std::optional<QString> value = valueOf(i, QStringLiteral("--cards"));
+            if (!value)
+                return false;
+            if (*value != QLatin1String("short") && *value != QLatin1String("codes")) {
+                *error = QStringLiteral("--cards takes short or codes, not \"%1\"").arg(*value);
+                return false;
+            }
+            shortCards = *value == QLatin1String("short");
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("unknown option %1").arg(arg);
-            return false;
+            const auto option =
+                std::find_if(kCounts.begin(), kCounts.end(),
+                             [&](const CountOption& o) { return named(arg, o.name); });
+            if (option == kCounts.end() || !(accepted & option->group))
+                return refuse(arg);
+            const QString name = QLatin1String(option->name);
+            const std::optional<QString> value = valueOf(i, name);
+            if (!value)
+                return false;
+            const std::optional<int> number = count(*value, option->largest);
+            if (!number) {
+                *error = QStringLiteral("%1 takes a whole number of %2 from 1 to %3, not %4")
+                             .arg(name, QLatin1String(option->unit))
+                             .arg(option->largest)
+                             .arg(HandArguments::quoted(value->toStdString()));
+                return false;
+            }
+            this->*(option->field) = *number;
         } else {
             plain.append(arg);
         }
@@ -92,6 +174,8 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error)
     if (!game)
         return false;
     words = plain.mid(1);
+    if (threads == 0)
+        threads = std::min(Workers::available(), kMostThreads);
     if (!paysGiven) {
         pays = PayScale::ofGame(*game);
         return true;

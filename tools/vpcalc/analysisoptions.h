@@ -7,15 +7,32 @@
 
 struct GameDescription;
 
-// The words of an analysis command: the game, the other plain words, and --pays.
+// The words of an analysis command: the game, the other plain words, and the options.
 struct AnalysisOptions
 {
+    // The options a command takes.
+    enum Accepted : unsigned
+    {
+        kPays = 1,      // --pays LIST
+        kJson = 2,      // --json
+        kCards = 4,     // --cards short|codes
+        kThreads = 8,   // --threads N
+        kBankroll = 16, // --bankroll B and --hands N
+    };
+    static constexpr unsigned kEvery = kPays | kJson | kCards | kThreads | kBankroll;
+    static constexpr int kMostThreads = 256;
+
     const GameDescription* game = nullptr;
     QStringList words; // after the game
     PayScale pays;
     bool help = false;
+    bool json = false;
+    bool shortCards = false; // --cards short: names such as Qh instead of codes
+    int threads = 0;         // workers; every core unless --threads says otherwise
+    int bankroll = 0;        // bets; 0 when not given
+    int hands = 0;           // 0 when not given
 
-    // False with a one-line reason in `error` for bad input. A --help anywhere sets
-    // `help` and ends the parsing.
-    bool parse(const QStringList& args, QString* error);
+    // False with a one-line reason in `error` for bad input, and for an option outside
+    // `accepted`. A --help anywhere sets `help` and ends the parsing.
+    bool parse(const QStringList& args, QString* error, unsigned accepted = kEvery);
 };

@@ -1,6 +1,12 @@
 #include "analysistext.h"
 
+#include "cards/cardnotation.h"
 #include "table/gamedescription.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 
 namespace AnalysisText {
 
@@ -14,6 +20,23 @@ QString paysHelp()
         "               Without it the game's own table is used.\n");
 }
 
+QString cardsHelp()
+{
+    return QStringLiteral(
+        "               A card is a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d, or\n"
+        "               \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure: Qh, 10s, "
+        "Jk; or its\n"
+        "               code 0 to 52: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit =\n"
+        "               code / 13 (0 s, 1 h, 2 c, 3 d), 52 the joker. Both forms may mix.\n");
+}
+
+QString threadsHelp()
+{
+    return QStringLiteral(
+        "  --threads N  share the work among N threads (1 to 256; every core by default);\n"
+        "               the figures are the same for any N\n");
+}
+
 QString codeName(const GameDescription& game, int code)
 {
     if (code == 0)
@@ -25,6 +48,84 @@ QString codeName(const GameDescription& game, int code)
     while (label.endsWith(QLatin1Char('.')))
         label.chop(1);
     return label;
+}
+
+QString cardText(CardCode card, bool shortCards)
+{
+    return shortCards ? CardNotation::shortText(card) : QString::number(card);
+}
+
+void appendCard(std::string& text, CardCode card, bool shortCards)
+{
+    if (shortCards) {
+        text += CardNotation::shortName(card);
+        return;
+    }
+    char digits[4];
+    const auto [end, ignored] = std::to_chars(digits, digits + sizeof digits, card);
+    text.append(digits, end);
+}
+
+QJsonValue cardJson(CardCode card, bool shortCards)
+{
+    if (shortCards)
+        return CardNotation::shortText(card);
+    return card;
+}
+
+QJsonArray slotsJson(int mask)
+{
+    QJsonArray array;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mask & (1 << slot))
+            array.append(slot);
+    }
+    return array;
+}
+
+void appendFixed(std::string& text, double value, int decimals)
+{
+    // value = m * 2^-shift exactly, so value * 10^decimals rounds by integer arithmetic
+    // alone. An exact half, rare as it is, goes to Qt, whose rule for it is its own, as do
+    // values outside the quick way's range.
+    static constexpr std::array<std::uint64_t, 7> kPowers = {1,     10,     100,    1000,
+                                                             10000, 100000, 1000000};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>(bits >> 52 & 0x7ff);
+    const bool quick = value >= 0 && value < 1e12 && exponent > 0 && decimals >= 0 && decimals <= 6;
+    __extension__ using Unsigned = unsigned __int128;
+    if (quick) {
+        const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1)
+                                                                                     << 52;
+        const int shift = 1075 - exponent; // at least 13 below 10^12
+        const Unsigned scaled = static_cast<Unsigned>(mantissa) * kPowers[decimals];
+        Unsigned rounded = 0;
+        bool half = false;
+        if (shift < 128) {
+            const Unsigned unit = static_cast<Unsigned>(1) << shift;
+            const Unsigned rest = scaled & (unit - 1);
+            rounded = (scaled >> shift) + (rest > unit / 2 ? 1 : 0);
+            half = rest == unit / 2;
+        }
+        if (!half) {
+            // Below 10^18: 64 bits from here on.
+            const auto digitsOf = static_cast<std::uint64_t>(rounded);
+            const std::uint64_t whole = digitsOf / kPowers[decimals];
+            const std::uint64_t fraction = digitsOf % kPowers[decimals];
+            char digits[32];
+            auto [end, ignored] = std::to_chars(digits, digits + sizeof digits, whole);
+            text.append(digits, end);
+            if (decimals > 0) {
+                text += '.';
+                text.append(static_cast<std::size_t>(decimals), '0');
+                std::size_t at = text.size();
+                for (std::uint64_t rest = fraction; rest > 0; rest /= 10)
+                    text[--at] = static_cast<char>('0' + rest % 10);
+            }
+            return;
+        }
+    }
+    text += QString::number(value, 'f', decimals).toStdString();
 }
 
 } // namespace AnalysisText

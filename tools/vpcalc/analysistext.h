@@ -1,6 +1,11 @@
 #pragma once
 
+#include "cards/card.h"
+
+#include <QJsonArray>
 #include <QString>
+
+#include <string>
 
 struct GameDescription;
 
@@ -9,8 +14,22 @@ namespace AnalysisText {
 
 // What --pays takes, for the help texts.
 QString paysHelp();
+// How cards are written, for the help texts.
+QString cardsHelp();
+// --threads, for the help texts.
+QString threadsHelp();
 // The name of a result code in the analysis tables: the paytable row's label without its
 // dots, or the result text where a row pays two codes; "No win" for 0.
 QString codeName(const GameDescription& game, int code);
+
+// A card as printed: its code, or with --cards short its name ("Qh").
+QString cardText(CardCode card, bool shortCards);
+void appendCard(std::string& text, CardCode card, bool shortCards);
+// A card in JSON: its code, or with --cards short its name.
+QJsonValue cardJson(CardCode card, bool shortCards);
+// The slots of a mask as a JSON array.
+QJsonArray slotsJson(int mask);
+// `value` with `decimals` decimals, as QString::number(value, 'f', decimals) writes it.
+void appendFixed(std::string& text, double value, int decimals);
 
 } // namespace AnalysisText

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "handarguments.h"
+#include "linereader.h"
 
 #include "cards/handresult.h"
 #include "table/gamedescription.h"
@@ -46,19 +47,27 @@ int runEval(const QStringList& args, QTextStream& in, QTextStream& out, QTextStr
 
     // One hand per line; a bad line is reported and the rest still evaluated.
     int status = 0;
-    int lineNumber = 0;
-    QString line;
-    while (in.readLineInto(&line)) {
-        ++lineNumber;
-        if (line.trimmed().isEmpty())
+    LineReader reader(in, [&] { out.flush(); });
+    LineReader::Line line;
+    while (reader.next(line)) {
+        if (line.tooLong) {
+            err << "vpcalc eval: line " << line.number << ": longer than "
+                << LineReader::kLongestLine << " bytes\n";
+            status = kBadArguments;
             continue;
-        const std::optional<Hand> hand = parseHandLine(line, *game, error);
+        }
+        const Words words = splitWords(std::string_view(line.text.data(), line.text.size()));
+        if (words.count == 0)
+            continue;
+        const std::optional<Hand> hand = parseHand(words, *game, error);
         if (!hand) {
-            err << "vpcalc eval: line " << lineNumber << ": " << error << '\n';
+            err << "vpcalc eval: line " << line.number << ": " << error << '\n';
             status = kBadArguments;
             continue;
         }
         out << resultLine(*game, *hand) << '\n';
+        if (out.status() != QTextStream::Ok)
+            break;
     }
     return status;
 }

@@ -1,8 +1,11 @@
 #include "handarguments.h"
 
+#include "cards/cardnotation.h"
 #include "table/gamedescription.h"
 
-#include <QRegularExpression>
+#include <QByteArray>
+
+#include <algorithm>
 
 namespace HandArguments {
 
@@ -17,6 +20,11 @@ QString gameNames()
     return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
+std::string_view viewOf(QByteArrayView bytes)
+{
+    return {bytes.data(), static_cast<std::size_t>(bytes.size())};
+}
+
 } // namespace
 
 const GameDescription* parseGame(const QString& name, QString& error)
@@ -27,40 +35,99 @@ const GameDescription* parseGame(const QString& name, QString& error)
     return game;
 }
 
-std::optional<Hand> parseHand(const QStringList& codes, const GameDescription& game, QString& error)
+Words splitWords(std::string_view text, bool tabSeparates)
 {
-    if (codes.size() != 5) {
-        error = QStringLiteral("expected 5 card codes, got %1").arg(codes.size());
+    const auto blank = [&](char c) {
+        return c == ' ' || c == '\r' || (c == '\t' && !tabSeparates);
+    };
+    Words words;
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && blank(text[at]))
+            ++at;
+        if (at == text.size())
+            return words;
+        const std::size_t start = at;
+        while (at < text.size() && !blank(text[at]))
+            ++at;
+        if (words.count < Words::kMost)
+            words.items[static_cast<std::size_t>(words.count)] = text.substr(start, at - start);
+        ++words.count;
+    }
+}
+
+QString quoted(std::string_view word)
+{
+    constexpr std::size_t kLongest = 24;
+    QString text = QStringLiteral("\"");
+    for (std::size_t i = 0; i < std::min(word.size(), kLongest); ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte >= 0x20 && byte < 0x7f)
+            text += QLatin1Char(static_cast<char>(byte));
+        else
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    if (word.size() > kLongest)
+        text += QStringLiteral("...");
+    return text + QLatin1Char('"');
+}
+
+std::optional<Hand> parseHand(const Words& cards, const GameDescription& game, QString& error)
+{
+    if (cards.count != 5) {
+        error = QStringLiteral("expected 5 cards, got %1").arg(cards.count);
         return std::nullopt;
     }
     Hand hand{};
-    for (qsizetype slot = 0; slot < 5; ++slot) {
-        bool isNumber = false;
-        const int code = codes[slot].toInt(&isNumber);
-        if (!isNumber) {
-            error = QStringLiteral("\"%1\" is not a card code").arg(codes[slot]);
-            return std::nullopt;
-        }
-        if (code < 0 || code >= game.deckSize) {
-            error = QStringLiteral("card code %1 is outside the %2 deck (0 to %3)")
-                        .arg(code)
-                        .arg(game.title)
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const std::string_view word = cards.items[slot];
+        const std::optional<CardCode> card = CardNotation::parse(word);
+        if (!card) {
+            error = QStringLiteral("%1 is not a card (a code from 0 to %2, or a rank and a suit "
+                                   "such as Qh or 10s)")
+                        .arg(quoted(word))
                         .arg(game.deckSize - 1);
             return std::nullopt;
         }
-        if (std::find(hand.begin(), hand.begin() + slot, code) != hand.begin() + slot) {
-            error = QStringLiteral("card code %1 is given twice").arg(code);
+        const bool code = CardNotation::isCode(word);
+        if (*card < 0 || *card >= game.deckSize) {
+            if (code)
+                error = QStringLiteral("card code %1 is outside the %2 deck (0 to %3)")
+                            .arg(*card)
+                            .arg(game.title)
+                            .arg(game.deckSize - 1);
+            else
+                error =
+                    QStringLiteral("the joker (%1) is not in the %2 deck")
+                        .arg(QString::fromUtf8(word.data(), qsizetype(word.size())), game.title);
             return std::nullopt;
         }
-        hand[slot] = code;
+        if (std::find(hand.begin(), hand.begin() + slot, *card) != hand.begin() + slot) {
+            error = code ? QStringLiteral("card code %1 is given twice").arg(*card)
+                         : QStringLiteral("card %1 is given twice")
+                               .arg(QString::fromUtf8(word.data(), qsizetype(word.size())));
+            return std::nullopt;
+        }
+        hand[slot] = *card;
     }
     return hand;
 }
 
-std::optional<Hand> parseHandLine(const QString& line, const GameDescription& game, QString& error)
+std::optional<Hand> parseHand(const QStringList& cards, const GameDescription& game, QString& error)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return parseHand(line.split(blanks, Qt::SkipEmptyParts), game, error);
+    std::array<QByteArray, Words::kMost> bytes;
+    Words words;
+    words.count = static_cast<int>(cards.size());
+    for (int i = 0; i < std::min(words.count, Words::kMost); ++i) {
+        bytes[static_cast<std::size_t>(i)] = cards[i].toUtf8();
+        words.items[static_cast<std::size_t>(i)] = viewOf(bytes[static_cast<std::size_t>(i)]);
+    }
+    return parseHand(words, game, error);
+}
+
+std::optional<Hand> parseHandLine(QByteArrayView line, const GameDescription& game, QString& error)
+{
+    return parseHand(splitWords(viewOf(line)), game, error);
 }
 
 } // namespace HandArguments

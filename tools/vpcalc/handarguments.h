@@ -2,15 +2,19 @@
 
 #include "cards/card.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 struct GameDescription;
 
-// Reading a game and a hand from vpcalc's arguments or input. Every refusal comes with a
-// one-line message that names what is wrong.
+// Reading a game and a hand from vpcalc's arguments or input. A card is a code or a name
+// as players write it (CardNotation). Every refusal comes with a one-line message that
+// names what is wrong.
 namespace HandArguments {
 
 inline constexpr int kBadArguments = 2; // exit status of a refused argument or line
@@ -18,11 +22,25 @@ inline constexpr int kBadArguments = 2; // exit status of a refused argument or 
 // The game by its command name: deuces, jacks, joker or treasure.
 const GameDescription* parseGame(const QString& name, QString& error);
 
-// Five distinct codes of the game's deck.
-std::optional<Hand> parseHand(const QStringList& codes, const GameDescription& game,
-                              QString& error);
+// The first kMost words of a text separated by blanks, and how many there were in all.
+struct Words
+{
+    static constexpr int kMost = 8;
+    std::array<std::string_view, kMost> items;
+    int count = 0;
+};
+// Blanks are spaces and carriage returns, and tabs unless they separate fields.
+Words splitWords(std::string_view text, bool tabSeparates = false);
 
-// One input line: five codes separated by blanks.
-std::optional<Hand> parseHandLine(const QString& line, const GameDescription& game, QString& error);
+// Five distinct cards of the game's deck.
+std::optional<Hand> parseHand(const QStringList& cards, const GameDescription& game,
+                              QString& error);
+std::optional<Hand> parseHand(const Words& cards, const GameDescription& game, QString& error);
+
+// One input line: five cards separated by blanks.
+std::optional<Hand> parseHandLine(QByteArrayView line, const GameDescription& game, QString& error);
+
+// A word for a message: in quotes, bytes outside printable ASCII as \xHH, a long word cut.
+QString quoted(std::string_view word);
 
 } // namespace HandArguments

@@ -2,27 +2,40 @@
 #include "analysisoptions.h"
 #include "analysistext.h"
 #include "handarguments.h"
+#include "holdbatch.h"
 
 #include "analysis/drawtable.h"
 #include "analysis/holdanalysis.h"
 #include "table/gamedescription.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
+
+constexpr unsigned kHoldOptions = AnalysisOptions::kPays | AnalysisOptions::kJson |
+                                  AnalysisOptions::kCards | AnalysisOptions::kThreads;
 
 QString holdHelp()
 {
     return QStringLiteral(
-               "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST]\n"
-               "The exact value of every hold of a dealt hand.\n"
+               "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
+               "       hold GAME - [--pays LIST] [--cards short] [--json]\n"
+               "The exact value of every hold of a dealt hand, or the best hold of each hand\n"
+               "on standard input.\n"
                "  GAME         deuces, jacks, joker or treasure\n"
-               "  C1 ... C5    the dealt cards, slot by slot, as card codes: rank = code % 13\n"
-               "               (0 Ace, 1 Two ... 12 King), suit = code / 13; 52 is the joker\n"
-               "               of joker and treasure\n") +
-           AnalysisText::paysHelp() +
+               "  C1 ... C5    the dealt cards, slot by slot (slots 0 to 4)\n") +
+           AnalysisText::cardsHelp() + AnalysisText::paysHelp() +
+           QStringLiteral(
+               "  --cards short  print the cards as names (Qh, Ts, Jk) instead of codes\n"
+               "  --json       one JSON object instead of the lines below (with -, one per\n"
+               "               line), with the same figures unrounded\n") +
+           AnalysisText::threadsHelp() +
            QStringLiteral(
                "Prints the 32 holds, best first, one line each:\n"
                "  HELD <tab> RETURN <tab> PROBABILITIES\n"
-               "  HELD           the held card codes in slot order, separated by blanks, or\n"
+               "  HELD           the held cards in slot order, separated by blanks, or\n"
                "                 \"-\" when all five are discarded\n"
                "  RETURN         the exact expected return in bets (six decimals) over every\n"
                "                 draw from the cards not dealt: discards never come back\n"
@@ -31,18 +44,28 @@ QString holdHelp()
                "                 in treasure then T:PROBABILITY, the chance that the final\n"
                "                 hand earns the Treasure Hunt, whose mean chest (3, 6 ... 30\n"
                "                 times the bet: 16.5 bets) is part of RETURN\n"
-               "Holds of equal return: more cards held first, then the held slots in\n"
-               "lexicographic order (slots 1 2 before 1 3 before 2 3).\n"
+               "With - each line of standard input holds five cards, and may add a tab and\n"
+               "the slots the player held (0 2 3, or - for none); each answer is a line of\n"
+               "  CARDS <tab> BEST <tab> RETURN [<tab> PLAYED <tab> COST]\n"
+               "  CARDS          the five cards; BEST the best hold's slots (or -)\n"
+               "  RETURN         the best hold's expected return in bets (six decimals)\n"
+               "  PLAYED, COST   with held slots given: their hold's expected return, and\n"
+               "                 what it gives away against the best (six decimals)\n"
+               "A bad line is reported on standard error with its number, the others are\n"
+               "answered, and the exit status is then 2.\n"
+               "Holds of equal return: the lower variance first (as published analyses\n"
+               "choose), then more cards held first, then the held slots in lexicographic\n"
+               "order (slots 0 1 before 0 2 before 1 2).\n"
                "Double Up is a fair double-or-nothing gamble: it changes the value of no\n"
                "hold and is left out.\n");
 }
 
-QString heldText(const Hand& dealt, int heldSlots)
+QString heldText(const Hand& dealt, int heldSlots, bool shortCards)
 {
     QStringList held;
     for (int slot = 0; slot < 5; ++slot) {
         if (heldSlots & (1 << slot))
-            held.append(QString::number(dealt[slot]));
+            held.append(AnalysisText::cardText(dealt[slot], shortCards));
     }
     return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
 }
@@ -63,13 +86,37 @@ QString probabilitiesText(const HoldChoice& hold, bool treasureHunt)
     return parts.join(QLatin1Char(' '));
 }
 
+QJsonObject holdJson(const Hand& dealt, const HoldChoice& hold, bool treasureHunt, bool shortCards)
+{
+    QJsonArray held;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (hold.heldSlots & (1 << slot))
+            held.append(AnalysisText::cardJson(dealt[slot], shortCards));
+    }
+    QJsonObject probabilities;
+    for (int code = CodeCounts::kCodes - 1; code >= 0; --code) {
+        if (hold.counts.n[code] > 0)
+            probabilities[QString::number(code)] = double(hold.counts.n[code]) / hold.draws;
+    }
+    QJsonObject object{{"slots", AnalysisText::slotsJson(hold.heldSlots)},
+                       {"held", held},
+                       {"return", hold.expectedReturn()},
+                       {"variance", hold.variance()},
+                       {"draws", qint64(hold.draws)},
+                       {"probabilities", probabilities}};
+    if (treasureHunt)
+        object[QStringLiteral("treasureHunt")] =
+            double(hold.counts.n[CodeCounts::kTreasure]) / hold.draws;
+    return object;
+}
+
 } // namespace
 
-int runHold(const QStringList& args, QTextStream&, QTextStream& out, QTextStream& err)
+int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
 {
     AnalysisOptions options;
     QString error;
-    if (!options.parse(args, &error)) {
+    if (!options.parse(args, &error, kHoldOptions)) {
         err << "hold: " << error << Qt::endl;
         return HandArguments::kBadArguments;
     }
@@ -78,6 +125,8 @@ int runHold(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
         out.flush();
         return 0;
     }
+    if (options.words == QStringList{QStringLiteral("-")})
+        return runHoldBatch(options, in, out, err);
     const std::optional<Hand> parsed =
         HandArguments::parseHand(options.words, *options.game, error);
     if (!parsed) {
@@ -85,10 +134,24 @@ int runHold(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
         return HandArguments::kBadArguments;
     }
     const Hand& dealt = *parsed;
-    const DrawTable table(options.game->deckSize, options.game->evaluate);
+    const DrawTable table(options.game->deckSize, options.game->evaluate, options.threads);
     const bool treasureHunt = options.pays.treasureHunt > 0;
-    for (const HoldChoice& hold : HoldAnalysis::rankHolds(table, options.pays, dealt)) {
-        out << heldText(dealt, hold.heldSlots) << '\t'
+    const std::array<HoldChoice, 32> holds = HoldAnalysis::rankHolds(table, options.pays, dealt);
+    if (options.json) {
+        QJsonArray cards;
+        for (CardCode card : dealt)
+            cards.append(AnalysisText::cardJson(card, options.shortCards));
+        QJsonArray list;
+        for (const HoldChoice& hold : holds)
+            list.append(holdJson(dealt, hold, treasureHunt, options.shortCards));
+        const QJsonObject object{
+            {"game", options.game->commandName}, {"cards", cards}, {"holds", list}};
+        out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+        out.flush();
+        return 0;
+    }
+    for (const HoldChoice& hold : holds) {
+        out << heldText(dealt, hold.heldSlots, options.shortCards) << '\t'
             << QString::number(hold.expectedReturn(), 'f', 6) << '\t'
             << probabilitiesText(hold, treasureHunt) << '\n';
     }

@@ -3,11 +3,16 @@
 #include "handarguments.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr int kWriteError = 1; // exit status when the output could not be written
 
 struct Command
 {
@@ -19,14 +24,17 @@ struct Command
 
 constexpr const char* kEvalHelp =
     "usage: eval GAME C1 C2 C3 C4 C5\n"
-    "       eval GAME            (one hand of five codes per line of standard input)\n"
+    "       eval GAME            (one hand of five cards per line of standard input)\n"
     "The result of a hand: the result code, a tab and the text the table announces (empty\n"
     "for no win); in treasure a tab and \"treasure\" follow when the hand earns the\n"
-    "Treasure Hunt. A bad input line is reported on standard error with its number and\n"
-    "the other lines are still answered.\n"
+    "Treasure Hunt. A bad input line (one longer than 4096 bytes among them) is reported\n"
+    "on standard error with its number and the other lines are still answered.\n"
     "  GAME         deuces, jacks, joker or treasure\n"
-    "  C1 ... C5    five distinct card codes: rank = code % 13 (0 Ace, 1 Two ... 12 King),\n"
-    "               suit = code / 13; 52 is the joker of joker and treasure\n";
+    "  C1 ... C5    five distinct cards: a rank (A K Q J T 9 ... 2, or 10) and a suit\n"
+    "               (s h c d, or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure; "
+    "or a\n"
+    "               code: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit = code / 13\n"
+    "               (0 s, 1 h, 2 c, 3 d), 52 the joker\n";
 
 constexpr const char* kDealsHelp =
     "usage: deals GAME\n"
@@ -37,32 +45,42 @@ constexpr const char* kDealsHelp =
     "  GAME         deuces, jacks, joker or treasure\n";
 
 constexpr std::array kCommands = {
-    Command{"eval", runEval, kEvalHelp},
-    Command{"deals", runDeals, kDealsHelp},
-    Command{"hold", runHold, nullptr},
-    Command{"rtp", runRtp, nullptr},
+    Command{"eval", runEval, kEvalHelp}, Command{"deals", runDeals, kDealsHelp},
+    Command{"hold", runHold, nullptr},   Command{"rtp", runRtp, nullptr},
+    Command{"risk", runRisk, nullptr},
 };
 
 constexpr const char* kUsage =
     "usage: vpcalc COMMAND GAME [ARGUMENTS]\n"
     "       vpcalc help COMMAND | --help | --version\n"
-    "GAME is one of deuces, jacks, joker, treasure; a card is a code 0 to 51 (52 the joker\n"
-    "in joker and treasure): rank = code % 13 (0 Ace ... 12 King), suit = code / 13.\n"
+    "GAME is one of deuces, jacks, joker, treasure. A card is written as players write\n"
+    "it, a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d, or \u2660 \u2665 \u2663 \u2666), "
+    "Jk the\n"
+    "joker of joker and treasure: Qh, 10s, Jk; or as its code 0 to 51 (52 the joker):\n"
+    "rank = code % 13 (0 Ace ... 12 King), suit = code / 13 (0 s, 1 h, 2 c, 3 d).\n"
     "\n"
     "  vpcalc eval GAME C1 C2 C3 C4 C5\n"
     "      the result code, a tab and the announced text (treasure: a tab and \"treasure\"\n"
     "      when the hand earns the Treasure Hunt)\n"
     "  vpcalc eval GAME\n"
-    "      the same for each line of five codes on standard input\n"
+    "      the same for each line of five cards on standard input\n"
     "  vpcalc deals GAME\n"
     "      code, number of deals and class name for every five-card deal of the deck\n"
-    "  vpcalc hold GAME C1 C2 C3 C4 C5 [--pays LIST]\n"
+    "  vpcalc hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
     "      the exact expected return of all 32 holds of a dealt hand, best first\n"
-    "  vpcalc rtp GAME [--pays LIST]\n"
-    "      the exact return to player of the paytable under the best play of every deal\n"
-    "  (vpcalc help COMMAND, or COMMAND --help, explains a command's output and options)\n"
+    "  vpcalc hold GAME - [--pays LIST] [--cards short] [--json]\n"
+    "      the best hold of each hand on standard input, and what a hold played costs\n"
+    "  vpcalc rtp GAME [--pays LIST] [--json] [--threads N]\n"
+    "      the exact return to player of the paytable under the best play of every\n"
+    "      deal, its variance and its hit frequency\n"
+    "  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json]\n"
+    "      the chance of losing B bets within N hands at the best play, of being ahead\n"
+    "      after them, and the percentiles of the ending bankroll\n"
+    "  (vpcalc help COMMAND, or COMMAND --help, explains a command's output and options;\n"
+    "  of holds of equal return the best play takes the one of lower variance)\n"
     "\n"
-    "Exit status 2 when an argument or input line is refused.\n";
+    "Exit status 2 when an argument or input line is refused, 1 when the output cannot\n"
+    "be written.\n";
 
 const Command* findCommand(const QString& name)
 {
@@ -89,16 +107,8 @@ int showHelp(const Command& command, QTextStream& in, QTextStream& out, QTextStr
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int runCommand(QStringList args, QTextStream& in, QTextStream& out, QTextStream& err)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-    QTextStream in(stdin);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-
     if (args.isEmpty()) {
         err << kUsage;
         return HandArguments::kBadArguments;
@@ -133,4 +143,41 @@ int main(int argc, char* argv[])
     if (command->help && args.contains(QLatin1String("--help")))
         return showHelp(*command, in, out, err);
     return command->run(args, in, out, err);
+}
+
+// A standard stream closed by the caller gets /dev/null opened for reading in its place,
+// so that no file the program opens takes its number, and writing to it fails.
+void keepStandardStreamsOpen()
+{
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1)
+            continue;
+        const int placeholder = open("/dev/null", O_RDONLY);
+        if (placeholder >= 0 && placeholder != stream) {
+            dup2(placeholder, stream);
+            close(placeholder);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    keepStandardStreamsOpen();
+    QCoreApplication app(argc, argv);
+    QFile output;
+    output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                QFileDevice::DontCloseHandle);
+    QTextStream in(stdin);
+    QTextStream out(&output);
+    QTextStream err(stderr);
+
+    const int status = runCommand(QCoreApplication::arguments().mid(1), in, out, err);
+    out.flush();
+    if (out.status() != QTextStream::Ok || output.error() != QFileDevice::NoError) {
+        err << "vpcalc: write error: " << output.errorString() << '\n';
+        return kWriteError;
+    }
+    return status;
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+class OptimalReturn;
+struct PayScale;
+
+// What a number of hands at the best play does to a bankroll, by dynamic programming over
+// the bankroll in whole bets: hand by hand, the chance of every bankroll from the chance
+// of every final hand, without simulating. A hand costs one bet and pays a whole number of
+// bets; a bankroll of less than one bet before a hand is lost, and stays lost.
+//
+// Chances below 1e-40 at the edges of the bankrolls still possible are dropped as the hands
+// go on, far too little to move any figure printed, so that the work follows the bankrolls
+// that matter.
+class BankrollRisk
+{
+public:
+    static constexpr int kLargest = 100'000;   // the largest bankroll and number of hands
+    static constexpr int kLargestPay = 10'000; // bets: the widest step the table follows
+
+    // One kind of final hand: what it pays in bets, whether the Treasure Hunt's chest
+    // (PayScale::kChests, each one chance in ten) comes on top, and its chance.
+    struct HandPay
+    {
+        int bets = 0;
+        bool treasureHunt = false;
+        double chance = 0;
+    };
+    // The final hands of the best play for a paytable, or nullopt when some hand pays a
+    // fraction of a bet (or more than kLargestPay).
+    static std::optional<std::vector<HandPay>> payTable(const OptimalReturn& figures);
+
+    // `bankroll` and `hands` from 1 to kLargest.
+    BankrollRisk(const std::vector<HandPay>& pays, int bankroll, int hands);
+
+    // The chance of losing the bankroll within the hands.
+    double ruin() const { return m_ruin; }
+    // The chance of more than the starting bankroll after the last hand.
+    double ahead() const;
+    // The smallest ending bankroll that at least `fraction` of the outcomes do not exceed
+    // (a lost bankroll ends at 0).
+    int percentile(double fraction) const;
+    // The mean ending bankroll.
+    double meanEnding() const;
+
+private:
+    int m_bankroll;
+    double m_ruin = 0;
+    int m_low = 0;               // the chances of ending bankrolls m_low ...
+    std::vector<double> m_final; // ... m_low + size - 1
+};

@@ -1,0 +1,222 @@
+#include "holdbatch.h"
+
+#include "analysisoptions.h"
+#include "analysistext.h"
+#include "handarguments.h"
+#include "linereader.h"
+
+#include "analysis/bestplay.h"
+#include "analysis/drawtable.h"
+#include "analysis/wide.h"
+#include "table/gamedescription.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// One line of the batch: the hand and, when given, the slots the player held.
+struct PlayedHand
+{
+    Hand hand{};
+    std::optional<int> held; // slot mask
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// "0 2 3" or "-": a slot mask; nullopt with the reason otherwise.
+std::optional<int> parseSlots(std::string_view text, QString& error)
+{
+    const HandArguments::Words words = HandArguments::splitWords(text, true);
+    if (words.count == 1 && words.items[0] == "-")
+        return 0;
+    if (words.count > 5) {
+        error = QStringLiteral("expected at most 5 held slots, got %1").arg(words.count);
+        return std::nullopt;
+    }
+    int mask = 0;
+    for (int i = 0; i < words.count; ++i) {
+        const std::string_view word = words.items[static_cast<std::size_t>(i)];
+        if (word.size() != 1 || word[0] < '0' || word[0] > '4') {
+            error = QStringLiteral("held slot %1 is not one of 0 to 4 (or - for none)")
+                        .arg(HandArguments::quoted(word));
+            return std::nullopt;
+        }
+        const int bit = 1 << (word[0] - '0');
+        if (mask & bit) {
+            error = QStringLiteral("held slot %1 is given twice").arg(word[0] - '0');
+            return std::nullopt;
+        }
+        mask |= bit;
+    }
+    return mask;
+}
+
+// Five cards, then perhaps a tab and the held slots.
+std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription& game,
+                                    QString& error)
+{
+    const std::size_t tab = line.find('\t');
+    const std::string_view cards = line.substr(0, tab);
+    const std::optional<Hand> hand =
+        HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
+    if (!hand)
+        return std::nullopt;
+    PlayedHand played{*hand, std::nullopt};
+    if (tab == line.npos)
+        return played;
+    const std::string_view rest = trimmed(line.substr(tab + 1));
+    if (rest.find('\t') != rest.npos) {
+        error = QStringLiteral("expected five cards, a tab and the held slots, got more tabs");
+        return std::nullopt;
+    }
+    played.held = parseSlots(rest, error);
+    if (!played.held)
+        return std::nullopt;
+    return played;
+}
+
+void appendSlots(std::string& text, int heldSlots)
+{
+    if (heldSlots == 0) {
+        text += '-';
+        return;
+    }
+    bool first = true;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!(heldSlots & (1 << slot)))
+            continue;
+        if (!first)
+            text += ' ';
+        text += static_cast<char>('0' + slot);
+        first = false;
+    }
+}
+
+} // namespace
+
+int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& out,
+                 QTextStream& err)
+{
+    const GameDescription& game = *options.game;
+    const DrawTable table(game.deckSize, game.evaluate, options.threads);
+    const BestPlay play(table, options.pays, options.threads);
+    // Exact returns as the single hand's RETURN shows them.
+    const auto expected = [&](std::int64_t value, int heldSlots) {
+        return static_cast<double>(static_cast<long double>(value) /
+                                   play.drawCount(slotCount(heldSlots)) / PayScale::kUnit);
+    };
+
+    // One answer: the hand, its best hold and, when given, the hold played and its cost.
+    std::string text;
+    const auto answer = [&](int number, const PlayedHand& played, const BestPlay::Values& values) {
+        const int best = values.best;
+        const double bestReturn = expected(values.value[best], best);
+        const int held = played.held.value_or(0);
+        const double heldReturn = expected(values.value[held], held);
+        // best - played exactly, over the common multiple of their draws.
+        const std::int64_t bestDraws = play.drawCount(slotCount(best));
+        const std::int64_t heldDraws = play.drawCount(slotCount(held));
+        const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
+                               static_cast<Wide>(values.value[held]) * bestDraws;
+        const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
+                                              heldDraws / PayScale::kUnit);
+        if (options.json) {
+            QJsonArray cards;
+            for (CardCode card : played.hand)
+                cards.append(AnalysisText::cardJson(card, options.shortCards));
+            QJsonObject object{{"line", number},
+                               {"cards", cards},
+                               {"best", QJsonObject{{"slots", AnalysisText::slotsJson(best)},
+                                                    {"return", bestReturn}}}};
+            if (played.held) {
+                object[QStringLiteral("played")] =
+                    QJsonObject{{"slots", AnalysisText::slotsJson(held)}, {"return", heldReturn}};
+                object[QStringLiteral("cost")] = cost;
+            }
+            out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+            return;
+        }
+        text.clear();
+        for (int slot = 0; slot < 5; ++slot) {
+            if (slot > 0)
+                text += ' ';
+            AnalysisText::appendCard(text, played.hand[slot], options.shortCards);
+        }
+        text += '\t';
+        appendSlots(text, best);
+        text += '\t';
+        AnalysisText::appendFixed(text, bestReturn, 6);
+        if (played.held) {
+            text += '\t';
+            AnalysisText::appendFixed(text, heldReturn, 6);
+            text += '\t';
+            AnalysisText::appendFixed(text, cost, 6);
+        }
+        text += '\n';
+        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+    };
+
+    // Good lines wait in a small batch, answered together (BestPlay::values), and before
+    // the reader waits for more input.
+    std::vector<std::pair<int, PlayedHand>> waiting;
+    waiting.reserve(BestPlay::kBatch);
+    std::array<Hand, BestPlay::kBatch> hands{};
+    std::array<BestPlay::Values, BestPlay::kBatch> values{};
+    const auto answerWaiting = [&] {
+        const int count = static_cast<int>(waiting.size());
+        for (int i = 0; i < count; ++i)
+            hands[i] = waiting[i].second.hand;
+        play.values(hands.data(), count, values.data());
+        for (int i = 0; i < count; ++i)
+            answer(waiting[i].first, waiting[i].second, values[i]);
+        waiting.clear();
+    };
+
+    LineReader reader(in, [&] {
+        answerWaiting();
+        out.flush();
+    });
+    LineReader::Line line;
+    int status = 0;
+    while (reader.next(line)) {
+        const auto refuse = [&](const QString& reason) {
+            err << "hold: line " << line.number << ": " << reason << '\n';
+            status = HandArguments::kBadArguments;
+        };
+        if (line.tooLong) {
+            refuse(QStringLiteral("longer than %1 bytes").arg(LineReader::kLongestLine));
+            continue;
+        }
+        const std::string_view content =
+            trimmed(std::string_view(line.text.data(), static_cast<std::size_t>(line.text.size())));
+        if (content.empty())
+            continue;
+        QString error;
+        std::optional<PlayedHand> played = parseLine(content, game, error);
+        if (!played) {
+            refuse(error);
+            continue;
+        }
+        waiting.emplace_back(line.number, *played);
+        if (waiting.size() == BestPlay::kBatch) {
+            answerWaiting();
+            if (out.status() != QTextStream::Ok)
+                break;
+        }
+    }
+    answerWaiting();
+    return status;
+}
