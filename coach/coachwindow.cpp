@@ -103,6 +103,12 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     }
 }
 
+CoachWindow::~CoachWindow()
+{
+    if (m_saveDue)
+        saveLifetime();
+}
+
 void CoachWindow::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);

@@ -30,6 +30,8 @@ public:
     static constexpr int kListed = 5;
 
     CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime);
+    // Writes the lifetime figures of a hand that had no time to be written yet.
+    ~CoachWindow() override;
 
     const CoachSession& session() const { return m_session; }
 

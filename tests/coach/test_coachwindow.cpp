@@ -419,16 +419,21 @@ private slots:
                  QStringLiteral("&Deal"));
     }
 
-    // The coach hides with its table and goes when the table goes.
+    // The coach hides with its table and goes when the table goes, writing the figures of
+    // a hand played just before.
     void closesWithItsTable()
     {
         CoachFixture fixture(Game::JokerWild);
         QPointer<QWidget> coach = fixture.coachWindow();
         QVERIFY(coach->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal({52, 0, 12, 20, 27});
+        fixture.click("Stand");
         fixture.table->close();
         QVERIFY(!coach->isVisible());
         fixture.table.reset();
         QVERIFY(!coach);
+        QCOMPARE(StatsFile().read()["joker"].hands, 1);
     }
 
     // Opened from the main menu, the table is modal and the coach beside it still takes
