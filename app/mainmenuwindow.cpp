@@ -2,6 +2,7 @@
 
 #include "app/betunits.h"
 #include "app/captionframe.h"
+#include "app/coachsetting.h"
 #include "app/moneyformat.h"
 #include "app/panelstatusbar.h"
 #include "app/sharedstate.h"
@@ -10,6 +11,7 @@
 #include "app/uifont.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
+#include "table/tablecompanion.h"
 #include "table/tablewindows.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ namespace {
 const QColor kDarkGreen(0, 128, 0);
 const QString kDoubleUpOff = QStringLiteral("Status: DoubleUp Not Enabled");
 const QString kDoubleUpOn = QStringLiteral("Status: DoubleUp Enabled");
+const QString kCoachOff = QStringLiteral("Coach Off");
+const QString kCoachOn = QStringLiteral("Coach On");
 
 // The StatFrame caption for an amount; `atZero` is what a zero amount shows at this moment.
 QString statCaption(Money amount, const QString& atZero)
@@ -106,7 +110,6 @@ void MainMenuWindow::buildControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::toSize(4560, 3480));
     setFont(UiFont::smallBold());
 
     auto* client = new QWidget(this);
@@ -179,6 +182,20 @@ void MainMenuWindow::buildControls()
     m_statusBar->addPanel(m_timePanel, false);
     for (StatusPanel* panel : {m_statusPanel, m_datePanel, m_timePanel})
         connect(panel, &StatusPanel::clicked, this, &MainMenuWindow::sbStatusBar_PanelClick);
+
+    // The coach's switch, after the time. It keeps the width of its wider text, and the
+    // window is that much wider than its layout, so that the other three panels keep
+    // their places and widths.
+    m_coachPanel = new StatusPanel(QStringLiteral("Panels(4)"));
+    int coachWidth = 0;
+    for (const QString& text : {kCoachOff, kCoachOn}) {
+        m_coachPanel->setText(text);
+        coachWidth = std::max(coachWidth, m_coachPanel->sizeHint().width());
+    }
+    m_coachPanel->setMinimumWidth(coachWidth);
+    m_statusBar->addPanel(m_coachPanel, false);
+    connect(m_coachPanel, &StatusPanel::clicked, this, &MainMenuWindow::toggleCoach);
+    setFixedSize(Twips::toSize(4560, 3480) + QSize(m_statusBar->widthTaken(m_coachPanel), 0));
     setStatusBar(m_statusBar);
 
     m_clock = new QTimer(this);
@@ -202,6 +219,8 @@ void MainMenuWindow::Form_Load()
 
     m_state.gDoubleUpOn = false;
     showDoubleUpStatus();
+    m_state.gCoachOn = CoachSetting::restore();
+    showCoachStatus();
 
     m_state.gWinLoss = m_dataFile.readAmount();
     showWinLoss();
@@ -319,11 +338,14 @@ void MainMenuWindow::openTable(Game game)
     const GameDescription& description = gameDescription(game);
     {
         GameTableWindow table(description, m_state, m_random, m_windows, this);
+        if (m_companion)
+            m_companion->tableOpened(table);
         table.exec();
     }
     // Saved at once, so a crash or a lost display later costs nothing of it.
     saveAmount();
     showWinLoss();
+    showCoachStatus(); // F2 at the table may have switched it
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
     // The menu may have been closed meanwhile, by a signal, with the table still open.
     if (!m_unloaded)
@@ -351,6 +373,18 @@ QString MainMenuWindow::failureText() const
 void MainMenuWindow::showDoubleUpStatus()
 {
     m_statusPanel->setText(m_state.gDoubleUpOn ? kDoubleUpOn : kDoubleUpOff);
+}
+
+void MainMenuWindow::toggleCoach()
+{
+    m_state.gCoachOn = !m_state.gCoachOn;
+    CoachSetting::save(m_state.gCoachOn);
+    showCoachStatus();
+}
+
+void MainMenuWindow::showCoachStatus()
+{
+    m_coachPanel->setText(m_state.gCoachOn ? kCoachOn : kCoachOff);
 }
 
 void MainMenuWindow::showWinLoss()
