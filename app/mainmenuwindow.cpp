@@ -121,13 +121,18 @@ void MainMenuWindow::buildControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    auto* title = new QLabel(QStringLiteral("Vandrel Poker"), client);
+    // The controls keep their places on a layout of the design's width, centred in the
+    // window, which is wider by the coach's panel of the status bar.
+    auto* layout = new QWidget(client);
+    layout->setObjectName(QStringLiteral("layout"));
+
+    auto* title = new QLabel(QStringLiteral("Vandrel Poker"), layout);
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(UiFont::sans(13.5, true));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setGeometry(Twips::toRect(1253, 120, 2175, 375));
 
-    auto* playFrame = new CaptionFrame(QStringLiteral("PlayFrame"), client);
+    auto* playFrame = new CaptionFrame(QStringLiteral("PlayFrame"), layout);
     playFrame->setTitle(QStringLiteral("Play Settings"));
     playFrame->setGeometry(Twips::toRect(240, 600, 1815, 1695));
     auto* settings = new QButtonGroup(this);
@@ -144,7 +149,7 @@ void MainMenuWindow::buildControls()
     settings->button(1)->setChecked(true);
     connect(settings, &QButtonGroup::idClicked, this, &MainMenuWindow::PSettings_Click);
 
-    m_statFrame = new CaptionFrame(QStringLiteral("StatFrame"), client);
+    m_statFrame = new CaptionFrame(QStringLiteral("StatFrame"), layout);
     m_statFrame->setGeometry(Twips::toRect(240, 2400, 1815, 615));
     m_winLoss = new QLineEdit(m_statFrame);
     m_winLoss->setObjectName(QStringLiteral("WinLoss"));
@@ -157,19 +162,19 @@ void MainMenuWindow::buildControls()
     box.setColor(QPalette::Text, Qt::white);
     m_winLoss->setPalette(box);
 
-    connect(addButton(client, "DWBtn", QStringLiteral("&Deuces Wild"), {2520, 720, 1815, 375}),
+    connect(addButton(layout, "DWBtn", QStringLiteral("&Deuces Wild"), {2520, 720, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::DeucesWild); });
-    connect(addButton(client, "JBBtn", QStringLiteral("Jac&ks or Better"), {2520, 1200, 1815, 375}),
+    connect(addButton(layout, "JBBtn", QStringLiteral("Jac&ks or Better"), {2520, 1200, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::JacksOrBetter); });
-    connect(addButton(client, "WJBtn", QStringLiteral("&Joker Wild"), {2520, 1680, 1815, 375}),
+    connect(addButton(layout, "WJBtn", QStringLiteral("&Joker Wild"), {2520, 1680, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::JokerWild); });
-    connect(addButton(client, "TTBtn", QStringLiteral("&Treasure Trips"), {2520, 2160, 1815, 375}),
+    connect(addButton(layout, "TTBtn", QStringLiteral("&Treasure Trips"), {2520, 2160, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::TreasureTrips); });
-    connect(addButton(client, "ClBtn", QStringLiteral("&Clear"), {2520, 2640, 630, 375}),
+    connect(addButton(layout, "ClBtn", QStringLiteral("&Clear"), {2520, 2640, 630, 375}),
             &QPushButton::clicked, this, &MainMenuWindow::ClBtn_Click);
-    connect(addButton(client, "HpBtn", QStringLiteral("&Help"), {3220, 2640, 550, 375}),
+    connect(addButton(layout, "HpBtn", QStringLiteral("&Help"), {3220, 2640, 550, 375}),
             &QPushButton::clicked, this, &MainMenuWindow::HpBtn_Click);
-    connect(addButton(client, "ExBtn", QStringLiteral("E&xit"), {3840, 2640, 495, 375}),
+    connect(addButton(layout, "ExBtn", QStringLiteral("E&xit"), {3840, 2640, 495, 375}),
             &QPushButton::clicked, this, &QWidget::close);
 
     m_statusBar = new PanelStatusBar(QStringLiteral("sbStatusBar"), this);
@@ -185,7 +190,7 @@ void MainMenuWindow::buildControls()
 
     // The coach's switch, after the time. It keeps the width of its wider text, and the
     // window is that much wider than its layout, so that the other three panels keep
-    // their places and widths.
+    // their widths.
     m_coachPanel = new StatusPanel(QStringLiteral("Panels(4)"));
     int coachWidth = 0;
     for (const QString& text : {kCoachOff, kCoachOn}) {
@@ -195,7 +200,9 @@ void MainMenuWindow::buildControls()
     m_coachPanel->setMinimumWidth(coachWidth);
     m_statusBar->addPanel(m_coachPanel, false);
     connect(m_coachPanel, &StatusPanel::clicked, this, &MainMenuWindow::toggleCoach);
-    setFixedSize(Twips::toSize(4560, 3480) + QSize(m_statusBar->widthTaken(m_coachPanel), 0));
+    const int coachPanelWidth = m_statusBar->widthTaken(m_coachPanel);
+    setFixedSize(Twips::toSize(4560, 3480) + QSize(coachPanelWidth, 0));
+    layout->setGeometry(QRect(QPoint(coachPanelWidth / 2, 0), Twips::toSize(4560, 3480)));
     setStatusBar(m_statusBar);
 
     m_clock = new QTimer(this);

@@ -699,6 +699,9 @@ private slots:
         QVERIFY(!(run.menu->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
         QCOMPARE(bar->geometry(), QRect(0, 232 - 18, width, 18));
+        // The controls' layout keeps its 304 pixels, centred above the wider bar.
+        const QWidget* layout = run.find<QWidget>(QStringLiteral("layout"));
+        QCOMPARE(layout->geometry(), QRect(run.coachWidth() / 2, 0, 304, 232));
         QCOMPARE(run.menu->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
         QCOMPARE(run.find<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
