@@ -3,6 +3,7 @@
 #include "coach/judgedhand.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "support/filecontent.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDir>
@@ -16,19 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contentOf(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& name, const QByteArray& content)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
 
 CoachFigures someFigures(int hands)
 {
@@ -112,8 +100,8 @@ private slots:
     void damagedOrForeignFileIsKeptAside()
     {
         QFETCH(QByteArray, content);
-        put("vpstats.json", content);
-        put("vpstats.json.bad", "an older damaged file");
+        putContent("vpstats.json", content);
+        putContent("vpstats.json.bad", "an older damaged file");
 
         QTest::ignoreMessage(QtWarningMsg, "vpstats.json is damaged or not the coach's: kept as "
                                            "vpstats.json.bad, the lifetime figures start afresh.");
@@ -135,7 +123,7 @@ private slots:
     void lifetimeFiguresPerGame()
     {
         LifetimeStats stats;
-        put("vpstats.json", kValid); // after the construction: nothing was read yet
+        putContent("vpstats.json", kValid); // after the construction: nothing was read yet
         QCOMPARE(stats.of("jacks").hands, 4);
 
         JudgedHand mistake;
@@ -182,7 +170,7 @@ private slots:
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir("vpstats.json"));
         } else if (kind == QLatin1String("link")) {
-            put(target, kValid);
+            putContent(target, kValid);
             QVERIFY(QFile::link(target, "vpstats.json"));
         } else {
             QCOMPARE(::mkfifo("vpstats.json", 0644), 0);
@@ -206,9 +194,10 @@ private slots:
     // nothing else of that shape.
     void removesTheLeftoverOfAnInterruptedWrite()
     {
-        put("vpstats.json", kValid);
-        put("vpstats.json.Ab3xYz", StatsFile::serialize({{"jacks", someFigures(5)}}).left(30));
-        put("vpstats.json.NoTes1", "my own notes");
+        putContent("vpstats.json", kValid);
+        putContent("vpstats.json.Ab3xYz",
+                   StatsFile::serialize({{"jacks", someFigures(5)}}).left(30));
+        putContent("vpstats.json.NoTes1", "my own notes");
         QCOMPARE(StatsFile().read().at("jacks").hands, 4);
         QVERIFY(!QFile::exists("vpstats.json.Ab3xYz"));
         QVERIFY(QFile::exists("vpstats.json.NoTes1"));
@@ -221,7 +210,7 @@ private slots:
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.whyNot()));
         const QString name = disk.path() + "/vpstats.json";
-        put(name, kValid);
+        putContent(name, kValid);
         QVERIFY(disk.fill());
         StatsFile file(name);
         StatsFile::Figures many;
