@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/terminationsignals.h"
 #include "cards/randomsource.h"
+#include "coach/coachswitch.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -105,7 +106,8 @@ int main(int argc, char* argv[])
     SharedState state;
     SystemRandomSource random;
     ModalWindows windows(state, random);
-    const auto mainMenu = Main(state, random, windows);
+    CoachSwitch coach(state);
+    const auto mainMenu = Main(state, random, windows, &coach);
     QObject::connect(&termination, &TerminationSignals::received, mainMenu.get(), [&mainMenu] {
         mainMenu->closeOnSignal();
         // Also out of a table's or a bonus window's own loop, when one was open.

@@ -2,6 +2,7 @@
 
 #include "app/betunits.h"
 #include "app/captionframe.h"
+#include "app/coachsetting.h"
 #include "app/moneyformat.h"
 #include "app/panelstatusbar.h"
 #include "app/sharedstate.h"
@@ -10,6 +11,7 @@
 #include "app/uifont.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
+#include "table/tablecompanion.h"
 #include "table/tablewindows.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ namespace {
 const QColor kDarkGreen(0, 128, 0);
 const QString kDoubleUpOff = QStringLiteral("Status: DoubleUp Not Enabled");
 const QString kDoubleUpOn = QStringLiteral("Status: DoubleUp Enabled");
+const QString kCoachOff = QStringLiteral("Coach Off");
+const QString kCoachOn = QStringLiteral("Coach On");
 
 // The StatFrame caption for an amount; `atZero` is what a zero amount shows at this moment.
 QString statCaption(Money amount, const QString& atZero)
@@ -106,7 +110,6 @@ void MainMenuWindow::buildControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::toSize(4560, 3480));
     setFont(UiFont::smallBold());
 
     auto* client = new QWidget(this);
@@ -118,13 +121,18 @@ void MainMenuWindow::buildControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    auto* title = new QLabel(QStringLiteral("Vandrel Poker"), client);
+    // The controls keep their places on a layout of the design's width, centred in the
+    // window, which is wider by the coach's panel of the status bar.
+    auto* layout = new QWidget(client);
+    layout->setObjectName(QStringLiteral("layout"));
+
+    auto* title = new QLabel(QStringLiteral("Vandrel Poker"), layout);
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(UiFont::sans(13.5, true));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setGeometry(Twips::toRect(1253, 120, 2175, 375));
 
-    auto* playFrame = new CaptionFrame(QStringLiteral("PlayFrame"), client);
+    auto* playFrame = new CaptionFrame(QStringLiteral("PlayFrame"), layout);
     playFrame->setTitle(QStringLiteral("Play Settings"));
     playFrame->setGeometry(Twips::toRect(240, 600, 1815, 1695));
     auto* settings = new QButtonGroup(this);
@@ -141,7 +149,7 @@ void MainMenuWindow::buildControls()
     settings->button(1)->setChecked(true);
     connect(settings, &QButtonGroup::idClicked, this, &MainMenuWindow::PSettings_Click);
 
-    m_statFrame = new CaptionFrame(QStringLiteral("StatFrame"), client);
+    m_statFrame = new CaptionFrame(QStringLiteral("StatFrame"), layout);
     m_statFrame->setGeometry(Twips::toRect(240, 2400, 1815, 615));
     m_winLoss = new QLineEdit(m_statFrame);
     m_winLoss->setObjectName(QStringLiteral("WinLoss"));
@@ -154,19 +162,19 @@ void MainMenuWindow::buildControls()
     box.setColor(QPalette::Text, Qt::white);
     m_winLoss->setPalette(box);
 
-    connect(addButton(client, "DWBtn", QStringLiteral("&Deuces Wild"), {2520, 720, 1815, 375}),
+    connect(addButton(layout, "DWBtn", QStringLiteral("&Deuces Wild"), {2520, 720, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::DeucesWild); });
-    connect(addButton(client, "JBBtn", QStringLiteral("Jac&ks or Better"), {2520, 1200, 1815, 375}),
+    connect(addButton(layout, "JBBtn", QStringLiteral("Jac&ks or Better"), {2520, 1200, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::JacksOrBetter); });
-    connect(addButton(client, "WJBtn", QStringLiteral("&Joker Wild"), {2520, 1680, 1815, 375}),
+    connect(addButton(layout, "WJBtn", QStringLiteral("&Joker Wild"), {2520, 1680, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::JokerWild); });
-    connect(addButton(client, "TTBtn", QStringLiteral("&Treasure Trips"), {2520, 2160, 1815, 375}),
+    connect(addButton(layout, "TTBtn", QStringLiteral("&Treasure Trips"), {2520, 2160, 1815, 375}),
             &QPushButton::clicked, this, [this] { openTable(Game::TreasureTrips); });
-    connect(addButton(client, "ClBtn", QStringLiteral("&Clear"), {2520, 2640, 630, 375}),
+    connect(addButton(layout, "ClBtn", QStringLiteral("&Clear"), {2520, 2640, 630, 375}),
             &QPushButton::clicked, this, &MainMenuWindow::ClBtn_Click);
-    connect(addButton(client, "HpBtn", QStringLiteral("&Help"), {3220, 2640, 550, 375}),
+    connect(addButton(layout, "HpBtn", QStringLiteral("&Help"), {3220, 2640, 550, 375}),
             &QPushButton::clicked, this, &MainMenuWindow::HpBtn_Click);
-    connect(addButton(client, "ExBtn", QStringLiteral("E&xit"), {3840, 2640, 495, 375}),
+    connect(addButton(layout, "ExBtn", QStringLiteral("E&xit"), {3840, 2640, 495, 375}),
             &QPushButton::clicked, this, &QWidget::close);
 
     m_statusBar = new PanelStatusBar(QStringLiteral("sbStatusBar"), this);
@@ -179,6 +187,22 @@ void MainMenuWindow::buildControls()
     m_statusBar->addPanel(m_timePanel, false);
     for (StatusPanel* panel : {m_statusPanel, m_datePanel, m_timePanel})
         connect(panel, &StatusPanel::clicked, this, &MainMenuWindow::sbStatusBar_PanelClick);
+
+    // The coach's switch, after the time. It keeps the width of its wider text, and the
+    // window is that much wider than its layout, so that the other three panels keep
+    // their widths.
+    m_coachPanel = new StatusPanel(QStringLiteral("Panels(4)"));
+    int coachWidth = 0;
+    for (const QString& text : {kCoachOff, kCoachOn}) {
+        m_coachPanel->setText(text);
+        coachWidth = std::max(coachWidth, m_coachPanel->sizeHint().width());
+    }
+    m_coachPanel->setMinimumWidth(coachWidth);
+    m_statusBar->addPanel(m_coachPanel, false);
+    connect(m_coachPanel, &StatusPanel::clicked, this, &MainMenuWindow::toggleCoach);
+    const int coachPanelWidth = m_statusBar->widthTaken(m_coachPanel);
+    setFixedSize(Twips::toSize(4560, 3480) + QSize(coachPanelWidth, 0));
+    layout->setGeometry(QRect(QPoint(coachPanelWidth / 2, 0), Twips::toSize(4560, 3480)));
     setStatusBar(m_statusBar);
 
     m_clock = new QTimer(this);
@@ -202,6 +226,8 @@ void MainMenuWindow::Form_Load()
 
     m_state.gDoubleUpOn = false;
     showDoubleUpStatus();
+    m_state.gCoachOn = CoachSetting::restore();
+    showCoachStatus();
 
     m_state.gWinLoss = m_dataFile.readAmount();
     showWinLoss();
@@ -319,11 +345,14 @@ void MainMenuWindow::openTable(Game game)
     const GameDescription& description = gameDescription(game);
     {
         GameTableWindow table(description, m_state, m_random, m_windows, this);
+        if (m_companion)
+            m_companion->tableOpened(table);
         table.exec();
     }
     // Saved at once, so a crash or a lost display later costs nothing of it.
     saveAmount();
     showWinLoss();
+    showCoachStatus(); // F2 at the table may have switched it
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, description.statCaptionAtZero));
     // The menu may have been closed meanwhile, by a signal, with the table still open.
     if (!m_unloaded)
@@ -351,6 +380,18 @@ QString MainMenuWindow::failureText() const
 void MainMenuWindow::showDoubleUpStatus()
 {
     m_statusPanel->setText(m_state.gDoubleUpOn ? kDoubleUpOn : kDoubleUpOff);
+}
+
+void MainMenuWindow::toggleCoach()
+{
+    m_state.gCoachOn = !m_state.gCoachOn;
+    CoachSetting::save(m_state.gCoachOn);
+    showCoachStatus();
+}
+
+void MainMenuWindow::showCoachStatus()
+{
+    m_coachPanel->setText(m_state.gCoachOn ? kCoachOn : kCoachOff);
 }
 
 void MainMenuWindow::showWinLoss()

@@ -11,6 +11,7 @@
 struct SharedState;
 class RandomSource;
 class TableWindows;
+class TableCompanion;
 class PanelStatusBar;
 class StatusPanel;
 class QGroupBox;
@@ -34,6 +35,9 @@ public:
                    QWidget* parent = nullptr);
     ~MainMenuWindow() override;
 
+    // What opens beside every table from now on (the coach); nullptr for nothing.
+    void setTableCompanion(TableCompanion* companion) { m_companion = companion; }
+
     // A request to end the game from outside (a termination signal): closes an open table
     // and then this window the normal way, saving everything, but leaves out the message
     // that waits for the player.
@@ -53,6 +57,8 @@ private:
     void HpBtn_Click();
     void openTable(Game game);
     void showDoubleUpStatus();
+    void toggleCoach();
+    void showCoachStatus();
     void showWinLoss();
     // Writes the amount; the first failure of a row of them is shown to the player.
     void saveAmount();
@@ -64,6 +70,7 @@ private:
     SharedState& m_state;
     RandomSource& m_random;
     TableWindows& m_windows;
+    TableCompanion* m_companion = nullptr;
 
     QGroupBox* m_statFrame = nullptr;
     QLineEdit* m_winLoss = nullptr;
@@ -71,6 +78,7 @@ private:
     StatusPanel* m_statusPanel = nullptr;
     StatusPanel* m_datePanel = nullptr;
     StatusPanel* m_timePanel = nullptr;
+    StatusPanel* m_coachPanel = nullptr;
     QTimer* m_clock = nullptr;
 
     DataFile m_dataFile;

@@ -2,9 +2,16 @@
 
 #include "app/statuspanel.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kGap = 2;     // between panels and above them
 constexpr int kPadding = 8; // beside a text that sets its panel's width
+
+int fixedWidthOf(const StatusPanel* panel)
+{
+    return std::max(panel->sizeHint().width(), panel->minimumWidth()) + kPadding;
+}
 } // namespace
 
 PanelStatusBar::PanelStatusBar(const QString& objectName, QWidget* parent) : QStatusBar(parent)
@@ -27,19 +34,23 @@ void PanelStatusBar::layoutPanels()
     int fixedWidth = 0;
     for (const StatusPanel* panel : m_panels) {
         if (panel != m_spring)
-            fixedWidth += panel->sizeHint().width() + kPadding;
+            fixedWidth += fixedWidthOf(panel);
     }
     const int springWidth =
         std::max(0, width() - fixedWidth - kGap * (static_cast<int>(m_panels.size()) - 1));
     const int height = this->height() - kGap;
     int left = 0;
     for (StatusPanel* panel : m_panels) {
-        const int panelWidth =
-            panel == m_spring ? springWidth : panel->sizeHint().width() + kPadding;
+        const int panelWidth = panel == m_spring ? springWidth : fixedWidthOf(panel);
         panel->setGeometry(left, kGap, panelWidth, height);
         panel->show();
         left += panelWidth + kGap;
     }
+}
+
+int PanelStatusBar::widthTaken(const StatusPanel* panel) const
+{
+    return fixedWidthOf(panel) + kGap;
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event)

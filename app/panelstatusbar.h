@@ -17,6 +17,9 @@ public:
     void addPanel(StatusPanel* panel, bool spring);
     // Places the panels again; call after a text changed its width.
     void layoutPanels();
+    // What a panel other than the spring takes of the bar's width, its gap included: as
+    // wide as its text, or its minimum width when that is more.
+    int widthTaken(const StatusPanel* panel) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

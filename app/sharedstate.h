@@ -37,6 +37,7 @@ struct SharedState
 
     DrawPhase gDrawPhase = DrawPhase::Ready;
     bool gDoubleUpOn = false;
+    bool gCoachOn = false; // the coach opens beside every table; kept in the settings
     // The factor Double Up leaves: 1 when its window opens, doubled per won call, 0 after a
     // lost one. 0 between hands.
     int gDoubleFactor = 0;

@@ -5,11 +5,12 @@
 #include "app/sharedstate.h"
 
 std::unique_ptr<MainMenuWindow> Main(SharedState& state, RandomSource& random,
-                                     TableWindows& windows)
+                                     TableWindows& windows, TableCompanion* companion)
 {
     state.gBetUnit = BetUnits::kFirst;
     state.gDrawPhase = DrawPhase::Ready;
     auto mainMenu = std::make_unique<MainMenuWindow>(state, random, windows);
+    mainMenu->setTableCompanion(companion);
     mainMenu->show();
     return mainMenu;
 }

@@ -15,3 +15,7 @@ QString rankName(int rank);
 
 // "Queen of Hearts", "Two of Clubs", "Joker"; empty for a code that is no card.
 QString cardName(CardCode code);
+
+// The short form beside a picture or in a list: "Q♥", "10♥", "A♠", "Joker"; empty for a
+// code that is no card.
+QString shortCardName(CardCode code);

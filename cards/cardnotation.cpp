@@ -29,22 +29,6 @@ char suitLetter(Suit suit)
     return '?';
 }
 
-// ♠ U+2660, ♥ U+2665, ♣ U+2663, ♦ U+2666 in UTF-8.
-std::string_view suitSymbol(Suit suit)
-{
-    switch (suit) {
-    case Suit::Spades:
-        return "\xE2\x99\xA0";
-    case Suit::Hearts:
-        return "\xE2\x99\xA5";
-    case Suit::Clubs:
-        return "\xE2\x99\xA3";
-    case Suit::Diamonds:
-        return "\xE2\x99\xA6";
-    }
-    return {};
-}
-
 // The rank at the front of the token, which it then drops; -1 for none.
 int takeRank(std::string_view& token)
 {

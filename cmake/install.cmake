@@ -3,13 +3,14 @@
 # manual pages.
 #   cmake --install build --prefix P
 # The default layout keeps the game in one folder that may move with its prefix:
-#   P/lib/vandpoker/    the program, the 62 card pictures, bell.wav and VPReadme.txt
+#   P/lib/vandpoker/    the program, the coach's module vpcoach.so, the 62 card pictures,
+#                       bell.wav and VPReadme.txt
 #   P/bin/vandpoker     the launcher (and P/bin/vpcalc when it is built)
 # VP_DEBIAN_LAYOUT installs a game for all users as Debian lays games out (the package):
 #   P/games/vandpoker                the launcher; the player's files are always kept in
 #                                    the per-user folder ($XDG_DATA_HOME/vandpoker)
 #   P/games/vpcalc
-#   P/lib/games/vandpoker/vandpoker  the program
+#   P/lib/games/vandpoker/vandpoker  the program, and beside it the coach's vpcoach.so
 #   P/share/games/vandpoker/         the pictures, the bell, the screenshot, and a link to
 #   P/share/doc/vandpoker/           the readme, beside the copyright and the changelog
 # Both: P/share/applications/ID.desktop, P/share/metainfo/ID.metainfo.xml,
@@ -43,6 +44,8 @@ get_property(vp_bell GLOBAL PROPERTY VP_BELL)
 get_property(vp_icons GLOBAL PROPERTY VP_ICONS)
 
 install(TARGETS vandpoker RUNTIME DESTINATION ${vp_program_dir})
+# The program loads the coach's module from its own folder.
+install(TARGETS vpcoach LIBRARY DESTINATION ${vp_program_dir})
 install(FILES ${vp_card_pictures} ${vp_bell} DESTINATION ${vp_data_dir})
 if(VP_DEBIAN_LAYOUT)
     # The readme is documentation; the game folder links to it.

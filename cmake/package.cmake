@@ -60,7 +60,7 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as Debian strips its programs: the symbols, and the compiler's notes.
 install(CODE "
-    foreach(program ${vp_tool_dir}/vpcalc ${vp_program_dir}/vandpoker)
+    foreach(program ${vp_tool_dir}/vpcalc ${vp_program_dir}/vandpoker ${vp_program_dir}/vpcoach.so)
         execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
                                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
                         COMMAND_ERROR_IS_FATAL ANY)

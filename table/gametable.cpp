@@ -8,6 +8,7 @@
 #include "cards/dealer.h"
 #include "table/gamedescription.h"
 #include "table/tablehost.h"
+#include "table/tableobserver.h"
 
 #include <algorithm>
 
@@ -110,12 +111,18 @@ void GameTable::DrawDeal_Click()
         m_state.gDrawPhase = DrawPhase::Dealt;
         m_display.drawDealCaption = kDrawCaption;
         m_display.standCaption = kStandCaption;
+        if (m_observer)
+            m_observer->dealt(m_state.gHand, m_state.gBet);
         return;
 
     case DrawPhase::Dealt: {
+        // The draw clears the holds; the observer hears them as they were.
+        const HoldFlags held = m_state.gHeld;
         dealOrDraw();
         ShowCards();
         EvaluateHand();
+        if (m_observer)
+            m_observer->played(held, m_state.gHand, evaluated());
         const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
         if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
             offerDoubleUp();
@@ -156,6 +163,8 @@ void GameTable::Stand_Click()
 
     case DrawPhase::Dealt:
         EvaluateHand();
+        if (m_observer)
+            m_observer->played({true, true, true, true, true}, m_state.gHand, evaluated());
         if (m_state.gHandRank == kNoWin) {
             endHand();
         } else if (m_state.gDoubleUpOn) {
@@ -197,6 +206,8 @@ void GameTable::Card_Click(int slot)
         m_display.holdLabels[index] = kHoldCaption;
         m_state.gHeld[index] = true;
     }
+    if (m_observer)
+        m_observer->holdsChanged(m_state.gHeld);
 }
 
 void GameTable::POption_Click(int index)
@@ -257,6 +268,14 @@ void GameTable::EvaluateHand()
         m_state.gTreasureHand = result.treasure;
 }
 
+HandResult GameTable::evaluated() const
+{
+    return HandResult{.code = m_state.gHandRank,
+                      .pairRank = m_state.gPairRank,
+                      .pairOfAces = m_state.gPairOfAces,
+                      .treasure = m_game.hasTreasureHunt() && m_state.gTreasureHand};
+}
+
 void GameTable::ShowCards()
 {
     for (std::size_t slot = 0; slot < m_display.cardPictures.size(); ++slot) {
@@ -306,6 +325,8 @@ void GameTable::PayWin()
         m_state.gCredit += m_state.gBonus;
         m_state.gWin = amount + m_state.gBonus;
         ShowCardBacks();
+        if (m_observer)
+            m_observer->bonusPaid(m_state.gBonus);
     }
 
     m_display.credit = format(m_state.gCredit, kWinLoss);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/money.h"
+#include "cards/handresult.h"
 #include "table/tabledisplay.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ struct GameDescription;
 struct SharedState;
 class RandomSource;
 class TableHost;
+class TableObserver;
 
 // The play on one game table, without widgets: opening and closing, the hand's state
 // machine, purchases, bets, the paytable and the payout. Works on the shared state and
@@ -47,6 +49,8 @@ public:
 
     const GameDescription& game() const { return m_game; }
     const TableDisplay& display() const { return m_display; }
+    // Who is told of the deals, holds, draws and bonuses; nullptr for nobody.
+    void setObserver(TableObserver* observer) { m_observer = observer; }
 
     // Opening and closing of the table.
     void Form_Load();
@@ -85,10 +89,13 @@ private:
     void clearHoldLabels();
     // The Play Statistics net under its caption, in `format`.
     void showNet(QStringView format);
+    // The last evaluation, as the state keeps it.
+    HandResult evaluated() const;
 
     const GameDescription& m_game;
     SharedState& m_state;
     RandomSource& m_random;
     TableHost& m_host;
     TableDisplay m_display;
+    TableObserver* m_observer = nullptr;
 };

@@ -150,8 +150,8 @@ TwipsRect optionRect(int index)
 
 GameTableWindow::GameTableWindow(const GameDescription& game, SharedState& state,
                                  RandomSource& random, TableWindows& windows, QWidget* parent)
-    : QDialog(parent), m_game(game), m_windows(windows), m_table(game, state, random, *this),
-      m_pictures(devicePixelRatioF())
+    : QDialog(parent), m_game(game), m_state(state), m_windows(windows),
+      m_table(game, state, random, *this), m_pictures(devicePixelRatioF())
 {
     setObjectName(game.windowName);
     setWindowTitle(game.caption);
@@ -386,6 +386,12 @@ void GameTableWindow::showModel()
     m_betDn->setEnabled(model.betDnEnabled);
     m_exit->setEnabled(model.exitEnabled);
     m_options[static_cast<std::size_t>(model.selectedOption)]->setChecked(true);
+}
+
+void GameTableWindow::pressCard(int slot)
+{
+    if (slot >= 0 && slot < static_cast<int>(m_cards.size()))
+        m_cards[static_cast<std::size_t>(slot)]->click();
 }
 
 void GameTableWindow::refresh()

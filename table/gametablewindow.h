@@ -3,6 +3,7 @@
 #include "cards/cardpictures.h"
 #include "table/gametable.h"
 #include "table/tablehost.h"
+#include "table/watchedtable.h"
 
 #include <QDialog>
 
@@ -25,7 +26,7 @@ class TableWindows;
 // description. Shown modally by the main menu; its closing folds the table's result
 // into the win/loss amount. The play itself is GameTable's: the window forwards the
 // clicks and shows the table's display model.
-class GameTableWindow : public QDialog, private TableHost
+class GameTableWindow : public QDialog, public WatchedTable, private TableHost
 {
     Q_OBJECT
 
@@ -35,6 +36,13 @@ public:
     ~GameTableWindow() override;
 
     void done(int result) override;
+
+    // WatchedTable
+    QWidget* tableWindow() override { return this; }
+    const GameDescription& tableGame() const override { return m_game; }
+    const SharedState& tableState() const override { return m_state; }
+    void setTableObserver(TableObserver* observer) override { m_table.setObserver(observer); }
+    void pressCard(int slot) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +64,7 @@ private:
     void unload();
 
     const GameDescription& m_game;
+    const SharedState& m_state;
     TableWindows& m_windows;
     GameTable m_table;
     CardPictures m_pictures;

@@ -1,4 +1,5 @@
 #include "app/datafile.h"
+#include "support/filecontent.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDir>
@@ -27,18 +28,6 @@
 Q_DECLARE_METATYPE(std::optional<Money>)
 
 namespace {
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putContent(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
 
 // Root writes into read-only folders and reads unreadable files, so those cases can only
 // be shown by an ordinary user.

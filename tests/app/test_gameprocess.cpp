@@ -1,6 +1,7 @@
 // The real program, started in a temporary game folder under the offscreen platform and
 // ended by a signal: what it does with vpdata.dat on a full disk, with a link, FIFO or
 // other thing of that name, on each termination signal, and beside a second copy.
+#include "support/filecontent.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDeadlineTimer>
@@ -21,19 +22,6 @@
 namespace {
 // Generous: the sanitizer tree runs the program several times slower.
 constexpr int kPatienceMs = 60000;
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putContent(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
 
 QStringList entriesOf(const QString& folder)
 {

@@ -49,6 +49,9 @@ struct Run
     QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
     QString statCaption() const { return find<QGroupBox>(QStringLiteral("StatFrame"))->title(); }
     QString doubleUpText() const { return find<QLabel>(QStringLiteral("Panels(1)"))->text(); }
+    QString coachText() const { return find<QLabel>(QStringLiteral("Panels(4)"))->text(); }
+    // What the coach's panel adds to the window's width of 304: itself and its gap.
+    int coachWidth() const { return find<QLabel>(QStringLiteral("Panels(4)"))->width() + 2; }
     void click(const QString& button) const
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
@@ -207,7 +210,8 @@ private slots:
         putDataFile("5\r\n");
         Run run;
         QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(133, 201));
-        QCOMPARE(run.menu->size(), QSize(304, 232)); // the stored size leaves the layout alone
+        // The stored size leaves the layout alone.
+        QCOMPARE(run.menu->size(), QSize(304 + run.coachWidth(), 232));
         run.state.gWinLoss = Money::dollars(9);
         if (action == QLatin1String("minimize")) {
             run.menu->showMinimized();
@@ -278,6 +282,7 @@ private slots:
         QVERIFY(clicked);
         QTest::mouseClick(clicked, Qt::LeftButton);
         QVERIFY(run.state.gDoubleUpOn);
+        QVERIFY(!run.state.gCoachOn);
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Enabled"));
         QTest::mouseClick(clicked, Qt::LeftButton);
         QVERIFY(!run.state.gDoubleUpOn);
@@ -312,6 +317,40 @@ private slots:
         QTest::mouseRelease(status, Qt::LeftButton);
         QVERIFY(run.state.gDoubleUpOn);
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Enabled"));
+    }
+
+    // The fourth panel switches the coach, by a click or by Space once Tab has reached it,
+    // and the next run starts with the coach as it was left. Double Up is not touched.
+    void coachSwitchedByItsPanelAndRemembered()
+    {
+        {
+            Run first;
+            QCOMPARE(first.coachText(), QStringLiteral("Coach Off"));
+            QVERIFY(!first.state.gCoachOn);
+            QTest::mouseClick(first.find<QLabel>(QStringLiteral("Panels(4)")), Qt::LeftButton);
+            QVERIFY(first.state.gCoachOn);
+            QCOMPARE(first.coachText(), QStringLiteral("Coach On"));
+            QVERIFY(!first.state.gDoubleUpOn);
+            QCOMPARE(first.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
+        }
+        Run second;
+        QVERIFY(second.state.gCoachOn);
+        QCOMPARE(second.coachText(), QStringLiteral("Coach On"));
+
+        auto* coach = second.find<QLabel>(QStringLiteral("Panels(4)"));
+        QApplication::setActiveWindow(second.menu.get());
+        QVERIFY(QTest::qWaitForWindowActive(second.menu.get()));
+        for (int tab = 0; tab < 20 && QApplication::focusWidget() != coach; ++tab)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : second.menu.get(),
+                            Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), coach);
+        QTest::keyClick(coach, Qt::Key_Space);
+        QVERIFY(!second.state.gCoachOn);
+        QCOMPARE(second.coachText(), QStringLiteral("Coach Off"));
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
+                        QStringLiteral("VandPoker"));
+        QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("false"));
     }
 
     // The amount box is for reading only, like every display box: Tab passes it by, and a
@@ -652,12 +691,17 @@ private slots:
     {
         Run run;
         QCOMPARE(run.menu->windowTitle(), QStringLiteral("Vandrel Poker"));
-        QCOMPARE(run.menu->minimumSize(), QSize(304, 232));
-        QCOMPARE(run.menu->maximumSize(), QSize(304, 232));
+        // The layout's 304 pixels, and the coach's panel beside the three of the bar.
+        const int width = 304 + run.coachWidth();
+        QCOMPARE(run.menu->minimumSize(), QSize(width, 232));
+        QCOMPARE(run.menu->maximumSize(), QSize(width, 232));
         QVERIFY(run.menu->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(run.menu->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
-        QCOMPARE(bar->geometry(), QRect(0, 232 - 18, 304, 18));
+        QCOMPARE(bar->geometry(), QRect(0, 232 - 18, width, 18));
+        // The controls' layout keeps its 304 pixels, centred above the wider bar.
+        const QWidget* layout = run.find<QWidget>(QStringLiteral("layout"));
+        QCOMPARE(layout->geometry(), QRect(run.coachWidth() / 2, 0, 304, 232));
         QCOMPARE(run.menu->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
         QCOMPARE(run.find<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
@@ -688,8 +732,14 @@ private slots:
                                     QStringLiteral("Status: DoubleUp Enabled")})
             TextFit::verifyFits(status, text);
         QVERIFY(status->width() > date->width() && status->width() > time->width());
+        // The three panels end where the layout does; the coach's takes the rest.
+        const auto* coach = run.find<QLabel>(QStringLiteral("Panels(4)"));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
-        QVERIFY(time->geometry().right() < bar->width());
+        QCOMPARE(time->geometry().right(), 303);
+        QCOMPARE(coach->x(), 306);
+        QCOMPARE(coach->geometry().right(), bar->width() - 1);
+        for (const QString& text : {QStringLiteral("Coach Off"), QStringLiteral("Coach On")})
+            TextFit::verifyFits(coach, text);
     }
 
 private:

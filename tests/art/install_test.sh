@@ -28,6 +28,7 @@ for file in $pictures bell.wav VPReadme.txt; do
     [ -s "$game/$file" ] || fail "$file missing from the game folder"
 done
 [ -x "$game/vandpoker" ] || fail "program missing"
+[ -s "$game/vpcoach.so" ] || fail "the coach's module missing beside the program"
 [ -x "$prefix/bin/vandpoker" ] || fail "launcher missing"
 for icon in 48x48/apps/vandpoker.png 128x128/apps/vandpoker.png 256x256/apps/vandpoker.png \
     scalable/apps/vandpoker.svg; do

@@ -58,6 +58,42 @@ private slots:
         QVERIFY(!names.contains(cardName(Card::kJoker)));
         QVERIFY(!names.contains(kCardBackName));
     }
+
+    // The short names of the coach's lists: rank, then the suit's symbol.
+    void shortNames_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Queen of Hearts") << 24 << "Q\u2665";
+        QTest::newRow("a ten takes two digits") << 22 << "10\u2665";
+        QTest::newRow("Ace of Spades") << 0 << "A\u2660";
+        QTest::newRow("Two of Clubs") << 27 << "2\u2663";
+        QTest::newRow("King of Diamonds") << 51 << "K\u2666";
+        QTest::newRow("the joker") << Card::kJoker << "Joker";
+        QTest::newRow("below the deck") << -1 << "";
+        QTest::newRow("beyond the joker") << 53 << "";
+    }
+    void shortNames()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QCOMPARE(shortCardName(code), name);
+    }
+
+    // Every card's short name is its own and shows the suit of its long name.
+    void shortNamesMatchTheLongOnes()
+    {
+        QSet<QString> names;
+        for (CardCode code = 0; code < Card::kJoker; ++code) {
+            const Suit suit = suitOfIndex(Card::suitOf(code));
+            const std::string_view symbol = suitSymbol(suit);
+            QVERIFY(shortCardName(code).endsWith(
+                QString::fromUtf8(symbol.data(), qsizetype(symbol.size()))));
+            QVERIFY(cardName(code).endsWith(suitName(suit)));
+            names.insert(shortCardName(code));
+        }
+        QCOMPARE(names.size(), 52);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCardName)

@@ -1,17 +1,20 @@
 # The layer rule, checked on the includes of the source tree:
 #   - the files of vpcore include only vpcore files, and of Qt only Qt Core;
 #   - the files of analysis/ include only their own and vpcore files, and of Qt only Qt Core;
+#   - the files of the coach's model include only their own, analysis/ and vpcore files, and
+#     of Qt only Qt Core;
 #   - nothing outside tools/ (and tools' tests in tests/tools/) includes from tools/.
 # Every include that breaks it is printed as "file: #include <name> (why)", one per line.
 #
 # cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DQT_HEADERS=... -DVPCORE_SOURCES=list-file
-#       -P check_layers.cmake
-#   QT_HEADERS      the folder of the installed Qt module folders (QtCore, QtGui, ...)
-#   VPCORE_SOURCES  a file with vpcore's sources, one per line, as the build knows them
+#       -DCOACH_MODEL_SOURCES=list-file -P check_layers.cmake
+#   QT_HEADERS           the folder of the installed Qt module folders (QtCore, QtGui, ...)
+#   VPCORE_SOURCES       a file with vpcore's sources, one per line, as the build knows them
+#   COACH_MODEL_SOURCES  the same for the coach's model, vpcoachmodel
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable SOURCE_DIR BINARY_DIR QT_HEADERS VPCORE_SOURCES)
+foreach(variable SOURCE_DIR BINARY_DIR QT_HEADERS VPCORE_SOURCES COACH_MODEL_SOURCES)
     if(NOT ${variable})
         message(FATAL_ERROR "check_layers: ${variable} is not set")
     endif()
@@ -39,19 +42,24 @@ foreach(module IN LISTS qt_modules)
     endforeach()
 endforeach()
 
-# The files of vpcore, as full paths inside the source tree (generated files left out).
-file(STRINGS "${VPCORE_SOURCES}" listed)
-set(vpcore_files)
-foreach(file IN LISTS listed)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${SOURCE_DIR}" NORMALIZE)
-    cmake_path(IS_PREFIX BINARY_DIR "${file}" NORMALIZE generated)
-    if(NOT generated)
-        list(APPEND vpcore_files "${file}")
+# The files of a library, as full paths inside the source tree (generated files left out).
+function(library_files list_file result)
+    file(STRINGS "${list_file}" listed)
+    set(files)
+    foreach(file IN LISTS listed)
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${SOURCE_DIR}" NORMALIZE)
+        cmake_path(IS_PREFIX BINARY_DIR "${file}" NORMALIZE generated)
+        if(NOT generated)
+            list(APPEND files "${file}")
+        endif()
+    endforeach()
+    if(NOT files)
+        message(FATAL_ERROR "check_layers: no files in ${list_file}")
     endif()
-endforeach()
-if(NOT vpcore_files)
-    message(FATAL_ERROR "check_layers: no vpcore files in ${VPCORE_SOURCES}")
-endif()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+library_files("${VPCORE_SOURCES}" vpcore_files)
+library_files("${COACH_MODEL_SOURCES}" coach_model_files)
 
 # Every C++ file of the source tree, without the build trees kept inside it (this one and
 # any other folder that holds a CMakeCache.txt) and the hidden folders.
@@ -137,6 +145,10 @@ foreach(file IN LISTS all_files)
         set(in_vpcore TRUE)
     endif()
     under(analysis "${file}" in_analysis)
+    set(in_coach_model FALSE)
+    if(file IN_LIST coach_model_files)
+        set(in_coach_model TRUE)
+    endif()
     under(tools "${file}" in_tools)
     under(tests/tools "${file}" in_tool_tests)
 
@@ -163,6 +175,17 @@ foreach(file IN LISTS all_files)
                 if(NOT target_in_analysis)
                     report("${file}" "${include}"
                            "analysis/ includes a file of neither vpcore nor analysis/")
+                endif()
+            endif()
+        elseif(in_coach_model)
+            if(module)
+                report("${file}" "${include}" "${module} header in the coach's model")
+            endif()
+            if(target AND NOT target IN_LIST vpcore_files AND NOT target IN_LIST coach_model_files)
+                under(analysis "${target}" target_in_analysis)
+                if(NOT target_in_analysis)
+                    report("${file}" "${include}"
+                           "the coach's model includes a file of neither vpcore, analysis/ nor the model")
                 endif()
             endif()
         endif()

@@ -24,16 +24,24 @@ write(table/gametablewindow.h "#include <QWidget>" "#include \"cards/card.h\"")
 write(analysis/drawtable.h "#pragma once" "#include \"cards/card.h\"" "#include <QStringList>")
 write(analysis/drawtable.cpp "#include \"drawtable.h\"" "#include \"analysis/drawtable.h\""
       "#include \"table/gametablewindow.h\"")
+# The coach's model: vpcore, the engine and its own files, not the coach's window.
+write(coach/coachsession.h "#pragma once" "#include \"analysis/drawtable.h\"" "#include \"app/money.h\""
+      "#include <QJsonDocument>")
+write(coach/coachsession.cpp "#include \"coach/coachsession.h\"" "#include \"coach/coachwindow.h\""
+      "#include <QtCharts/QChart>")
+write(coach/coachwindow.h "#pragma once" "#include <QWidget>" "#include \"coach/coachsession.h\"")
 # tools/ and their tests may include tools/; a build tree inside the sources is not read.
 write(tools/vpcalc/handarguments.h "#include \"cards/card.h\"" "#include <QTextStream>")
 write(tests/tools/test_vpcalc.cpp "#include \"tools/vpcalc/handarguments.h\"" "#include <QTest>")
 write(build/CMakeCache.txt "")
 write(build/moc_handarguments.cpp "#include \"../tools/vpcalc/handarguments.h\"")
 write(vpcore_sources.txt app/money.h app/money.cpp cards/card.h table/gametable.cpp)
+write(coach_model_sources.txt coach/coachsession.h coach/coachsession.cpp)
 
 execute_process(
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DBINARY_DIR=${WORK_DIR}/elsewhere
-            -DQT_HEADERS=${QT_HEADERS} -DVPCORE_SOURCES=${tree}/vpcore_sources.txt -P ${CHECK}
+            -DQT_HEADERS=${QT_HEADERS} -DVPCORE_SOURCES=${tree}/vpcore_sources.txt
+            -DCOACH_MODEL_SOURCES=${tree}/coach_model_sources.txt -P ${CHECK}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -44,6 +52,8 @@ set(expected
     "analysis/drawtable.cpp: #include \"table/gametablewindow.h\" (analysis/ includes a file of neither vpcore nor analysis/)"
     "app/money.cpp: #include <QWidget> (QtWidgets header in vpcore)"
     "cards/card.h: #include <QtGui/QImage> (QtGui header in vpcore)"
+    "coach/coachsession.cpp: #include \"coach/coachwindow.h\" (the coach's model includes a file of neither vpcore, analysis/ nor the model)"
+    "coach/coachsession.cpp: #include <QtCharts/QChart> (QtCharts header in the coach's model)"
     "table/gametable.cpp: #include \"tools/vpcalc/handarguments.h\" (from tools/, outside tools/)"
     "table/gametable.cpp: #include \"tools/vpcalc/handarguments.h\" (vpcore includes a file that is not vpcore's)"
 )
@@ -52,4 +62,4 @@ if(status EQUAL 0 OR NOT reported STREQUAL expected)
     message("expected the lines\n${expected_lines}\nbut the check printed\n${output}")
     message(FATAL_ERROR "the check did not name exactly the broken includes (status ${status})")
 endif()
-message("the check names the five broken includes and nothing else")
+message("the check names the seven broken includes and nothing else")

@@ -1,9 +1,12 @@
 // Many random hands at every game: after every action no amount is negative and the
 // money balances to the cent: win/loss + credit + winnings - purchases equals what the
-// player started with, less the bets, plus the wins.
+// player started with, less the bets, plus the wins. The same holds with the coach
+// watching, which hears of every hand played.
 #include "tablefixture.h"
 
+#include "analysis/testtables.h"
 #include "app/moneyformat.h"
+#include "coach/coachsession.h"
 #include "support/seededrandom.h"
 
 #include <QTest>
@@ -76,11 +79,13 @@ void TestMoneyAccounting::randomPlayBalances_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<quint64>("seed");
+    QTest::addColumn<bool>("coached");
     for (Game game : allGames()) {
         for (quint64 seed : {1u, 2u, 3u}) {
             const QByteArray name =
                 gameDescription(game).windowName.toLatin1() + " seed " + QByteArray::number(seed);
-            QTest::newRow(name.constData()) << game << seed;
+            QTest::newRow(name.constData()) << game << seed << false;
+            QTest::newRow((name + ", coached").constData()) << game << seed << true;
         }
     }
 }
@@ -89,6 +94,7 @@ void TestMoneyAccounting::randomPlayBalances()
 {
     QFETCH(Game, game);
     QFETCH(quint64, seed);
+    QFETCH(bool, coached);
 
     GameDescription description = gameDescription(game);
     description.evaluate = evaluateByCards;
@@ -107,11 +113,21 @@ void TestMoneyAccounting::randomPlayBalances()
     Money purchasedHere;
     int paidHands = 0;
 
+    // The coach judges by the game's own evaluation, whatever the table pays.
+    CoachSession coach(gameDescription(game));
+    const GameDescription& real = gameDescription(game);
+    const DrawTable& drawTable = TestTables::tableFor(real.deckSize, real.evaluate);
+    coach.setDrawTable(std::shared_ptr<const DrawTable>(&drawTable, [](const DrawTable*) {}));
+    std::size_t playedHands = 0;
+    Money playedBets;
+
     std::unique_ptr<GameTable> table;
     const auto open = [&] {
         state.gBetUnit = units[std::size_t(chance(4))];
         state.gDoubleUpOn = chance(2) == 0;
         table = std::make_unique<GameTable>(description, state, deck, host);
+        if (coached)
+            table->setObserver(&coach);
         table->Form_Load();
         purchasedHere = Money();
     };
@@ -158,6 +174,12 @@ void TestMoneyAccounting::randomPlayBalances()
             open();
         }
 
+        const bool drawOrStand = action >= 20 && action < 65;
+        if (drawOrStand && before == DrawPhase::Dealt && state.gDrawPhase != DrawPhase::Dealt) {
+            ++playedHands;
+            playedBets += bet;
+        }
+
         if (handEnded) {
             const HandResult result = evaluateByCards(state.gHand);
             Money paid;
@@ -193,6 +215,10 @@ void TestMoneyAccounting::randomPlayBalances()
     QVERIFY(paidHands > 20);
     QVERIFY(host.doubleUpRuns > 5);
     QCOMPARE(host.treasureHuntRuns > 0, game == Game::TreasureTrips);
+    if (coached) {
+        QCOMPARE(coach.judged().size(), playedHands);
+        QCOMPARE(coach.wagered(), playedBets);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMoneyAccounting)

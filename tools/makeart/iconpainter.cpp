@@ -62,10 +62,17 @@ void paintChip(QPainter& painter)
 void IconPainter::paint(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    // The fan and the chip, strokes included, span x -12 to 248 and y 37 to 253: scaled
+    // into the square with a small margin and centred, so that no card is cut off.
+    painter.save();
+    painter.translate(kSize / 2.0, kSize / 2.0);
+    painter.scale(0.93, 0.93);
+    painter.translate(-118, -145);
     paintCard(painter, -24, Suit::Clubs, false);
     paintCard(painter, 0, Suit::Diamonds, false);
     paintCard(painter, 24, Suit::Spades, true);
     paintChip(painter);
+    painter.restore();
 }
 
 QImage IconPainter::paint(int size)

@@ -1,0 +1,97 @@
+#include "coach/analysiscache.h"
+
+#include "analysis/optimalreturn.h"
+#include "table/gamedescription.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+AnalysisCache::AnalysisCache(QObject* parent) : QObject(parent)
+{
+}
+
+std::shared_ptr<const DrawTable> AnalysisCache::drawTable(const GameDescription& game)
+{
+    const TableKey key = tableKey(game);
+    keepRecent(key);
+    const Paytable paytable = paytableOf(game);
+    const auto found = m_tables.find(key);
+    if (found == m_tables.end()) {
+        m_tables.emplace(key, nullptr);
+        m_returnsAwaitingTable[key].push_back(paytable);
+        build(key);
+        return nullptr;
+    }
+    if (!found->second) {
+        m_returnsAwaitingTable[key].push_back(paytable);
+        return nullptr;
+    }
+    computeReturn(paytable, found->second);
+    return found->second;
+}
+
+std::optional<double> AnalysisCache::paytableReturn(const GameDescription& game) const
+{
+    const auto found = m_returns.find(paytableOf(game).key);
+    if (found == m_returns.end())
+        return std::nullopt;
+    return found->second;
+}
+
+AnalysisCache::TableKey AnalysisCache::tableKey(const GameDescription& game)
+{
+    return {game.deckSize, game.evaluate};
+}
+
+AnalysisCache::Paytable AnalysisCache::paytableOf(const GameDescription& game)
+{
+    return {{game.deckSize, game.evaluate, game.game}, PayScale::ofGame(game)};
+}
+
+void AnalysisCache::keepRecent(const TableKey& key)
+{
+    m_recent.remove(key);
+    m_recent.push_front(key);
+    // The sessions that hold a pushed-out table keep it until they close.
+    while (m_recent.size() > kTablesKept) {
+        m_tables.erase(m_recent.back());
+        m_returnsAwaitingTable.erase(m_recent.back());
+        m_recent.pop_back();
+    }
+}
+
+void AnalysisCache::build(const TableKey& key)
+{
+    using Built = std::shared_ptr<const DrawTable>;
+    auto* watcher = new QFutureWatcher<Built>(this);
+    connect(watcher, &QFutureWatcher<Built>::finished, this, [this, watcher, key] {
+        const Built table = watcher->result();
+        watcher->deleteLater();
+        const auto found = m_tables.find(key);
+        if (found == m_tables.end())
+            return; // pushed out while it was built
+        found->second = table;
+        for (const Paytable& paytable : std::exchange(m_returnsAwaitingTable[key], {}))
+            computeReturn(paytable, table);
+        emit drawTableReady();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [key]() -> Built { return std::make_shared<const DrawTable>(key.first, key.second); }));
+}
+
+void AnalysisCache::computeReturn(const Paytable& paytable, std::shared_ptr<const DrawTable> table)
+{
+    if (!m_returnsStarted.insert(paytable.key).second)
+        return;
+    auto* watcher = new QFutureWatcher<double>(this);
+    connect(watcher, &QFutureWatcher<double>::finished, this, [this, watcher, paytable] {
+        m_returns[paytable.key] = watcher->result();
+        watcher->deleteLater();
+        emit paytableReturnReady();
+    });
+    watcher->setFuture(QtConcurrent::run([table = std::move(table), pays = paytable.pays] {
+        return OptimalReturn(*table, pays).returnToPlayer();
+    }));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "analysis/drawtable.h"
+#include "analysis/payscale.h"
+
+#include <QObject>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+enum class Game;
+struct GameDescription;
+
+// The draw tables and paytable returns that the coach needs, each built off the window
+// thread and kept: the tables of the last kTablesKept decks and evaluations asked for
+// (some 8 MB each; all four would take the coach to the edge of its 40 MB budget), the
+// return of every game. A game played again after two others builds its table again, in
+// a twentieth of a second in the background.
+class AnalysisCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t kTablesKept = 2;
+
+    explicit AnalysisCache(QObject* parent = nullptr);
+
+    // The draw table of the game's deck and evaluation, or nullptr while it is being
+    // built: the first call starts the building, drawTableReady() tells its end.
+    std::shared_ptr<const DrawTable> drawTable(const GameDescription& game);
+    // What the game's paytable returns per bet under best play, once known: computed in
+    // the background as soon as the game's draw table is there.
+    std::optional<double> paytableReturn(const GameDescription& game) const;
+
+    // The tables kept or being built.
+    std::size_t tablesHeld() const { return m_tables.size(); }
+
+signals:
+    void drawTableReady();
+    void paytableReturnReady();
+
+private:
+    using TableKey = std::pair<int, Evaluation>; // deck size, evaluation
+    using ReturnKey = std::tuple<int, Evaluation, Game>;
+
+    struct Paytable
+    {
+        ReturnKey key;
+        PayScale pays;
+    };
+
+    static TableKey tableKey(const GameDescription& game);
+    static Paytable paytableOf(const GameDescription& game);
+    void keepRecent(const TableKey& key);
+    void build(const TableKey& key);
+    void computeReturn(const Paytable& paytable, std::shared_ptr<const DrawTable> table);
+
+    std::map<TableKey, std::shared_ptr<const DrawTable>> m_tables; // empty while built
+    std::list<TableKey> m_recent;                                  // last asked for first
+    std::map<TableKey, std::vector<Paytable>> m_returnsAwaitingTable;
+    std::set<ReturnKey> m_returnsStarted;
+    std::map<ReturnKey, double> m_returns;
+};

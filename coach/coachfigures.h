@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/money.h"
+
+#include <cstdint>
+
+struct JudgedHand;
+
+// What the coach adds up over a run of hands: a session, or a game's lifetime.
+struct CoachFigures
+{
+    std::int64_t hands = 0;
+    std::int64_t mistakes = 0;
+    double costBets = 0;   // the mistakes' cost, in bets
+    Money cost;            // the same at each hand's bet, summed to the cent
+    double playedBets = 0; // the played holds' values, added up
+    double bestBets = 0;   // the best holds' values, added up
+
+    void add(const JudgedHand& hand);
+    // The mean value of a played hold and of the best hold, per bet; 0 without hands.
+    double playedReturn() const;
+    double bestReturn() const;
+
+    bool operator==(const CoachFigures&) const = default;
+};

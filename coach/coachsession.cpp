@@ -1,0 +1,155 @@
+#include "coach/coachsession.h"
+
+#include "analysis/drawtable.h"
+#include "table/gamedescription.h"
+
+#include <algorithm>
+
+namespace {
+
+int slotsOf(const HoldFlags& held)
+{
+    int mask = 0;
+    for (std::size_t slot = 0; slot < held.size(); ++slot) {
+        if (held[slot])
+            mask |= 1 << slot;
+    }
+    return mask;
+}
+
+const HoldChoice& holdOf(const std::array<HoldChoice, 32>& ranking, int heldSlots)
+{
+    return *std::find_if(ranking.begin(), ranking.end(), [heldSlots](const HoldChoice& hold) {
+        return hold.heldSlots == heldSlots;
+    });
+}
+
+} // namespace
+
+CoachSession::CoachSession(const GameDescription& game)
+    : m_game(game), m_pays(PayScale::ofGame(game))
+{
+}
+
+void CoachSession::setDrawTable(std::shared_ptr<const DrawTable> table)
+{
+    m_table = std::move(table);
+    if (!m_table)
+        return;
+    if (m_dealing)
+        rank();
+    // The hands played while the tables were being built, in their order.
+    const std::vector<Play> waiting = std::exchange(m_waiting, {});
+    for (const Play& play : waiting)
+        judge(play);
+}
+
+void CoachSession::dealt(const Hand& hand, Money bet)
+{
+    m_dealing = true;
+    m_deal = hand;
+    m_bet = bet;
+    m_heldSlots = 0;
+    m_ranked = false;
+    if (m_table)
+        rank();
+}
+
+void CoachSession::holdsChanged(const HoldFlags& held)
+{
+    m_heldSlots = slotsOf(held);
+}
+
+void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const HandResult& result)
+{
+    if (!m_dealing)
+        return;
+    m_dealing = false;
+    m_heldSlots = slotsOf(held);
+
+    m_wagered += m_bet;
+    if (const PaytableRow* row = m_game.rowPaying(result.code))
+        m_paid += m_bet * row->multiplier;
+    if (result.code >= 0 && result.code < static_cast<int>(m_finalHands.size()))
+        ++m_finalHands[static_cast<std::size_t>(result.code)];
+    if (result.treasure && m_game.runsTreasureHunt(result.code))
+        ++m_hunts;
+
+    const Play play{m_deal, m_bet, m_heldSlots};
+    if (m_table)
+        judge(play);
+    else
+        m_waiting.push_back(play);
+}
+
+void CoachSession::bonusPaid(Money bonus)
+{
+    m_paid += bonus;
+}
+
+int CoachSession::placeOfHeld() const
+{
+    const auto held =
+        std::find_if(m_ranking.begin(), m_ranking.end(),
+                     [this](const HoldChoice& hold) { return hold.heldSlots == m_heldSlots; });
+    return static_cast<int>(held - m_ranking.begin());
+}
+
+double CoachSession::actualReturn() const
+{
+    if (m_wagered <= Money())
+        return 0.0;
+    return static_cast<double>(m_paid.cents()) / static_cast<double>(m_wagered.cents());
+}
+
+void CoachSession::clear()
+{
+    m_waiting.clear();
+    m_judged.clear();
+    m_figures = {};
+    m_wagered = Money();
+    m_paid = Money();
+    m_finalHands.fill(0);
+    m_bestPlayHands.fill(0.0);
+    m_hunts = 0;
+    m_bestPlayHunts = 0;
+}
+
+void CoachSession::rank()
+{
+    m_ranking = HoldAnalysis::rankHolds(*m_table, m_pays, m_deal);
+    m_ranked = true;
+}
+
+void CoachSession::judge(const Play& play)
+{
+    // Ranked afresh (microseconds): a waiting hand's deal is no longer on the table.
+    const std::array<HoldChoice, 32> ranking =
+        HoldAnalysis::rankHolds(*m_table, m_pays, play.dealt);
+    const HoldChoice& best = ranking.front();
+    const HoldChoice& played = holdOf(ranking, play.playedSlots);
+
+    JudgedHand hand;
+    hand.dealt = play.dealt;
+    hand.playedSlots = play.playedSlots;
+    hand.bestSlots = best.heldSlots;
+    hand.playedBets = played.expectedReturn();
+    hand.bestBets = best.expectedReturn();
+    hand.bet = play.bet;
+    if (played.heldSlots == best.heldSlots)
+        hand.verdict = Verdict::BestPlay;
+    else if (hand.bestBets - hand.playedBets <= JudgedHand::kTie)
+        hand.verdict = Verdict::EqualToBest;
+    else
+        hand.verdict = Verdict::Mistake;
+
+    const double draws = static_cast<double>(best.draws);
+    for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
+        m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
+    m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
+
+    m_judged.push_back(hand);
+    m_figures.add(hand);
+    if (m_onJudged)
+        m_onJudged(hand);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "analysis/holdanalysis.h"
+#include "analysis/payscale.h"
+#include "coach/coachfigures.h"
+#include "coach/judgedhand.h"
+#include "table/tableobserver.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DrawTable;
+struct GameDescription;
+
+// The coach's view of one table: the value of every hold of the deal on the table, the
+// verdict on each played hold, and the session's figures against best play. It only
+// listens to the table (TableObserver) and never acts on it.
+//
+// The draw tables arrive when they are built; until then the session keeps the hands it
+// is told of and judges them on their arrival, so that no hand goes uncounted.
+class CoachSession final : public TableObserver
+{
+public:
+    using JudgedHandler = std::function<void(const JudgedHand&)>;
+
+    explicit CoachSession(const GameDescription& game);
+
+    const GameDescription& game() const { return m_game; }
+    const PayScale& pays() const { return m_pays; }
+
+    // The draw tables of the game's deck and evaluation.
+    void setDrawTable(std::shared_ptr<const DrawTable> table);
+    bool analysing() const { return !m_table; }
+    // Called with every hand as soon as it is judged.
+    void setJudgedHandler(JudgedHandler handler) { m_onJudged = std::move(handler); }
+
+    // TableObserver
+    void dealt(const Hand& hand, Money bet) override;
+    void holdsChanged(const HoldFlags& held) override;
+    void played(const HoldFlags& held, const Hand& final, const HandResult& result) override;
+    void bonusPaid(Money bonus) override;
+
+    // A deal awaits its draw.
+    bool dealing() const { return m_dealing; }
+    const Hand& deal() const { return m_deal; }
+    Money bet() const { return m_bet; }
+    int heldSlots() const { return m_heldSlots; }
+    // The 32 holds of the deal, best first, once the draw tables are there; after the
+    // draw, those of the deal just played.
+    bool ranked() const { return m_ranked; }
+    const std::array<HoldChoice, 32>& ranking() const { return m_ranking; }
+    // The place of the hold set on the table in the ranking (0 for the best).
+    int placeOfHeld() const;
+
+    // The hands judged in this session, oldest first.
+    const std::vector<JudgedHand>& judged() const { return m_judged; }
+    const CoachFigures& figures() const { return m_figures; }
+    // What the played hands cost and paid: the paytable's win at the bet, and the
+    // Treasure Hunt's bonus; a Double Up gamble is not counted.
+    Money wagered() const { return m_wagered; }
+    Money paid() const { return m_paid; }
+    // paid / wagered; 0 before the first hand.
+    double actualReturn() const;
+
+    // The final hands by result code as they came, and as best play of the same deals
+    // brings them on average (judged hands only).
+    const std::array<std::int64_t, 11>& finalHands() const { return m_finalHands; }
+    const std::array<double, 11>& bestPlayHands() const { return m_bestPlayHands; }
+    // Final hands that earned the Treasure Hunt, as they came and under best play.
+    std::int64_t hunts() const { return m_hunts; }
+    double bestPlayHunts() const { return m_bestPlayHunts; }
+
+    // Forgets the session's hands and figures; the deal on the table stays.
+    void clear();
+
+private:
+    struct Play
+    {
+        Hand dealt{};
+        Money bet;
+        int playedSlots = 0;
+    };
+
+    void rank();
+    void judge(const Play& play);
+
+    const GameDescription& m_game;
+    PayScale m_pays;
+    std::shared_ptr<const DrawTable> m_table;
+    JudgedHandler m_onJudged;
+
+    bool m_dealing = false;
+    Hand m_deal{};
+    Money m_bet;
+    int m_heldSlots = 0;
+    bool m_ranked = false;
+    std::array<HoldChoice, 32> m_ranking{};
+
+    std::vector<Play> m_waiting; // played before the draw tables were there
+    std::vector<JudgedHand> m_judged;
+    CoachFigures m_figures;
+    Money m_wagered;
+    Money m_paid;
+    std::array<std::int64_t, 11> m_finalHands{};
+    std::array<double, 11> m_bestPlayHands{};
+    std::int64_t m_hunts = 0;
+    double m_bestPlayHunts = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/money.h"
+#include "cards/card.h"
+
+#include <QString>
+
+#include <vector>
+
+struct JudgedHand;
+
+// The coach's words and numbers, as its window shows them and a screen reader says them.
+namespace CoachText {
+
+// The held cards by short name in slot order ("Q♥ J♥ 10♥"), "Draw five" for none.
+QString heldCards(const Hand& dealt, int heldSlots);
+// The same in words: "Queen of Hearts, Jack of Hearts, Ten of Hearts".
+QString heldCardsSpoken(const Hand& dealt, int heldSlots);
+// The whole hand by short name: "Q♥ J♥ 10♥ 5♣ 5♦".
+QString hand(const Hand& cards);
+
+// An amount in bets to four decimals: "1.2346".
+QString bets(double bets);
+// An amount of money in the game's format: "$1.54".
+QString money(Money amount);
+// A return per bet as a percentage: "96.61%".
+QString percent(double perBet);
+
+// A row of the best holds as a screen reader says it:
+// "Queen of Hearts, Jack of Hearts, Ten of Hearts: 1.2346 bets".
+QString spokenRow(const Hand& dealt, int heldSlots, double value);
+
+// "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)".
+QString verdict(const JudgedHand& hand);
+
+// The mistakes among `hands` (oldest first), newest first, as tab-separated text with a
+// header line, one mistake a line.
+QString mistakeLog(const std::vector<JudgedHand>& hands);
+
+} // namespace CoachText

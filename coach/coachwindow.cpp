@@ -1,0 +1,517 @@
+#include "coach/coachwindow.h"
+
+#include "app/sharedstate.h"
+#include "coach/analysiscache.h"
+#include "coach/coachchart.h"
+#include "coach/coachtext.h"
+#include "coach/lifetimestats.h"
+#include "table/gamedescription.h"
+#include "table/watchedtable.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAnalysing = QStringLiteral("Analysing\u2026");
+const QString kYourHold = QStringLiteral("Your hold: %1");
+const QString kMark = QStringLiteral("\u25b6");
+const QString kNoFigure = QStringLiteral("\u2013");
+
+enum HoldColumn
+{
+    kMarkColumn,
+    kHoldColumn,
+    kBetsColumn,
+    kMoneyColumn
+};
+// A mistake takes two lines: the hold played over the best one, the cost in bets over
+// the cost in money.
+enum MistakeColumn
+{
+    kDealtColumn,
+    kHoldsColumn,
+    kCostColumn
+};
+
+const QString kActualTip = QStringLiteral(
+    "What the paytable paid for the final hands, with the Treasure Hunt's bonus, per bet.\n"
+    "Double Up is a fair double-or-nothing gamble: the coach counts each hand's paytable win,\n"
+    "not the gamble.");
+
+QLabel* figureLabel(QWidget* parent, const QString& name, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QString percentOrNone(const CoachFigures& figures, double perBet)
+{
+    return figures.hands > 0 ? CoachText::percent(perBet) : kNoFigure;
+}
+
+} // namespace
+
+CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime)
+    : QWidget(table.tableWindow(), Qt::Tool | Qt::WindowDoesNotAcceptFocus |
+                                       Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_table(table), m_analysis(analysis), m_lifetime(lifetime), m_session(table.tableGame())
+{
+    setObjectName(QStringLiteral("Coach"));
+    setWindowTitle(QStringLiteral("Coach"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    buildLayout();
+    // Nothing here takes the keyboard: every key stays the table's.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+
+    m_session.setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
+    connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
+    connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
+            &CoachWindow::showPaytableReturn);
+    takeDrawTable();
+
+    // Opened in the middle of a hand: the coach starts from the deal on the table.
+    const SharedState& state = m_table.tableState();
+    if (state.gDrawPhase == DrawPhase::Dealt) {
+        dealt(state.gHand, state.gBet);
+        holdsChanged(state.gHeld);
+    }
+    showPaytableReturn();
+    showHolds();
+    showSession();
+
+    m_table.tableWindow()->installEventFilter(this);
+    if (m_table.tableWindow()->isVisible()) {
+        place();
+        show();
+    }
+}
+
+CoachWindow::~CoachWindow()
+{
+    if (m_saveDue)
+        saveLifetime();
+}
+
+void CoachWindow::buildLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+
+    m_paytableReturn = new QLabel(this);
+    m_paytableReturn->setObjectName(QStringLiteral("PaytableReturn"));
+    layout->addWidget(m_paytableReturn);
+
+    m_holds = new QTreeWidget(this);
+    m_holds->setObjectName(QStringLiteral("BestHolds"));
+    m_holds->setAccessibleName(QStringLiteral("Best holds"));
+    m_holds->setColumnCount(4);
+    m_holds->setHeaderLabels(
+        {QString(), QStringLiteral("Hold"), QStringLiteral("Bets"), QStringLiteral("At the bet")});
+    m_holds->setRootIsDecorated(false);
+    m_holds->setSelectionMode(QAbstractItemView::NoSelection);
+    m_holds->setUniformRowHeights(true);
+    m_holds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_holds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_holds->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(kHoldColumn, QHeaderView::Stretch);
+    m_holds->setColumnWidth(kMarkColumn, 22);
+    m_holds->setColumnWidth(kBetsColumn, 70);
+    m_holds->setColumnWidth(kMoneyColumn, 90);
+    const int rowHeight = m_holds->fontMetrics().height() + 4;
+    for (int row = 0; row <= kListed; ++row) {
+        auto* item = new QTreeWidgetItem(m_holds);
+        item->setSizeHint(kHoldColumn, QSize(0, rowHeight));
+        for (int column : {kBetsColumn, kMoneyColumn})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(kMarkColumn, Qt::AlignCenter);
+    }
+    m_holds->setFixedHeight(header->sizeHint().height() + (kListed + 1) * rowHeight +
+                            2 * m_holds->frameWidth());
+    layout->addWidget(m_holds);
+
+    auto* verdictRow = new QHBoxLayout;
+    m_holdBest = new QPushButton(QStringLiteral("Hold best"), this);
+    m_holdBest->setObjectName(QStringLiteral("HoldBest"));
+    m_holdBest->setToolTip(QStringLiteral("Sets the table's holds to the best hold"));
+    connect(m_holdBest, &QPushButton::clicked, this, &CoachWindow::holdBest);
+    verdictRow->addWidget(m_holdBest);
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("Verdict"));
+    m_verdict->setAccessibleName(QStringLiteral("Verdict"));
+    m_verdict->setWordWrap(true);
+    QFont bold = m_verdict->font();
+    bold.setBold(true);
+    m_verdict->setFont(bold);
+    verdictRow->addWidget(m_verdict, 1);
+    layout->addLayout(verdictRow);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("CoachPages"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(buildSessionPage(), QStringLiteral("Session"));
+    m_chart = new CoachChart(m_table.tableGame(), this);
+    m_chart->setObjectName(QStringLiteral("Chart"));
+    m_chart->setAccessibleName(QStringLiteral("Chart"));
+    m_tabs->addTab(m_chart, QStringLiteral("Chart"));
+    m_tabs->addTab(buildMistakesPage(), QStringLiteral("Mistakes"));
+    // The chart is drawn when it is looked at, not after every hand.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
+    layout->addWidget(m_tabs, 1);
+}
+
+QWidget* CoachWindow::buildSessionPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Session"));
+    page->setAccessibleName(QStringLiteral("Session"));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(18);
+    grid->addWidget(new QLabel(QStringLiteral("This session"), page), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("All sessions"), page), 0, 2, Qt::AlignRight);
+
+    // Each row's name, and the object names of its values ("SessionHands", "LifetimeHands").
+    const std::array<std::pair<QString, QString>, kFigureRows> rows = {{
+        {QStringLiteral("Hands"), QStringLiteral("Hands")},
+        {QStringLiteral("Mistakes"), QStringLiteral("Mistakes")},
+        {QStringLiteral("Their cost"), QStringLiteral("Cost")},
+        {QStringLiteral("At the bets"), QStringLiteral("CostMoney")},
+        {QStringLiteral("Your holds return"), QStringLiteral("Played")},
+        {QStringLiteral("Best play returns"), QStringLiteral("Best")},
+        {QStringLiteral("Actual return"), QStringLiteral("Actual")},
+    }};
+    for (std::size_t row = 0; row < kFigureRows; ++row) {
+        const int line = static_cast<int>(row) + 1;
+        const auto& [title, key] = rows[row];
+        auto* name = new QLabel(title, page);
+        grid->addWidget(name, line, 0);
+        m_thisSession[row] = figureLabel(page, "Session" + key, Qt::AlignRight);
+        m_allSessions[row] = figureLabel(page, "Lifetime" + key, Qt::AlignRight);
+        m_thisSession[row]->setAccessibleDescription(title + QStringLiteral(", this session"));
+        m_allSessions[row]->setAccessibleDescription(title + QStringLiteral(", all sessions"));
+        grid->addWidget(m_thisSession[row], line, 1);
+        grid->addWidget(m_allSessions[row], line, 2);
+        if (key == QLatin1String("Actual")) {
+            for (QLabel* label : {name, m_thisSession[row], m_allSessions[row]})
+                label->setToolTip(kActualTip);
+        }
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(static_cast<int>(kFigureRows) + 1, 1);
+
+    m_clear = new QPushButton(QStringLiteral("Clear"), page);
+    m_clear->setObjectName(QStringLiteral("Clear"));
+    m_clear->setToolTip(QStringLiteral("Empties this session; asks before the lifetime figures"));
+    connect(m_clear, &QPushButton::clicked, this, &CoachWindow::clearFigures);
+    grid->addWidget(m_clear, static_cast<int>(kFigureRows) + 2, 2, Qt::AlignRight);
+    return page;
+}
+
+QWidget* CoachWindow::buildMistakesPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_mistakes = new QTreeWidget(page);
+    m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
+    m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
+    m_mistakes->setHeaderLabels(
+        {QStringLiteral("Dealt"), QStringLiteral("Played, best"), QStringLiteral("Cost")});
+    m_mistakes->setRootIsDecorated(false);
+    m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
+    m_mistakes->setAlternatingRowColors(true);
+    m_mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_mistakes->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(kHoldsColumn, QHeaderView::Stretch);
+    m_mistakes->setColumnWidth(kDealtColumn, 140);
+    m_mistakes->setColumnWidth(kCostColumn, 90);
+    layout->addWidget(m_mistakes);
+    m_copy = new QPushButton(QStringLiteral("Copy"), page);
+    m_copy->setObjectName(QStringLiteral("Copy"));
+    m_copy->setToolTip(QStringLiteral("Puts the mistakes on the clipboard, tab-separated"));
+    connect(m_copy, &QPushButton::clicked, this, &CoachWindow::copyMistakes);
+    layout->addWidget(m_copy, 0, Qt::AlignRight);
+    return page;
+}
+
+void CoachWindow::dealt(const Hand& hand, Money bet)
+{
+    m_session.dealt(hand, bet);
+    showVerdict(QString());
+    showHolds();
+}
+
+void CoachWindow::holdsChanged(const HoldFlags& held)
+{
+    m_session.holdsChanged(held);
+    showHolds();
+}
+
+void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
+{
+    const std::size_t before = m_session.judged().size();
+    m_session.played(held, final, result);
+    if (m_session.judged().size() == before)
+        showVerdict(kAnalysing); // judged when the draw tables come
+    showHolds();
+    showSession();
+    showChart();
+}
+
+void CoachWindow::bonusPaid(Money bonus)
+{
+    m_session.bonusPaid(bonus);
+    showSession();
+}
+
+void CoachWindow::judged(const JudgedHand& hand)
+{
+    m_lifetime.add(m_table.tableGame().commandName, hand);
+    if (!m_saveDue) {
+        // Written once the window has shown the hand.
+        m_saveDue = true;
+        QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
+    }
+    if (hand.verdict == Verdict::Mistake) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(kDealtColumn, CoachText::hand(hand.dealt));
+        item->setText(kHoldsColumn, QStringLiteral("%1\n%2").arg(
+                                        CoachText::heldCards(hand.dealt, hand.playedSlots),
+                                        CoachText::heldCards(hand.dealt, hand.bestSlots)));
+        item->setText(kCostColumn,
+                      QStringLiteral("%1 bets\n%2")
+                          .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
+        item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(kHoldsColumn, Qt::AccessibleTextRole,
+                      QStringLiteral("Played %1, best %2")
+                          .arg(CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots),
+                               CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots)));
+        m_mistakes->insertTopLevelItem(0, item);
+    }
+    // The verdict belongs to the hand on the table, not to a deal judged late.
+    if (!m_session.dealing())
+        showVerdict(CoachText::verdict(hand));
+}
+
+void CoachWindow::takeDrawTable()
+{
+    if (!m_session.analysing())
+        return;
+    if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
+        m_session.setDrawTable(std::move(table));
+        showHolds();
+        showSession();
+        showChart();
+    }
+}
+
+bool CoachWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table.tableWindow()) {
+        switch (event->type()) {
+        case QEvent::Show:
+            place();
+            show();
+            break;
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isVisible())
+                place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CoachWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame's size is known once the window is shown.
+    place();
+}
+
+void CoachWindow::place()
+{
+    const QWidget* table = m_table.tableWindow();
+    setFixedSize(kWidth, table->height());
+    const QRect tableFrame = table->frameGeometry();
+    const QRect room = table->screen()->availableGeometry();
+    const int outerWidth = kWidth + (frameGeometry().width() - width());
+    int left = tableFrame.right() + 1;
+    if (left + outerWidth - 1 > room.right())
+        left = tableFrame.left() - outerWidth;
+    if (left < room.left()) // no room on either side: inside the screen's right edge
+        left = std::max(room.left(), room.right() + 1 - outerWidth);
+    move(left, tableFrame.top());
+}
+
+void CoachWindow::showPaytableReturn()
+{
+    const std::optional<double> rtp = m_analysis.paytableReturn(m_table.tableGame());
+    m_paytableReturn->setText(rtp ? QStringLiteral("This paytable returns %1 with best play")
+                                        .arg(CoachText::percent(*rtp))
+                                  : kAnalysing);
+}
+
+void CoachWindow::showHolds()
+{
+    const bool ranked = m_session.ranked();
+    m_holdBest->setEnabled(ranked && m_session.dealing());
+    m_holds->headerItem()->setText(
+        kMoneyColumn, m_session.bet() > Money()
+                          ? QStringLiteral("At %1").arg(CoachText::money(m_session.bet()))
+                          : QStringLiteral("At the bet"));
+    for (int row = 0; row <= kListed; ++row) {
+        QTreeWidgetItem* item = m_holds->topLevelItem(row);
+        item->setHidden(!ranked);
+        for (int column = kMarkColumn; column <= kMoneyColumn; ++column)
+            item->setText(column, QString());
+    }
+    if (!ranked) {
+        if (m_session.dealing()) {
+            QTreeWidgetItem* first = m_holds->topLevelItem(0);
+            first->setHidden(false);
+            first->setText(kHoldColumn, kAnalysing);
+            first->setData(kHoldColumn, Qt::AccessibleTextRole, kAnalysing);
+        }
+        return;
+    }
+    const int yours = m_session.placeOfHeld();
+    for (int row = 0; row < kListed; ++row)
+        showHoldRow(m_holds->topLevelItem(row), row, row == yours);
+    QTreeWidgetItem* extra = m_holds->topLevelItem(kListed);
+    extra->setHidden(yours < kListed);
+    if (yours >= kListed)
+        showHoldRow(extra, yours, true);
+}
+
+void CoachWindow::showHoldRow(QTreeWidgetItem* item, int place, bool yours)
+{
+    const HoldChoice& hold = m_session.ranking()[static_cast<std::size_t>(place)];
+    const Hand& dealt = m_session.deal();
+    const double value = hold.expectedReturn();
+    const QString cards = CoachText::heldCards(dealt, hold.heldSlots);
+    item->setText(kMarkColumn, yours ? kMark : QString());
+    item->setText(kHoldColumn, place < kListed ? cards : kYourHold.arg(cards));
+    item->setText(kBetsColumn, CoachText::bets(value));
+    item->setText(kMoneyColumn, CoachText::money(JudgedHand::atBet(value, m_session.bet())));
+    QString spoken = CoachText::spokenRow(dealt, hold.heldSlots, value);
+    if (yours)
+        spoken += QStringLiteral(", your hold");
+    item->setData(kHoldColumn, Qt::AccessibleTextRole, spoken);
+    for (int column = kMarkColumn; column <= kMoneyColumn; ++column) {
+        QFont font = m_holds->font();
+        font.setBold(yours);
+        item->setFont(column, font);
+    }
+}
+
+void CoachWindow::showVerdict(const QString& verdict)
+{
+    if (m_verdict->text() == verdict)
+        return;
+    m_verdict->setText(verdict);
+    m_verdict->setAccessibleDescription(verdict);
+    if (!verdict.isEmpty() && verdict != kAnalysing) {
+        // Said at once by a screen reader: the verdict is news.
+        QAccessibleEvent announcement(m_verdict, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announcement);
+        emit verdictAnnounced(verdict);
+    }
+}
+
+void CoachWindow::showSession()
+{
+    const CoachFigures& session = m_session.figures();
+    const CoachFigures lifetime = m_lifetime.of(m_table.tableGame().commandName);
+    for (const auto& [labels, figures] :
+         {std::pair{&m_thisSession, &session}, std::pair{&m_allSessions, &lifetime}}) {
+        (*labels)[0]->setText(QString::number(figures->hands));
+        (*labels)[1]->setText(QString::number(figures->mistakes));
+        (*labels)[2]->setText(CoachText::bets(figures->costBets) + QStringLiteral(" bets"));
+        (*labels)[3]->setText(CoachText::money(figures->cost));
+        (*labels)[4]->setText(percentOrNone(*figures, figures->playedReturn()));
+        (*labels)[5]->setText(percentOrNone(*figures, figures->bestReturn()));
+    }
+    m_thisSession[6]->setText(
+        m_session.wagered() > Money() ? CoachText::percent(m_session.actualReturn()) : kNoFigure);
+    m_allSessions[6]->setText(kNoFigure);
+}
+
+void CoachWindow::showChart()
+{
+    if (m_tabs->currentWidget() == m_chart)
+        m_chart->showSession(m_session);
+}
+
+void CoachWindow::holdBest()
+{
+    if (!m_session.ranked() || !m_session.dealing())
+        return;
+    const int best = m_session.ranking().front().heldSlots;
+    for (int slot = 0; slot < 5; ++slot) {
+        const int bit = 1 << slot;
+        if ((best & bit) != (m_session.heldSlots() & bit))
+            m_table.pressCard(slot);
+    }
+}
+
+void CoachWindow::copyMistakes()
+{
+    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session.judged()));
+}
+
+void CoachWindow::clearFigures()
+{
+    m_session.clear();
+    m_mistakes->clear();
+    showSession();
+    showChart();
+    const QString question =
+        QStringLiteral("The session is cleared. Clear the lifetime figures of %1 too?")
+            .arg(m_table.tableGame().caption);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("Coach"), question,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        m_lifetime.clear(m_table.tableGame().commandName);
+        m_lifetime.save();
+        showSession();
+    }
+    // The question had the keyboard; it goes back to the table.
+    m_table.tableWindow()->activateWindow();
+}
+
+void CoachWindow::saveLifetime()
+{
+    m_saveDue = false;
+    m_lifetime.save();
+}

@@ -1,0 +1,8 @@
+#include "coach/judgedhand.h"
+
+#include <cmath>
+
+Money JudgedHand::atBet(double bets, Money bet)
+{
+    return Money::fromCents(std::llround(bets * static_cast<double>(bet.cents())));
+}

@@ -1,0 +1,48 @@
+#include "coach/lifetimestats.h"
+
+#include "coach/judgedhand.h"
+
+#include <QtDebug>
+
+LifetimeStats::LifetimeStats(StatsFile file) : m_file(std::move(file))
+{
+}
+
+CoachFigures LifetimeStats::of(const QString& game)
+{
+    load();
+    const auto found = m_figures.find(game);
+    return found != m_figures.end() ? found->second : CoachFigures();
+}
+
+void LifetimeStats::add(const QString& game, const JudgedHand& hand)
+{
+    load();
+    m_figures[game].add(hand);
+}
+
+void LifetimeStats::clear(const QString& game)
+{
+    load();
+    m_figures.erase(game);
+}
+
+bool LifetimeStats::save()
+{
+    load();
+    const bool written = m_file.write(m_figures);
+    if (!written && !m_failing)
+        qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the coach's lifetime "
+                                               "figures are kept for this run only.")
+                                    .arg(m_file.fileName(), m_file.errorString());
+    m_failing = !written;
+    return written;
+}
+
+void LifetimeStats::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_figures = m_file.read();
+}

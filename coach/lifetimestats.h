@@ -1,0 +1,28 @@
+#pragma once
+
+#include "coach/statsfile.h"
+
+struct JudgedHand;
+
+// The coach's lifetime figures of every game: read from the stats file when first asked
+// for, added to after every judged hand, written back by save().
+class LifetimeStats
+{
+public:
+    explicit LifetimeStats(StatsFile file = StatsFile());
+
+    CoachFigures of(const QString& game);
+    void add(const QString& game, const JudgedHand& hand);
+    void clear(const QString& game);
+    // Writes the figures. A failure is told on standard error once, until a write succeeds
+    // again, so that a folder that cannot be written does not complain after every hand.
+    bool save();
+
+private:
+    void load();
+
+    StatsFile m_file;
+    bool m_loaded = false;
+    bool m_failing = false;
+    StatsFile::Figures m_figures;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "coach/coachfigures.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+// vpstats.json: the coach's lifetime figures of each game, by the game's command name
+// ("jacks"), looked up in the working directory beside vpdata.dat. Read and written only
+// while the name holds a regular file or nothing (see RegularFile).
+class StatsFile
+{
+public:
+    static constexpr const char* kDefaultName = "vpstats.json";
+    // Far more than four games' figures take; a larger file is not the coach's.
+    static constexpr qint64 kReadLimit = 64 * 1024;
+
+    using Figures = std::map<QString, CoachFigures>;
+
+    explicit StatsFile(QString fileName = QString::fromLatin1(kDefaultName));
+
+    const QString& fileName() const { return m_fileName; }
+    // Where a damaged file is kept: the name with ".bad" after it.
+    QString badName() const { return m_fileName + QStringLiteral(".bad"); }
+
+    // The stored figures, after the temporaries that an interrupted write left behind are
+    // removed; none when there is no file. A file that is damaged, too large or not the
+    // coach's is renamed to badName() (replacing an older one), one line goes to standard
+    // error, and no figures are returned, so that the figures start afresh. A name that
+    // holds anything but a file (a link, a FIFO, a folder) is told of and left alone.
+    Figures read();
+    // Replaces the file whole: written beside it, synced and renamed over it. False when
+    // the figures did not reach the disk, errorString() saying why; the old file then stays
+    // as it was.
+    bool write(const Figures& figures);
+    QString errorString() const { return m_error; }
+
+    // The figures a file's content holds; empty unless it is exactly what write() writes.
+    static std::optional<Figures> parse(QByteArrayView content);
+    static QByteArray serialize(const Figures& figures);
+    // Whether `content` is the start of what write() writes: the shape of the temporary
+    // that an interrupted write leaves.
+    static bool isWrittenStart(QByteArrayView content);
+
+private:
+    void keepDamaged() const;
+
+    QString m_fileName;
+    QString m_error;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+class TableObserver;
+struct GameDescription;
+struct SharedState;
+
+// What a window beside a game table (the coach) may use of it: it sees the game and the
+// shared state, hears the play through an observer, and presses a card the way the player
+// does, so that the table's own rules decide what the press does.
+class WatchedTable
+{
+public:
+    virtual QWidget* tableWindow() = 0;
+    virtual const GameDescription& tableGame() const = 0;
+    virtual const SharedState& tableState() const = 0;
+    // Who hears the play; nullptr for nobody.
+    virtual void setTableObserver(TableObserver* observer) = 0;
+    // A click on the card of slot 0 to 4.
+    virtual void pressCard(int slot) = 0;
+
+protected:
+    ~WatchedTable() = default;
+};

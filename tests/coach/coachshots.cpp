@@ -1,0 +1,152 @@
+// Not a test: pictures of the coach beside each table for a look (coachshots <folder>):
+// after a deal with a hold set, after the draw of a mistake, and after 100 hands the
+// session, the chart and the mistakes.
+#include "table/fakewindows.h"
+
+#include "app/sharedstate.h"
+#include "coach/coach.h"
+#include "coach/coachswitch.h"
+#include "coach/coachwindow.h"
+#include "support/seededrandom.h"
+#include "support/stackedrandom.h"
+#include "table/gamedescription.h"
+#include "table/gametablewindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace {
+
+// A deal of each game, the hold a player might set, and the worse hold of the mistake.
+struct Scene
+{
+    Game game;
+    Hand dealt;
+    QString held;    // after the deal: "H" for a held slot
+    QString mistake; // then played: "S" stands
+};
+
+const std::array<Scene, 4> kScenes = {{
+    {Game::DeucesWild, {1, 21, 22, 23, 38}, "HHH..", "S"},    // 2♠ 9♥ 10♥ J♥ K♣
+    {Game::JacksOrBetter, {25, 24, 23, 30, 43}, "...HH", ""}, // K♥ Q♥ J♥ 5♣ 5♦
+    {Game::JokerWild, {52, 0, 12, 20, 27}, "HH...", ""},      // Joker A♠ K♠ 8♥ 2♣
+    {Game::TreasureTrips, {2, 15, 28, 7, 12}, "HHH..", "S"},  // 3♠ 3♥ 3♣ 8♠ K♠
+}};
+
+// A random source that deals stacked cards while it has them, then seeded ones.
+class MixedRandom final : public RandomSource
+{
+public:
+    double nextUniform() override
+    {
+        return stacked.empty() ? seeded.nextUniform() : stacked.nextUniform();
+    }
+    StackedRandom stacked;
+    SeededRandom seeded{12};
+};
+
+// The table and its coach side by side, as they stand on the screen.
+QImage sideBySide(QWidget* table, QWidget* coach)
+{
+    const QPixmap left = table->grab();
+    const QPixmap right = coach->grab();
+    QImage picture(left.width() + right.width() + 4, std::max(left.height(), right.height()),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + 4, 0, right);
+    return picture;
+}
+
+void settle(int milliseconds = 50)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents();
+}
+
+void press(GameTableWindow& table, const QString& name)
+{
+    table.findChild<QAbstractButton*>(name)->click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VP_WIDE_SCREEN);
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
+    QDir::setCurrent(statsFolder.path());
+    Coach coach;
+
+    for (const Scene& scene : kScenes) {
+        const GameDescription& game = gameDescription(scene.game);
+        SharedState state;
+        state.gBetUnit = Money::fromCents(25);
+        state.gWinLoss = Money::dollars(500);
+        state.gCoachOn = true;
+        MixedRandom random;
+        FakeWindows windows(state);
+        CoachSwitch coachSwitch(state, [&] { return &coach; });
+        GameTableWindow table(game, state, random, windows);
+        coachSwitch.tableOpened(table);
+        table.show();
+        auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+        while (coachWindow->session().analysing())
+            settle();
+
+        for (CardCode card : scene.dealt)
+            random.stacked.pushCodes({card}, game.deckSize);
+        press(table, "DrawDeal");
+        for (int slot = 0; slot < 5; ++slot) {
+            if (scene.held.at(slot) == u'H')
+                table.pressCard(slot);
+        }
+        settle(400); // and the paytable's return
+        const QString name = game.windowName;
+        sideBySide(&table, coachWindow).save(folder.filePath(name + "-coach-dealt.png"));
+
+        press(table, scene.mistake == "S" ? "Stand" : "DrawDeal");
+        settle();
+        sideBySide(&table, coachWindow).save(folder.filePath(name + "-coach-mistake.png"));
+
+        // 99 more hands: mostly the best hold, now and then a hold of the player's own.
+        std::mt19937 player(7);
+        for (int hand = 1; hand < 100; ++hand) {
+            press(table, "DrawDeal");
+            if (player() % 4 != 0) {
+                coachWindow->findChild<QAbstractButton*>("HoldBest")->click();
+            } else {
+                for (int slot = 0; slot < 5; ++slot) {
+                    if (player() % 2 == 0)
+                        table.pressCard(slot);
+                }
+            }
+            press(table, "DrawDeal");
+            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(table, "DrawDeal");
+        }
+        settle();
+        auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
+        const std::array<QString, 3> pageNames = {"session", "chart", "mistakes"};
+        for (int page = 0; page < 3; ++page) {
+            pages->setCurrentIndex(page);
+            settle();
+            sideBySide(&table, coachWindow)
+                .save(folder.filePath(name + "-coach-100-" + pageNames[page] + ".png"));
+        }
+        table.close();
+    }
+    return 0;
+}

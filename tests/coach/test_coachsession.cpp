@@ -1,0 +1,322 @@
+// The coach's model on chosen hands of each game: the verdict on a played hold and its
+// cost, the best holds of a deal, the session's figures, hands played before the draw
+// tables are built. The values are the analysis engine's (vpcalc hold GAME C1 ... C5
+// prints them to six decimals).
+#include "analysis/testtables.h"
+
+#include "coach/coachsession.h"
+#include "coach/coachtext.h"
+#include "table/gamedescription.h"
+
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Game)
+Q_DECLARE_METATYPE(Hand)
+Q_DECLARE_METATYPE(Money)
+
+namespace {
+
+// Six decimals, as vpcalc prints them.
+constexpr double kPrinted = 1e-6;
+
+std::shared_ptr<const DrawTable> tableOf(Game game)
+{
+    const GameDescription& description = gameDescription(game);
+    const DrawTable& table = TestTables::tableFor(description.deckSize, description.evaluate);
+    // The tables live as long as the test; the session only borrows them.
+    return std::shared_ptr<const DrawTable>(&table, [](const DrawTable*) {});
+}
+
+// "HH..H": H for a held slot.
+HoldFlags holds(const QString& marks)
+{
+    HoldFlags held{};
+    for (std::size_t slot = 0; slot < held.size(); ++slot)
+        held[slot] = marks.at(static_cast<qsizetype>(slot)) == u'H';
+    return held;
+}
+
+int maskOf(const QString& marks)
+{
+    int mask = 0;
+    for (int slot = 0; slot < 5; ++slot)
+        mask |= marks.at(slot) == u'H' ? 1 << slot : 0;
+    return mask;
+}
+
+// Deals `dealt`, holds `held` card by card as the table reports clicks, and draws (or
+// stands, for "HHHHH") to a final hand of `code`.
+void playHand(CoachSession& session, const Hand& dealt, const QString& held, Money bet,
+              HandResult result = {})
+{
+    session.dealt(dealt, bet);
+    HoldFlags flags{};
+    for (std::size_t slot = 0; slot < flags.size(); ++slot) {
+        if (held.at(static_cast<qsizetype>(slot)) == u'H') {
+            flags[slot] = true;
+            session.holdsChanged(flags);
+        }
+    }
+    session.played(holds(held), dealt, result);
+}
+
+const Hand kRoyalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦, Jacks or Better
+const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠, Jacks or Better
+const Hand kJokerAceKing = {52, 0, 12, 20, 27};      // Joker A♠ K♠ 8♥ 2♣, Joker Wild
+const Hand kDeuceToStraight = {1, 21, 22, 23, 38};   // 2♠ 9♥ 10♥ J♥ K♣, Deuces Wild
+const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠, Treasure Trips
+
+} // namespace
+
+class TestCoachSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The verdict on the hold played, with its cost in bets and at the bet.
+    void judgesThePlayedHold_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<Hand>("dealt");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<Money>("bet");
+        QTest::addColumn<double>("played");
+        QTest::addColumn<double>("best");
+        QTest::addColumn<QString>("verdict");
+
+        const Game jb = Game::JacksOrBetter;
+        const Money quarter = Money::fromCents(25);
+        QTest::newRow("jacks: three to the royal is best")
+            << jb << kRoyalDrawOrFives << "HHH.." << quarter << 1.030527 << 1.030527 << "Best play";
+        QTest::newRow("jacks: the low pair instead costs 0.2170 bets, 5 cents at $0.25")
+            << jb << kRoyalDrawOrFives << "...HH" << quarter << 0.813506 << 1.030527
+            << "Mistake: cost 0.2170 bets ($0.05)";
+        QTest::newRow("joker wild: joker, ace and king suited is best")
+            << Game::JokerWild << kJokerAceKing << "HHH.." << Money::dollars(1) << 1.950355
+            << 1.950355 << "Best play";
+        QTest::newRow("joker wild: the joker alone")
+            << Game::JokerWild << kJokerAceKing << "H...." << Money::dollars(1) << 1.232907
+            << 1.950355 << "Mistake: cost 0.7174 bets ($0.72)";
+        // The deuce and three hearts draw one card of 47: 125 bets of pay over 47 draws.
+        QTest::newRow("deuces: the deuce and three to a straight flush is best")
+            << Game::DeucesWild << kDeuceToStraight << "HHHH." << Money::dollars(5) << 125.0 / 47
+            << 125.0 / 47 << "Best play";
+        QTest::newRow("deuces: standing on the straight, at $5.00")
+            << Game::DeucesWild << kDeuceToStraight << "HHHHH" << Money::dollars(5) << 2.0
+            << 125.0 / 47 << "Mistake: cost 0.6596 bets ($3.30)";
+        // Three 3s always end in a hand that earns the hunt: 16.5 bets on top of its pay.
+        QTest::newRow("treasure trips: the three 3s with the hunt")
+            << Game::TreasureTrips << kThreeThrees << "HHH.." << Money::dollars(1) << 19.272163
+            << 19.272163 << "Best play";
+        QTest::newRow("treasure trips: standing is three of a kind, 1 bet, and the hunt")
+            << Game::TreasureTrips << kThreeThrees << "HHHHH" << Money::dollars(1) << 17.5
+            << 19.272163 << "Mistake: cost 1.7722 bets ($1.77)";
+    }
+    void judgesThePlayedHold()
+    {
+        QFETCH(Game, game);
+        QFETCH(Hand, dealt);
+        QFETCH(QString, held);
+        QFETCH(Money, bet);
+        QFETCH(double, played);
+        QFETCH(double, best);
+        QFETCH(QString, verdict);
+
+        CoachSession session(gameDescription(game));
+        session.setDrawTable(tableOf(game));
+        playHand(session, dealt, held, bet);
+
+        QCOMPARE(session.judged().size(), 1u);
+        const JudgedHand& hand = session.judged().front();
+        QCOMPARE(hand.playedSlots, maskOf(held));
+        QVERIFY(std::abs(hand.playedBets - played) < kPrinted);
+        QVERIFY(std::abs(hand.bestBets - best) < kPrinted);
+        QCOMPARE(CoachText::verdict(hand), verdict);
+        QCOMPARE(session.figures().mistakes, verdict.startsWith("Mistake") ? 1 : 0);
+    }
+
+    // Four aces: drawing to them always ends in four aces, so holding the four and
+    // standing on all five are worth 25 bets alike. Both are best play, whichever the
+    // engine lists first.
+    void tiedHoldsAreBothBestPlay()
+    {
+        QStringList verdicts;
+        for (const QString& held : {QStringLiteral("HHHH."), QStringLiteral("HHHHH")}) {
+            CoachSession session(gameDescription(Game::JacksOrBetter));
+            session.setDrawTable(tableOf(Game::JacksOrBetter));
+            playHand(session, kFourAces, held, Money::dollars(1));
+            const JudgedHand& hand = session.judged().front();
+            QCOMPARE(hand.playedBets, 25.0);
+            QCOMPARE(hand.bestBets, 25.0);
+            QCOMPARE(hand.costBets(), 0.0);
+            QVERIFY(hand.bestSlots == maskOf("HHHH.") || hand.bestSlots == maskOf("HHHHH"));
+            verdicts << CoachText::verdict(hand);
+        }
+        verdicts.sort();
+        QCOMPARE(verdicts, (QStringList{"Best play", "Best play (equal to the best)"}));
+    }
+
+    // The best holds of the deal in order, and where the hold on the table stands among
+    // them as it changes.
+    void ranksTheHoldsOfTheDeal()
+    {
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        QVERIFY(!session.ranked());
+        session.dealt(kRoyalDrawOrFives, Money::fromCents(25));
+        QVERIFY(session.ranked());
+
+        const auto& ranking = session.ranking();
+        QCOMPARE(ranking[0].heldSlots, maskOf("HHH.."));
+        QCOMPARE(ranking[1].heldSlots, maskOf("...HH"));
+        // Then one heart with the fives, three holds of the same value in some order.
+        QList<int> tied;
+        for (int place = 2; place < 5; ++place) {
+            QVERIFY(std::abs(ranking[std::size_t(place)].expectedReturn() - 0.666975) < kPrinted);
+            tied << ranking[std::size_t(place)].heldSlots;
+        }
+        std::sort(tied.begin(), tied.end());
+        QCOMPARE(tied, (QList<int>{maskOf("H..HH"), maskOf(".H.HH"), maskOf("..HHH")}));
+        QCOMPARE(CoachText::heldCards(kRoyalDrawOrFives, ranking[0].heldSlots),
+                 QStringLiteral("K\u2665 Q\u2665 J\u2665"));
+        QCOMPARE(CoachText::spokenRow(kRoyalDrawOrFives, ranking[0].heldSlots,
+                                      ranking[0].expectedReturn()),
+                 QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts: 1.0305 bets"));
+
+        QCOMPARE(session.placeOfHeld(), 14); // nothing held: drawing five, 0.308391
+        QCOMPARE(CoachText::heldCards(kRoyalDrawOrFives, session.heldSlots()), "Draw five");
+        session.holdsChanged(holds(".HH.."));
+        QCOMPARE(session.placeOfHeld(), 5); // Q♥ J♥, 0.537527: below the five listed
+        session.holdsChanged(holds("...HH"));
+        QCOMPARE(session.placeOfHeld(), 1);
+
+        // After the draw the ranking of the deal just played stays, marked at the hold played.
+        session.played(holds("...HH"), kRoyalDrawOrFives, {});
+        QVERIFY(!session.dealing());
+        QVERIFY(session.ranked());
+        QCOMPARE(session.placeOfHeld(), 1);
+    }
+
+    // Three hands of Jacks or Better at $0.25: a mistake, four aces paid 25 times the bet,
+    // and the best play that missed.
+    void addsUpTheSession()
+    {
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        const Money bet = Money::fromCents(25);
+        playHand(session, kRoyalDrawOrFives, "...HH", bet, {.code = 1});
+        playHand(session, kFourAces, "HHHHH", bet, {.code = 7});
+        playHand(session, kRoyalDrawOrFives, "HHH..", bet, {.code = 0});
+
+        const CoachFigures& figures = session.figures();
+        QCOMPARE(figures.hands, 3);
+        QCOMPARE(figures.mistakes, 1);
+        QVERIFY(std::abs(figures.costBets - 0.217021) < kPrinted);
+        QCOMPARE(figures.cost, Money::fromCents(5));
+        QVERIFY(std::abs(figures.playedReturn() - (0.813506 + 25 + 1.030527) / 3) < kPrinted);
+        QVERIFY(std::abs(figures.bestReturn() - (1.030527 + 25 + 1.030527) / 3) < kPrinted);
+        // Paid: a pair of jacks or better, 1 bet, and four of a kind, 25.
+        QCOMPARE(session.wagered(), Money::fromCents(75));
+        QCOMPARE(session.paid(), Money::fromCents(650));
+        QCOMPARE(CoachText::percent(session.actualReturn()), "866.67%");
+
+        QCOMPARE(session.finalHands()[0], 1);
+        QCOMPARE(session.finalHands()[1], 1);
+        QCOMPARE(session.finalHands()[7], 1);
+        // Best play would hold the hearts twice (a royal 0.000925 of the time, a pair of
+        // jacks or better 0.321924) and the four aces once (always four of a kind).
+        QVERIFY(std::abs(session.bestPlayHands()[9] - 2 * 0.000925) < kPrinted);
+        QVERIFY(std::abs(session.bestPlayHands()[1] - 2 * 0.321924) < kPrinted);
+        QCOMPARE(session.bestPlayHands()[7], 1.0);
+
+        QCOMPARE(CoachText::mistakeLog(session.judged()),
+                 QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
+                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t"
+                                "K\u2665 Q\u2665 J\u2665\t0.2170\t$0.05\n"));
+    }
+
+    // The hunt's chest counts in what the hands paid; the gamble of Double Up never
+    // reaches the session, which counts the paytable's win.
+    void countsTheHuntInWhatWasPaid()
+    {
+        CoachSession session(gameDescription(Game::TreasureTrips));
+        session.setDrawTable(tableOf(Game::TreasureTrips));
+        playHand(session, kThreeThrees, "HHH..", Money::dollars(1), {.code = 2, .treasure = true});
+        session.bonusPaid(Money::dollars(15));
+        QCOMPARE(session.paid(), Money::dollars(16));
+        QCOMPARE(session.hunts(), 1);
+        QCOMPARE(session.bestPlayHunts(), 1.0);
+    }
+
+    // Hands played before the draw tables are there are judged when they come, in order,
+    // with the verdicts they would have had; the deal still on the table is ranked then.
+    void judgesWaitingHandsWhenTheTablesCome()
+    {
+        CoachSession session(gameDescription(Game::JokerWild));
+        QList<Verdict> told;
+        session.setJudgedHandler([&](const JudgedHand& hand) { told << hand.verdict; });
+        QVERIFY(session.analysing());
+        playHand(session, kJokerAceKing, "H....", Money::dollars(1), {.code = 1});
+        playHand(session, kJokerAceKing, "HHH..", Money::dollars(1), {.code = 2});
+        session.dealt(kJokerAceKing, Money::dollars(1));
+        QVERIFY(session.judged().empty());
+        QCOMPARE(session.figures().hands, 0);
+        QCOMPARE(session.finalHands()[2], 1);
+        QVERIFY(!session.ranked());
+
+        session.setDrawTable(tableOf(Game::JokerWild));
+        QCOMPARE(told, (QList<Verdict>{Verdict::Mistake, Verdict::BestPlay}));
+        QCOMPARE(session.figures().hands, 2);
+        QVERIFY(std::abs(session.figures().costBets - (1.950355 - 1.232907)) < kPrinted);
+        QVERIFY(session.ranked());
+        QCOMPARE(session.ranking()[0].heldSlots, maskOf("HHH.."));
+    }
+
+    // Clear forgets the session's hands; the deal on the table keeps its ranking.
+    void clearKeepsTheDeal()
+    {
+        CoachSession session(gameDescription(Game::DeucesWild));
+        session.setDrawTable(tableOf(Game::DeucesWild));
+        playHand(session, kDeuceToStraight, "HHHHH", Money::dollars(1), {.code = 2});
+        session.dealt(kDeuceToStraight, Money::dollars(1));
+        session.clear();
+        QCOMPARE(session.figures(), CoachFigures());
+        QVERIFY(session.judged().empty());
+        QCOMPARE(session.paid(), Money());
+        QCOMPARE(session.finalHands()[2], 0);
+        QVERIFY(session.ranked());
+        QCOMPARE(session.ranking()[0].heldSlots, maskOf("HHHH."));
+    }
+
+    void words_data()
+    {
+        QTest::addColumn<Hand>("dealt");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a ten keeps its two digits")
+            << Hand{24, 23, 22, 30, 43} << "HHH.."
+            << "Q\u2665 J\u2665 10\u2665"
+            << "Queen of Hearts, Jack of Hearts, Ten of Hearts";
+        QTest::newRow("in slot order") << Hand{30, 1, 52, 43, 0} << "H.HH."
+                                       << "5\u2663 Joker 5\u2666"
+                                       << "Five of Clubs, Joker, Five of Diamonds";
+        QTest::newRow("nothing held") << kFourAces << "....."
+                                      << "Draw five"
+                                      << "Draw five";
+    }
+    void words()
+    {
+        QFETCH(Hand, dealt);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(CoachText::heldCards(dealt, maskOf(held)), shown);
+        QCOMPARE(CoachText::heldCardsSpoken(dealt, maskOf(held)), spoken);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoachSession)
+#include "test_coachsession.moc"

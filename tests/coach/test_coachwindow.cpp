@@ -1,0 +1,523 @@
+// The coach's window as a player meets it beside a real table: where it opens, the best
+// holds after a deal and the mark that follows the table's holds, Hold best, the verdict,
+// the session's figures, the chart, the mistakes, Clear, F2, and the module the program
+// loads.
+#include "table/fakewindows.h"
+
+#include "app/coachsetting.h"
+#include "app/mainmenuwindow.h"
+#include "app/sharedstate.h"
+#include "app/startup.h"
+#include "coach/analysiscache.h"
+#include "coach/coach.h"
+#include "coach/coachchart.h"
+#include "coach/coachswitch.h"
+#include "coach/coachwindow.h"
+#include "coach/statsfile.h"
+#include "support/accessibletext.h"
+#include "support/modalwindow.h"
+#include "support/stackedrandom.h"
+#include "table/gamedescription.h"
+#include "table/gametablewindow.h"
+
+#include <QAbstractBarSeries>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLegend>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(Game)
+
+namespace {
+
+// Long enough for the draw tables on a busy machine; they take a fraction of a second.
+constexpr int kBuilt = 30000;
+
+const Hand kRoyalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦, Jacks or Better
+const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠
+const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠, Treasure Trips
+
+// A real table of `game` with the coach's switch beside it, as the main menu opens one;
+// the coach keeps its lifetime figures in the working folder.
+struct CoachFixture
+{
+    explicit CoachFixture(Game game, bool coachOn = true)
+        : windows(state), coachSwitch(state, [this] { return &coach; })
+    {
+        state.gWinLoss = Money::dollars(100);
+        state.gBetUnit = Money::dollars(1);
+        state.gCoachOn = coachOn;
+        table = std::make_unique<GameTableWindow>(gameDescription(game), state, random, windows);
+        coachSwitch.tableOpened(*table);
+        table->show();
+    }
+
+    CoachWindow* coachWindow() const
+    {
+        return qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+    }
+    template <typename T = QWidget> T* part(const QString& name) const
+    {
+        T* found = coachWindow() ? coachWindow()->findChild<T*>(name) : nullptr;
+        if (!found)
+            qFatal("no %s in the coach", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& name) const { return part<QLabel>(name)->text(); }
+    QTreeWidget* holds() const { return part<QTreeWidget>(QStringLiteral("BestHolds")); }
+    // The visible rows of the best holds: mark, hold, bets, money.
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (int row = 0; row < holds()->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = holds()->topLevelItem(row);
+            if (!item->isHidden())
+                shown << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}
+                             .join(u'|');
+        }
+        return shown;
+    }
+    bool ready() const { return coachWindow() && !coachWindow()->session().analysing(); }
+
+    void click(const QString& name) const
+    {
+        auto* button = table->findChild<QAbstractButton*>(name);
+        if (!button)
+            button = part<QAbstractButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void deal(const Hand& cards)
+    {
+        for (CardCode card : cards)
+            random.pushCodes({card}, table->tableGame().deckSize);
+        click(QStringLiteral("DrawDeal"));
+    }
+    // Five candidates, one per slot; held slots drop theirs.
+    void draw(const Hand& candidates) { deal(candidates); }
+    QString holdLabels() const
+    {
+        QString marks;
+        for (int slot = 0; slot < 5; ++slot)
+            marks += table->findChild<QLabel*>(QStringLiteral("Card%1Ind").arg(slot))->text() ==
+                             QLatin1String("Hold")
+                         ? u'H'
+                         : u'.';
+        return marks;
+    }
+
+    SharedState state;
+    StackedRandom random;
+    FakeWindows windows;
+    Coach coach;
+    CoachSwitch coachSwitch;
+    std::unique_ptr<GameTableWindow> table;
+};
+
+} // namespace
+
+class TestCoachWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        m_folder.emplace();
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        m_folder.reset();
+    }
+
+    // A window of its own, right of the table and as high, that shows without taking the
+    // keyboard from the table and has nothing that could take it.
+    void opensBesideTheTableWithoutTakingFocus()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        CoachWindow* coach = fixture.coachWindow();
+        QVERIFY(coach && coach->isVisible() && coach->isWindow());
+        QCOMPARE(coach->windowTitle(), QStringLiteral("Coach"));
+        QCOMPARE(coach->parentWidget(), fixture.table.get());
+        QCOMPARE(coach->frameGeometry().left(), fixture.table->frameGeometry().right() + 1);
+        QCOMPARE(coach->frameGeometry().top(), fixture.table->frameGeometry().top());
+        QCOMPARE(coach->height(), fixture.table->height());
+        QVERIFY(coach->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(coach->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        for (const QWidget* part : coach->findChildren<QWidget*>())
+            QVERIFY2(part->focusPolicy() == Qt::NoFocus, qPrintable(part->objectName()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.click("Purchase");
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("HoldBest");
+        QCOMPARE(QApplication::activeWindow(), fixture.table.get());
+        QCOMPARE(QApplication::focusWidget()->window(), fixture.table.get());
+    }
+
+    // Where the screen has no room right of the table, the coach sits left of it.
+    void leftOfTheTableWithoutRoomOnTheRight()
+    {
+        CoachFixture fixture(Game::DeucesWild);
+        const QRect screen = fixture.table->screen()->availableGeometry();
+        fixture.table->move(screen.right() - fixture.table->frameGeometry().width() - 20, 40);
+        const QWidget* coach = fixture.coachWindow();
+        QTRY_COMPARE(coach->frameGeometry().right() + 1, fixture.table->frameGeometry().left());
+        QCOMPARE(coach->frameGeometry().top(), fixture.table->frameGeometry().top());
+    }
+
+    // "Analysing…" until the draw tables are built; the table can be played at once.
+    // Then the five best holds, best first, with their values in bets and at the bet,
+    // and the mark on the hold set on the table, which follows every click and key.
+    void listsTheBestHoldsAndMarksTheTablesHold()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QCOMPARE(fixture.text("PaytableReturn"), QStringLiteral("Analysing\u2026"));
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(fixture.rows(), QStringList{"|Analysing\u2026||"});
+
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QStringList rows = fixture.rows();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0], QStringLiteral("|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
+        QCOMPARE(rows[1], QStringLiteral("|5\u2663 5\u2666|0.8135|$0.81"));
+        for (int row = 2; row < 5; ++row)
+            QVERIFY(rows[row].endsWith(QStringLiteral(" 5\u2663 5\u2666|0.6670|$0.67")));
+        QCOMPARE(rows[5], QStringLiteral("\u25b6|Your hold: Draw five|0.3084|$0.31"));
+        QCOMPARE(fixture.holds()->headerItem()->text(3), QStringLiteral("At $1.00"));
+        QCOMPARE(fixture.holds()->accessibleName(), QStringLiteral("Best holds"));
+        QCOMPARE(fixture.holds()->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts: 1.0305 bets"));
+
+        // By mouse, the two fives: the second row.
+        fixture.click("Card3");
+        fixture.click("Card4");
+        rows = fixture.rows();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1], QStringLiteral("\u25b6|5\u2663 5\u2666|0.8135|$0.81"));
+        QVERIFY(fixture.holds()->topLevelItem(1)->font(1).bold());
+        QVERIFY(fixture.holds()
+                    ->topLevelItem(1)
+                    ->data(1, Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(QStringLiteral(": 0.8135 bets, your hold")));
+
+        // By key, the King as well: one of the three tied holds.
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTest::keyClick(fixture.table.get(), Qt::Key_1);
+        QTRY_COMPARE(fixture.holdLabels(), QStringLiteral("H..HH"));
+        rows = fixture.rows();
+        QVERIFY(rows.contains(QStringLiteral("\u25b6|K\u2665 5\u2663 5\u2666|0.6670|$0.67")));
+        QCOMPARE(rows.filter(QStringLiteral("\u25b6")).size(), 1);
+
+        // Two hearts that are not among the five: the sixth row.
+        for (const Qt::Key key : {Qt::Key_4, Qt::Key_5, Qt::Key_1, Qt::Key_2, Qt::Key_3})
+            QTest::keyClick(fixture.table.get(), key);
+        QTRY_COMPARE(fixture.holdLabels(), QStringLiteral(".HH.."));
+        QCOMPARE(fixture.rows().last(),
+                 QStringLiteral("\u25b6|Your hold: Q\u2665 J\u2665|0.5375|$0.54"));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.text("PaytableReturn") ==
+                                     QStringLiteral("This paytable returns 96.61% with best play"),
+                                 kBuilt);
+    }
+
+    // Hold best sets the table's holds through its own cards, from any holds.
+    void holdBestPressesTheTablesCards()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card0");
+        fixture.click("Card4");
+        fixture.click("HoldBest");
+        QCOMPARE(fixture.holdLabels(), QStringLiteral("HHH.."));
+        QCOMPARE(fixture.state.gHeld, (HoldFlags{true, true, true, false, false}));
+        QCOMPARE(fixture.rows()[0].left(1), QStringLiteral("\u25b6"));
+        fixture.draw({1, 2, 3, 4, 5});
+        QVERIFY(!fixture.part("HoldBest")->isEnabled());
+    }
+
+    // After the draw the verdict, announced to a screen reader; the next deal clears it.
+    void verdictAfterTheDraw()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+        fixture.click("Card4");
+        QSignalSpy announced(fixture.coachWindow(), &CoachWindow::verdictAnnounced);
+        fixture.draw({1, 2, 3, 4, 5});
+        QLabel* verdict = fixture.part<QLabel>("Verdict");
+        const QString mistake = QStringLiteral("Mistake: cost 0.2170 bets ($0.22)");
+        QCOMPARE(verdict->text(), mistake);
+        QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
+        QCOMPARE(accessibleText(verdict, QAccessible::Description), mistake);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(), mistake);
+
+        fixture.deal(kFourAces);
+        QCOMPARE(verdict->text(), QString());
+        fixture.click("Stand");
+        QVERIFY(verdict->text().startsWith(QStringLiteral("Best play")));
+        QCOMPARE(announced.size(), 2);
+    }
+
+    // The session beside all sessions, the mistakes newest first, and Copy.
+    void sessionFiguresAndMistakes()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives); // the fives: a mistake of 0.2170 bets
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5}); // 2♠ 3♠ 4♠ 5♣ 5♦: nothing
+        fixture.deal(kFourAces);       // stood on: four of a kind pays 25
+        fixture.click("Stand");
+        fixture.deal(kRoyalDrawOrFives); // standing on nothing: a mistake of 1.0305
+        fixture.click("Stand");
+
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("3"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.2475 bets"));
+        QCOMPARE(fixture.text("SessionCostMoney"), QStringLiteral("$1.25"));
+        QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("860.45%"));
+        QCOMPARE(fixture.text("SessionBest"), QStringLiteral("902.04%"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("833.33%"));
+        QVERIFY(fixture.part("SessionActual")->toolTip().contains("not the gamble"));
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("3"));
+        QCOMPARE(fixture.part("Session")->accessibleName(), QStringLiteral("Session"));
+
+        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(log->topLevelItemCount(), 2);
+        // Newest first: the hold played over the best one, the cost in bets over money.
+        QCOMPARE(log->topLevelItem(0)->text(0),
+                 QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666"));
+        QCOMPARE(
+            log->topLevelItem(0)->text(1),
+            QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
+        QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("1.0305 bets\n$1.03"));
+        QCOMPARE(log->topLevelItem(1)->text(1),
+                 QStringLiteral("5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
+        fixture.click("Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
+                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\tK\u2665 Q\u2665 "
+                                "J\u2665 5\u2663 5\u2666\tK\u2665 Q\u2665 J\u2665\t1.0305\t$1.03\n"
+                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t"
+                                "K\u2665 Q\u2665 J\u2665\t0.2170\t$0.22\n"));
+
+        // Written after each hand: the file holds all three.
+        QTRY_COMPARE(StatsFile().read()["jacks"].hands, 3);
+    }
+
+    // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
+    // that came beside what best play of the same deals brings on average.
+    void chartOfTheFinalHands()
+    {
+        CoachFixture fixture(Game::TreasureTrips);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kThreeThrees);
+        fixture.click("Stand"); // three of a kind and the hunt
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        QCOMPARE(chart->categories(),
+                 (QStringList{"Five of a Kind", "Royal Flush", "Straight Flush", "Four of a Kind",
+                              "Full House", "Flush", "Straight", "Three of a Kind", "Two Pair",
+                              "Treasure Hunt"}));
+        QCOMPARE(chart->played(), (QList<double>{0, 0, 0, 0, 0, 0, 0, 1, 0, 1}));
+        // Best play holds the three 3s: a three of a kind 0.859043 of the time, and always
+        // the hunt.
+        QVERIFY(std::abs(chart->bestPlay()[7] - 0.859043) < 1e-6);
+        QCOMPARE(chart->bestPlay()[9], 1.0);
+        const auto* bars = qobject_cast<QAbstractBarSeries*>(chart->chart()->series().first());
+        QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Your hands"));
+        QCOMPARE(bars->barSets()[1]->label(), QStringLiteral("Best play"));
+        QVERIFY(chart->chart()->legend()->isVisible());
+    }
+
+    void clearAsksBeforeTheLifetimeFigures_data()
+    {
+        QTest::addColumn<bool>("alsoLifetime");
+        QTest::newRow("session only") << false;
+        QTest::newRow("lifetime too") << true;
+    }
+    void clearAsksBeforeTheLifetimeFigures()
+    {
+        QFETCH(bool, alsoLifetime);
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Stand");
+        QTRY_COMPARE(StatsFile().read()["jacks"].hands, 1);
+
+        QString asked;
+        ModalWindow::whenNextOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            asked = box->text();
+            box->button(alsoLifetime ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        fixture.click("Clear");
+        QCOMPARE(asked, QStringLiteral("The session is cleared. Clear the lifetime figures of "
+                                       "Jacks or Better too?"));
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(fixture.text("LifetimeHands"),
+                 alsoLifetime ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(StatsFile().read().count("jacks"), alsoLifetime ? 0u : 1u);
+    }
+
+    // F2 at the table switches the coach there and then, and the setting follows; opened
+    // in the middle of a hand, the coach starts from the deal on the table.
+    void f2SwitchesTheCoach()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, false);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QVERIFY(!fixture.coachWindow());
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(fixture.coachWindow() && fixture.coachWindow()->isVisible());
+        QVERIFY(fixture.state.gCoachOn);
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
+                        QStringLiteral("VandPoker"));
+        QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("true"));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QCOMPARE(fixture.rows().size(), 6);
+        QCOMPARE(fixture.rows().last(), QStringLiteral("\u25b6|Your hold: 5\u2663|0.2397|$0.24"));
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QVERIFY(!fixture.state.gCoachOn);
+        QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("false"));
+        // The table plays on, heard by nobody.
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5});
+        QCOMPARE(fixture.table->findChild<QAbstractButton*>("DrawDeal")->text(),
+                 QStringLiteral("&Deal"));
+    }
+
+    // The coach hides with its table and goes when the table goes, writing the figures of
+    // a hand played just before.
+    void closesWithItsTable()
+    {
+        CoachFixture fixture(Game::JokerWild);
+        QPointer<QWidget> coach = fixture.coachWindow();
+        QVERIFY(coach->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal({52, 0, 12, 20, 27});
+        fixture.click("Stand");
+        fixture.table->close();
+        QVERIFY(!coach->isVisible());
+        fixture.table.reset();
+        QVERIFY(!coach);
+        QCOMPARE(StatsFile().read()["joker"].hands, 1);
+    }
+
+    // Opened from the main menu, the table is modal and the coach beside it still takes
+    // clicks; it is gone when the table has closed.
+    void usableWhileTheTableIsModal()
+    {
+        SharedState state;
+        StackedRandom random;
+        FakeWindows windows(state);
+        Coach coach;
+        CoachSwitch coachSwitch(state, [&] { return &coach; });
+        CoachSetting::save(true);
+        const auto menu = Main(state, random, windows, &coachSwitch);
+
+        QString holds;
+        ModalWindow::whenOpen("JBBoard", [&](QWidget* table) {
+            QVERIFY(coachSwitch.coachWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !qobject_cast<CoachWindow*>(coachSwitch.coachWindow())->session().analysing(),
+                kBuilt);
+            QTest::mouseClick(table->findChild<QAbstractButton*>("Purchase"), Qt::LeftButton);
+            random.pushCodes({25, 24, 23, 30, 43}, 52);
+            QTest::mouseClick(table->findChild<QAbstractButton*>("DrawDeal"), Qt::LeftButton);
+            QTest::mouseClick(coachSwitch.coachWindow()->findChild<QAbstractButton*>("HoldBest"),
+                              Qt::LeftButton);
+            for (int slot = 0; slot < 5; ++slot)
+                holds += table->findChild<QLabel*>(QStringLiteral("Card%1Ind").arg(slot))->text() ==
+                                 QLatin1String("Hold")
+                             ? u'H'
+                             : u'.';
+        });
+        QTest::mouseClick(menu->findChild<QAbstractButton*>("JBBtn"), Qt::LeftButton);
+        QCOMPARE(holds, QStringLiteral("HHH.."));
+        QVERIFY(!coachSwitch.coachWindow());
+        QCOMPARE(menu->findChild<QLabel*>("Panels(4)")->text(), QStringLiteral("Coach On"));
+    }
+
+    // Each draw table is built once in the background and kept for the last two games
+    // asked for; a third game's pushes out the oldest, to keep within the memory budget,
+    // while the paytables' returns stay known.
+    void analysisBuiltOnceAndKept()
+    {
+        AnalysisCache cache;
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const GameDescription& deuces = gameDescription(Game::DeucesWild);
+        const GameDescription& joker = gameDescription(Game::JokerWild);
+        QVERIFY(!cache.drawTable(jacks));
+        QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(jacks) != nullptr, kBuilt);
+        const std::shared_ptr<const DrawTable> built = cache.drawTable(jacks);
+        QCOMPARE(cache.drawTable(jacks), built);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(jacks).has_value(), kBuilt);
+        QCOMPARE(QString::number(*cache.paytableReturn(jacks) * 100, 'f', 4), "96.6104");
+
+        QVERIFY(!cache.drawTable(deuces));
+        QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(deuces).has_value(), kBuilt);
+        QCOMPARE(QString::number(*cache.paytableReturn(deuces) * 100, 'f', 4), "94.9885");
+        QCOMPARE(cache.drawTable(jacks), built); // still kept: no second build
+        QCOMPARE(cache.tablesHeld(), 2u);
+
+        QVERIFY(!cache.drawTable(joker));
+        QCOMPARE(cache.tablesHeld(), 2u);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(joker) != nullptr, kBuilt);
+        QVERIFY(cache.drawTable(jacks) != nullptr); // the deuces' table went
+        QVERIFY(!cache.drawTable(deuces));
+        QVERIFY(cache.paytableReturn(deuces).has_value());
+    }
+
+    // The program loads the coach from the module beside it.
+    void theModuleBesideTheProgramLoads()
+    {
+        QPluginLoader loader(QStringLiteral(VP_COACH_MODULE));
+        QVERIFY2(qobject_cast<CoachModule*>(loader.instance()), qPrintable(loader.errorString()));
+    }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+};
+
+// Offscreen, on a screen wide enough for a table and its coach side by side.
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VP_WIDE_SCREEN);
+    QApplication application(argc, argv);
+    TestCoachWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_coachwindow.moc"
