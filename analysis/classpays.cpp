@@ -91,7 +91,8 @@ void ClassPays::splitIntoLimbs(const std::array<std::uint64_t, ClassCounts::kLan
     const int squareLimbs = m_fewLimbs ? 2 : 4;
     for (int limb = 0; limb < payLimbs; ++limb) {
         for (int i = 0; i < ClassCounts::kLanes; ++i)
-            m_payLimb[limb][i] = static_cast<std::int16_t>(pays[i] >> (kLimbBits * limb) & kLimbMask);
+            m_payLimb[limb][i] =
+                static_cast<std::int16_t>(pays[i] >> (kLimbBits * limb) & kLimbMask);
     }
     for (int limb = 0; limb < squareLimbs; ++limb) {
         for (int i = 0; i < ClassCounts::kLanes; ++i)
