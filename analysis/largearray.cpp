@@ -20,8 +20,10 @@ void* allocate(std::size_t bytes)
     if (!memory)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    // Only advice: without large pages the table works as well, a little slower.
-    madvise(memory, rounded, MADV_HUGEPAGE);
+    // Only advice: without large pages the table works as well, a little slower. The last,
+    // partly used page stays in small pages, so that the rounding costs no resident memory.
+    if (const std::size_t whole = bytes / kPage * kPage; whole > 0)
+        madvise(memory, whole, MADV_HUGEPAGE);
 #endif
     return memory;
 }

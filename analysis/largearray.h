@@ -7,7 +7,8 @@
 namespace LargeMemory {
 
 // Memory for `bytes`, uninitialised, aligned to 2 MB and in 2 MB pages where the system
-// offers them (transparent huge pages); std::bad_alloc when there is none.
+// offers them (transparent huge pages) for the whole pages of it; std::bad_alloc when
+// there is none.
 void* allocate(std::size_t bytes);
 void release(void* memory);
 
