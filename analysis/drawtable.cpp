@@ -3,6 +3,8 @@
 #include "analysis/suitsymmetry.h"
 #include "analysis/workers.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -61,51 +63,55 @@ CodeCounts CodeCounts::of(const HandResult& result)
     return counts;
 }
 
+namespace {
+
+// By position, the masks of positions (eight to a word, a byte each) that hold it.
+constexpr std::array<std::array<std::uint64_t, 4>, 5> kMasksHolding = [] {
+    std::array<std::array<std::uint64_t, 4>, 5> words{};
+    for (int position = 0; position < 5; ++position) {
+        std::array<std::uint8_t, 32> bytes{};
+        for (int mask = 0; mask < 32; ++mask)
+            bytes[mask] = mask & (1 << position) ? 0xff : 0;
+        words[position] = std::bit_cast<std::array<std::uint64_t, 4>>(bytes);
+    }
+    return words;
+}();
+
+} // namespace
+
 SortedHand::SortedHand(const Hand& dealt)
 {
-    static constexpr std::array<std::uint8_t, 32> kSame = [] {
-        std::array<std::uint8_t, 32> masks{};
-        for (int mask = 0; mask < 32; ++mask)
-            masks[mask] = static_cast<std::uint8_t>(mask);
-        return masks;
-    }();
-    if (std::is_sorted(dealt.begin(), dealt.end())) {
-        ascending = dealt;
-        slotsOf = kSame;
-        ascendingOf = kSame;
-        return;
-    }
-    // Each card with its slot in the low bits, sorted by a network of nine exchanges.
-    int k0 = dealt[0] * 8;
-    int k1 = dealt[1] * 8 + 1;
-    int k2 = dealt[2] * 8 + 2;
-    int k3 = dealt[3] * 8 + 3;
-    int k4 = dealt[4] * 8 + 4;
-    const auto order = [](int& low, int& high) {
-        const int a = low;
-        const int b = high;
-        low = std::min(a, b);
-        high = std::max(a, b);
+    // Each card with its slot in the low bits, sorted by a network of nine exchanges, by
+    // masks rather than jumps (random deals would send a jump the wrong way half the time).
+    std::array<int, 5> keys{};
+    for (int slot = 0; slot < 5; ++slot)
+        keys[slot] = dealt[slot] * 8 + slot;
+    const auto order = [&](int low, int high) {
+        const int a = keys[low];
+        const int b = keys[high];
+        const int swap = (a ^ b) & -static_cast<int>(a > b);
+        keys[low] = a ^ swap;
+        keys[high] = b ^ swap;
     };
-    order(k0, k1);
-    order(k3, k4);
-    order(k2, k4);
-    order(k2, k3);
-    order(k0, k3);
-    order(k0, k2);
-    order(k1, k4);
-    order(k1, k3);
-    order(k1, k2);
-    const std::array<int, 5> keyed = {k0, k1, k2, k3, k4};
-    std::array<int, 5> slotOf{};
-    for (int i = 0; i < 5; ++i) {
-        ascending[i] = keyed[i] >> 3;
-        slotOf[i] = keyed[i] & 7;
+    order(0, 1);
+    order(3, 4);
+    order(2, 4);
+    order(2, 3);
+    order(0, 3);
+    order(0, 2);
+    order(1, 4);
+    order(1, 3);
+    order(1, 2);
+    // The slots of every mask of positions at once: each position adds its slot's bit to
+    // the bytes of the masks that hold it.
+    std::array<std::uint64_t, 4> words{};
+    for (int position = 0; position < 5; ++position) {
+        ascending[position] = keys[position] >> 3;
+        const std::uint64_t slot = (std::uint64_t(1) << (keys[position] & 7)) * 0x0101010101010101u;
+        for (int word = 0; word < 4; ++word)
+            words[word] |= kMasksHolding[position][word] & slot;
     }
-    for (int mask = 1; mask < 32; ++mask) {
-        const int lowest = std::countr_zero(static_cast<unsigned>(mask));
-        slotsOf[mask] = static_cast<std::uint8_t>(slotsOf[mask & (mask - 1)] | 1 << slotOf[lowest]);
-    }
+    slotsOf = std::bit_cast<std::array<std::uint8_t, 32>>(words);
     for (int mask = 0; mask < 32; ++mask)
         ascendingOf[slotsOf[mask]] = static_cast<std::uint8_t>(mask);
 }
@@ -122,7 +128,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
         m_returnScale[held] = common / drawCount(held);
 
     // The result of one hand per orbit, by colex rank among the five-card sets.
-    m_packed = std::make_unique_for_overwrite<std::uint8_t[]>(m_index.binomial(n, 5));
+    m_packed = LargeArray<std::uint8_t>(m_index.binomial(n, 5));
     std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
     forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int worker) {
         const std::uint8_t packed = packedResult(m_evaluate(set.cards));
@@ -139,11 +145,17 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
         throw std::length_error("the evaluation gives more results than a draw table holds");
     for (std::size_t i = 0; i < m_classes.size(); ++i) {
         m_codeOf[i] = static_cast<std::uint8_t>(m_classes[i].code);
-        m_treasureMask[i] = m_classes[i].treasure ? ~0u : 0u;
+        m_treasureLane[i] = m_classes[i].treasure ? ~0u : 0u;
     }
+    m_usedClasses = static_cast<int>(m_classes.size());
+    while (m_plainClasses < m_usedClasses && m_plainClasses < CodeCounts::kCodes &&
+           m_classes[m_plainClasses].code == m_plainClasses && !m_classes[m_plainClasses].treasure)
+        ++m_plainClasses;
+    for (int i = 0; i < m_plainClasses; ++i)
+        m_plainLanes[i / 4][i % 4] = ~0u;
 
-    m_fours = std::make_unique_for_overwrite<FourRow[]>(m_index.binomial(n, 4));
-    m_threes = std::make_unique_for_overwrite<ThreeRow[]>(m_index.binomial(n, 3));
+    m_fours = LargeArray<FourRow>(m_index.binomial(n, 4));
+    m_threes = LargeArray<ThreeRow>(m_index.binomial(n, 3));
     m_small.assign(m_index.offset(3), ClassCounts{});
 
     // Four-card sets: their hands are the set plus each card not in it.
@@ -256,23 +268,19 @@ ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
 
 std::int64_t DrawTable::canonicalRank(const Hand& hand) const
 {
+    // From the binomials rather than the suits' table (SubsetIndex::colex of the masks),
+    // whose rows a single hand would have to fetch from memory first.
     SuitMasks masks = SuitMasks::of(hand.data(), 5);
     masks.sortSuits();
-    return m_index.colex(masks.ranks, masks.joker);
-}
-
-CodeCounts DrawTable::codeCounts(const ClassCounts& classes) const
-{
-    CodeCounts counts;
-    std::uint32_t treasures = 0;
-    const int present = static_cast<int>(m_classes.size());
-    for (int i = 0; i < present; ++i) {
-        const auto count = static_cast<std::uint32_t>(classes.n[i]);
-        counts.n[m_codeOf[i]] += count;
-        treasures += count & m_treasureMask[i];
+    std::int64_t rank = 0;
+    int position = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (unsigned rest = masks.ranks[suit]; rest != 0; rest &= rest - 1)
+            rank += m_index.binomial(Card::codeOf(std::countr_zero(rest), suit), ++position);
     }
-    counts.n[CodeCounts::kTreasure] = treasures;
-    return counts;
+    if (masks.joker)
+        rank += m_index.binomial(Card::kJoker, ++position);
+    return rank;
 }
 
 std::size_t DrawTable::memoryBytes() const
@@ -304,19 +312,116 @@ std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
     return index;
 }
 
+namespace {
+
+// The parts of a hand whose rows, those of the four-card and three-card sets, are the
+// likeliest to be out of the caches (with the class of the hand itself).
+constexpr std::array<int, 5> kFourParts = {15, 23, 27, 29, 30};
+constexpr std::array<int, 10> kThreeParts = {7, 11, 13, 14, 19, 21, 22, 25, 26, 28};
+
+} // namespace
+
+DrawTable::Parts DrawTable::parts(const Hand& ascending) const
+{
+    Parts parts;
+    parts.canonicalRank = canonicalRank(ascending);
+    prefetchClass(parts.canonicalRank);
+    parts.index = partIndexes(ascending);
+    for (int mask : kFourParts)
+        __builtin_prefetch(&m_fours[parts.index[mask] - m_index.offset(4)]);
+    for (int mask : kThreeParts)
+        __builtin_prefetch(&m_threes[parts.index[mask] - m_index.offset(3)]);
+    return parts;
+}
+
+namespace {
+
+// excludeDiscards on four lanes of the 32 parts at a time, with half the parts in vector
+// registers: the first four discards within each half, then the fifth across them.
+template <int kVectors> void excludeDiscardsByVectors(std::array<ClassCounts, 32>& parts)
+{
+    const auto withinHalf = [](std::array<Int32x4, 16>& half) {
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 2)
+            half[base] -= half[base + 1];
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 4) {
+            half[base] -= half[base + 2];
+            half[base + 1] -= half[base + 3];
+        }
+#pragma GCC unroll 16
+        for (int base = 0; base < 16; base += 8) {
+#pragma GCC unroll 4
+            for (int mask = base; mask < base + 4; ++mask)
+                half[mask] -= half[mask + 4];
+        }
+#pragma GCC unroll 8
+        for (int mask = 0; mask < 8; ++mask)
+            half[mask] -= half[mask + 8];
+    };
+#pragma GCC unroll 4
+    for (int v = 0; v < kVectors; ++v) {
+        std::array<Int32x4, 16> half;
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&half[mask], &parts[16 + mask].n[4 * v], sizeof(Int32x4));
+        withinHalf(half);
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&parts[16 + mask].n[4 * v], &half[mask], sizeof(Int32x4));
+        for (int mask = 0; mask < 16; ++mask)
+            std::memcpy(&half[mask], &parts[mask].n[4 * v], sizeof(Int32x4));
+        withinHalf(half);
+        for (int mask = 0; mask < 16; ++mask) {
+            Int32x4 larger;
+            std::memcpy(&larger, &parts[16 + mask].n[4 * v], sizeof(Int32x4));
+            half[mask] -= larger;
+            std::memcpy(&parts[mask].n[4 * v], &half[mask], sizeof(Int32x4));
+        }
+    }
+}
+
+} // namespace
+
+// The hands containing the cards of one part, whatever else they contain.
+template <int kMask> ClassCounts DrawTable::partCounts(const Parts& parts) const
+{
+    constexpr int kSize = std::popcount(static_cast<unsigned>(kMask));
+    if constexpr (kSize == 5) {
+        ClassCounts counts;
+        counts.n[classAt(parts.canonicalRank)] = 1;
+        return counts;
+    } else if constexpr (kSize == 4) {
+        return widened(m_fours[parts.index[kMask] - m_index.offset(4)]);
+    } else if constexpr (kSize == 3) {
+        return widened(m_threes[parts.index[kMask] - m_index.offset(3)]);
+    } else {
+        return m_small[parts.index[kMask]];
+    }
+}
+
+// Each part's counts built in its place, without clearing the array first.
+template <std::size_t... kMask>
+std::array<ClassCounts, 32> DrawTable::allPartCounts(const Parts& parts,
+                                                     std::index_sequence<kMask...>) const
+{
+    return {partCounts<kMask>(parts)...};
+}
+
+std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Parts& parts) const
+{
+    std::array<ClassCounts, 32> counts = allPartCounts(parts, std::make_index_sequence<32>());
+    // The classes not in use stay at zero: with few of them, only the lanes of the first
+    // twelve are worked on.
+    if (m_usedClasses <= 12)
+        excludeDiscardsByVectors<3>(counts);
+    else
+        excludeDiscardsByVectors<4>(counts);
+    return counts;
+}
+
 std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Hand& dealt) const
 {
     const SortedHand sorted(dealt);
-    const std::array<std::int64_t, 32> index = partIndexes(sorted.ascending);
-
-    // parts[mask] = the hands containing the cards of `mask` (bits by ascending position),
-    // whatever else they contain; then only those without the other dealt cards.
-    std::array<ClassCounts, 32> parts;
-    for (int mask = 0; mask < 31; ++mask)
-        addCounts(parts[mask], index[mask], slotCount(mask), false);
-    parts[31].n[classOf(sorted.ascending)] = 1;
-    excludeDiscards(parts);
-
+    const std::array<ClassCounts, 32> parts = ascendingHoldClassCounts(sorted.ascending);
     std::array<ClassCounts, 32> bySlot;
     for (int mask = 0; mask < 32; ++mask)
         bySlot[sorted.slotsOf[mask]] = parts[mask];

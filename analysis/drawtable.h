@@ -1,12 +1,16 @@
 #pragma once
 
+#include "analysis/largearray.h"
 #include "analysis/subsetindex.h"
+#include "analysis/vectorlanes.h"
 #include "cards/card.h"
 #include "cards/handresult.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct SuitMasks;
@@ -75,25 +79,32 @@ inline int slotCount(int mask)
 // parts[mask] holds what the final hands containing the cards of `mask` (bit i: card i of a
 // dealt hand) have; afterwards, what those of them without any other dealt card have.
 // Discard by discard, the hands with the discarded card are taken out (inclusion-exclusion
-// in 5 * 16 subtractions, written out so that the compiler unrolls them).
-template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
+// in 5 * 16 subtractions, written out so that the compiler unrolls them) by
+// subtract(part, part with the discard), by default part -= part with the discard.
+template <typename Part, typename Subtract>
+void excludeDiscards(std::array<Part, 32>& parts, Subtract subtract)
 {
     for (int base = 0; base < 32; base += 2)
-        parts[base] -= parts[base + 1];
+        subtract(parts[base], parts[base + 1]);
     for (int base = 0; base < 32; base += 4) {
         for (int mask = base; mask < base + 2; ++mask)
-            parts[mask] -= parts[mask + 2];
+            subtract(parts[mask], parts[mask + 2]);
     }
     for (int base = 0; base < 32; base += 8) {
         for (int mask = base; mask < base + 4; ++mask)
-            parts[mask] -= parts[mask + 4];
+            subtract(parts[mask], parts[mask + 4]);
     }
     for (int base = 0; base < 32; base += 16) {
         for (int mask = base; mask < base + 8; ++mask)
-            parts[mask] -= parts[mask + 8];
+            subtract(parts[mask], parts[mask + 8]);
     }
     for (int mask = 0; mask < 16; ++mask)
-        parts[mask] -= parts[mask + 16];
+        subtract(parts[mask], parts[mask + 16]);
+}
+
+template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
+{
+    excludeDiscards(parts, [](Part& part, const Part& larger) { part -= larger; });
 }
 
 // A dealt hand in ascending order of its cards, and the way back to its slots: the
@@ -133,6 +144,22 @@ public:
     // the mask of the held slots (bit i = slot i held).
     std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
     std::array<ClassCounts, 32> holdClassCounts(const Hand& dealt) const;
+    // The same for a hand in ascending order, by the mask of the held positions (bit i =
+    // the i-th lowest card held).
+    std::array<ClassCounts, 32> ascendingHoldClassCounts(const Hand& ascending) const
+    {
+        return holdClassCounts(parts(ascending));
+    }
+    // The same in two steps, so that other work can go on while memory brings the rows of
+    // the parts: where the counts of the parts of an ascending hand lie, asking for the
+    // farther ones; then the final hands of each hold (by masks of ascending positions).
+    struct Parts
+    {
+        std::array<std::int64_t, 32> index; // partIndexes
+        std::int64_t canonicalRank;         // of the whole hand
+    };
+    Parts parts(const Hand& ascending) const;
+    std::array<ClassCounts, 32> holdClassCounts(const Parts& parts) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
     std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }
     // A common multiple of all draw counts divided by that of a hold of `held` cards, so
@@ -178,7 +205,35 @@ public:
         return classAt(subsetIndex - m_index.offset(5));
     }
     // Class counts by code, and the Treasure Hunts.
-    CodeCounts codeCounts(const ClassCounts& classes) const;
+    CodeCounts codeCounts(const ClassCounts& classes) const
+    {
+        CodeCounts counts = plainCodeCounts(classes);
+        addOtherClasses(counts, classes);
+        return counts;
+    }
+    // The same in two steps, for a caller that works out many: the classes that are the
+    // codes 0, 1, 2 ... themselves, without the hunt (copied four lanes at a time), and
+    // then those of the other classes added one by one, best well after the first step
+    // (a vector read of lanes just written one by one waits until they are in memory).
+    CodeCounts plainCodeCounts(const ClassCounts& classes) const
+    {
+        std::array<Uint32x4, kCodeVectors> codes;
+        std::memcpy(codes.data(), classes.n.data(), sizeof(codes));
+        for (int v = 0; v < kCodeVectors; ++v)
+            codes[v] &= m_plainLanes[v];
+        CodeCounts counts;
+        std::memcpy(counts.n.data(), codes.data(), sizeof(codes));
+        return counts;
+    }
+    bool hasOtherClasses() const { return m_plainClasses < m_usedClasses; }
+    void addOtherClasses(CodeCounts& counts, const ClassCounts& classes) const
+    {
+        for (int lane = m_plainClasses; lane < m_usedClasses; ++lane) {
+            const auto count = static_cast<std::uint32_t>(classes.n[lane]);
+            counts.n[m_codeOf[lane]] += count;
+            counts.n[CodeCounts::kTreasure] += count & m_treasureLane[lane];
+        }
+    }
 
     // The bytes the table keeps.
     std::size_t memoryBytes() const;
@@ -198,6 +253,10 @@ private:
             counts.n[i] += sign * wide[i];
     }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
+    template <int kMask> ClassCounts partCounts(const Parts& parts) const;
+    template <std::size_t... kMask>
+    std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
+                                              std::index_sequence<kMask...>) const;
     ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
     void countCompletions(const SuitMasks& canonical, FourRow& row) const;
     void buildFromFours(int size, int workers);
@@ -207,10 +266,16 @@ private:
     std::array<std::int64_t, 6> m_returnScale{};
     std::vector<ResultClass> m_classes;
     std::array<std::uint8_t, 256> m_classOfPacked{};
-    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};        // by class, for codeCounts
-    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureMask{}; // all ones for the hunts
-    std::unique_ptr<std::uint8_t[]> m_packed; // by colex rank of five-card sets, one per orbit
-    std::unique_ptr<FourRow[]> m_fours;       // by colex rank of four-card sets
-    std::unique_ptr<ThreeRow[]> m_threes;     // by colex rank of three-card sets
-    std::vector<ClassCounts> m_small;         // sets of up to two cards, by subset index
+    int m_usedClasses = 0;
+    int m_plainClasses = 0; // classes 0 .. m_plainClasses - 1 are the codes of their place
+    // CodeCounts in vectors: all ones in the lanes of the plain classes; by class, all ones
+    // at the code and the hunt that a hand of the class counts for.
+    static constexpr int kCodeVectors = (CodeCounts::kCodes + 1) / 4;
+    std::array<Uint32x4, kCodeVectors> m_plainLanes{};
+    std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};
+    std::array<std::uint32_t, ClassCounts::kLanes> m_treasureLane{}; // all ones for the hunts
+    LargeArray<std::uint8_t> m_packed; // by colex rank of five-card sets, one per orbit
+    LargeArray<FourRow> m_fours;       // by colex rank of four-card sets
+    LargeArray<ThreeRow> m_threes;     // by colex rank of three-card sets
+    std::vector<ClassCounts> m_small;  // sets of up to two cards, by subset index
 };

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <numeric>
+#include <random>
 #include <set>
 
 Q_DECLARE_METATYPE(Game)
@@ -63,6 +65,30 @@ CodeCounts enumerateDraws(int deckSize, Evaluation evaluate, const Hand& dealt, 
     return counts;
 }
 
+// The 32 holds the plain way: each hold's final hands by slot mask, their pay and squared
+// pay added up class by class in 128 bits, and a sort by HoldAnalysis::before.
+std::array<HoldChoice, 32> plainRanking(const DrawTable& table, const PayScale& pays,
+                                        const Hand& dealt)
+{
+    const std::array<ClassCounts, 32> classes = table.holdClassCounts(dealt);
+    std::array<HoldChoice, 32> holds;
+    for (int mask = 0; mask < 32; ++mask) {
+        HoldChoice& hold = holds[mask];
+        hold.heldSlots = mask;
+        hold.counts = table.codeCounts(classes[mask]);
+        hold.draws = table.drawCount(hold.heldCount());
+        Wide value = 0;
+        for (std::size_t i = 0; i < table.classes().size(); ++i) {
+            const ResultClass& result = table.classes()[i];
+            value += Wide(classes[mask].n[i]) * pays.payOf(result.code, result.treasure);
+            hold.squares += classes[mask].n[i] * pays.squareOf(result.code, result.treasure);
+        }
+        hold.value = static_cast<std::int64_t>(value);
+    }
+    std::sort(holds.begin(), holds.end(), HoldAnalysis::before);
+    return holds;
+}
+
 } // namespace
 
 class TestHoldAnalysis : public QObject
@@ -75,6 +101,8 @@ private slots:
     void equalHoldsFollowTheTieRule();
     void equalHoldsGoToTheLowerVariance_data();
     void equalHoldsGoToTheLowerVariance();
+    void rankingMatchesThePlainWay_data();
+    void rankingMatchesThePlainWay();
 };
 
 void TestHoldAnalysis::holdsMatchEnumeration_data()
@@ -219,6 +247,72 @@ void TestHoldAnalysis::equalHoldsGoToTheLowerVariance()
         const BestPlay play(table, scale);
         QCOMPARE(play.bestHold(dealt).heldSlots, calmer);
         QCOMPARE(play.values(dealt).best, calmer);
+    }
+}
+
+void TestHoldAnalysis::rankingMatchesThePlainWay_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QList<double>>("pays"); // in bets, from code 1 up; empty: the game's
+
+    // The paytables reach the different ways of adding up the pays: whole bets, pays
+    // that are no multiple of half a bet, large pays, and a negative one (which no
+    // paytable of vpcalc has) for the plain sums.
+    QTest::newRow("jacks") << Game::JacksOrBetter << QList<double>{};
+    QTest::newRow("deuces") << Game::DeucesWild << QList<double>{};
+    QTest::newRow("joker") << Game::JokerWild << QList<double>{};
+    QTest::newRow("treasure, with the chest") << Game::TreasureTrips << QList<double>{};
+    QTest::newRow("jacks, thousandths of a bet")
+        << Game::JacksOrBetter << QList<double>{1.001, 2.002, 3, 4, 6.5, 9, 25, 50, 800.123};
+    QTest::newRow("jacks, equal pays")
+        << Game::JacksOrBetter << QList<double>{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("jacks, 40 000 bets")
+        << Game::JacksOrBetter << QList<double>{1, 2, 3, 4, 6, 9, 25, 50, 40000};
+    QTest::newRow("treasure, a million bets")
+        << Game::TreasureTrips << QList<double>{1, 2, 3, 4, 5, 8, 25, 50, 1000000};
+    QTest::newRow("jacks, a pair costs a bet")
+        << Game::JacksOrBetter << QList<double>{-1, 2, 3, 4, 6, 9, 25, 50, 800};
+}
+
+// The ranking, its figures and the tie rule agree with the plain way, hand by hand, for
+// random deals and for deals with many equal holds.
+void TestHoldAnalysis::rankingMatchesThePlainWay()
+{
+    QFETCH(Game, game);
+    QFETCH(QList<double>, pays);
+    const GameDescription& description = gameDescription(game);
+    const DrawTable& table = tableFor(description.deckSize, description.evaluate);
+    PayScale scale = PayScale::ofGame(description);
+    for (int code = 1; code <= pays.size(); ++code)
+        scale.perCode[code] = std::llround(pays[code - 1] * PayScale::kUnit);
+
+    std::mt19937 engine(20261218);
+    std::vector<CardCode> deck(static_cast<std::size_t>(description.deckSize));
+    std::iota(deck.begin(), deck.end(), 0);
+    // Four Aces, four Twos, a royal flush, nothing at all; the joker with four Aces.
+    std::vector<Hand> deals = {
+        {0, 13, 26, 39, 1}, {1, 14, 27, 40, 2}, {9, 10, 11, 12, 0}, {2, 15, 29, 43, 5}};
+    if (description.deckSize == 53)
+        deals.push_back({52, 0, 13, 26, 39});
+#ifdef NDEBUG
+    const int randomDeals = 3000;
+#else
+    const int randomDeals = 200;
+#endif
+    for (int i = 0; i < randomDeals; ++i) {
+        std::shuffle(deck.begin(), deck.end(), engine);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    for (const Hand& dealt : deals) {
+        const std::array<HoldChoice, 32> ranked = HoldAnalysis::rankHolds(table, scale, dealt);
+        const std::array<HoldChoice, 32> plain = plainRanking(table, scale, dealt);
+        for (int i = 0; i < 32; ++i) {
+            QCOMPARE(ranked[i].heldSlots, plain[i].heldSlots);
+            QCOMPARE(ranked[i].value, plain[i].value);
+            QVERIFY(ranked[i].squares == plain[i].squares);
+            QCOMPARE(ranked[i].draws, plain[i].draws);
+            QVERIFY(ranked[i].counts.n == plain[i].counts.n);
+        }
     }
 }
 

@@ -9,15 +9,15 @@
 #include "analysis/suitsymmetry.h"
 #include "analysis/workers.h"
 #include "table/gamedescription.h"
+#include "tools/bench/dealpool.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <numeric>
-#include <random>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kDeals = 1 << 16;
 
 const GameDescription& gameOf(const benchmark::State& state)
 {
@@ -27,21 +27,6 @@ const GameDescription& gameOf(const benchmark::State& state)
 void setGameLabel(benchmark::State& state)
 {
     state.SetLabel(gameOf(state).commandName.toStdString());
-}
-
-// Random deals in slot order, the same on every run, as hands come to hold -.
-std::vector<Hand> dealPool(int deckSize)
-{
-    constexpr std::size_t kDeals = 1 << 16;
-    std::mt19937 engine(20261218);
-    std::vector<CardCode> deck(static_cast<std::size_t>(deckSize));
-    std::iota(deck.begin(), deck.end(), 0);
-    std::vector<Hand> deals(kDeals);
-    for (Hand& hand : deals) {
-        std::shuffle(deck.begin(), deck.end(), engine);
-        std::copy_n(deck.begin(), 5, hand.begin());
-    }
-    return deals;
 }
 
 // Building the table of a game: once per process for any number of holds or returns. Its
@@ -73,7 +58,7 @@ void rankHolds(benchmark::State& state)
     const GameDescription& game = gameOf(state);
     const DrawTable table(game.deckSize, game.evaluate, Workers::available());
     const PayScale pays = PayScale::ofGame(game);
-    const std::vector<Hand> deals = dealPool(game.deckSize);
+    const std::vector<Hand> deals = dealPool(game.deckSize, kDeals);
     std::size_t next = 0;
     for (auto _ : state) {
         const auto holds = HoldAnalysis::rankHolds(table, pays, deals[next]);
@@ -90,7 +75,7 @@ void batchValues(benchmark::State& state)
     const GameDescription& game = gameOf(state);
     const DrawTable table(game.deckSize, game.evaluate, Workers::available());
     const BestPlay play(table, PayScale::ofGame(game), Workers::available());
-    const std::vector<Hand> deals = dealPool(game.deckSize);
+    const std::vector<Hand> deals = dealPool(game.deckSize, kDeals);
     std::array<BestPlay::Values, BestPlay::kBatch> values;
     std::size_t next = 0;
     for (auto _ : state) {

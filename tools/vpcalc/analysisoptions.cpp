@@ -186,3 +186,23 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
     pays = *parsed;
     return true;
 }
+
+std::optional<int> AnalysisOptions::parseCommand(const char* command, const QStringList& args,
+                                                 unsigned accepted, bool takesWords,
+                                                 QString (*help)(), QTextStream& out,
+                                                 QTextStream& err)
+{
+    QString error;
+    if (!parse(args, &error, accepted) || (!takesWords && !this->help && !words.isEmpty())) {
+        if (error.isEmpty())
+            error = QStringLiteral("unexpected \"%1\" after the game").arg(words.first());
+        err << command << ": " << error << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
+    if (this->help) {
+        out << help();
+        out.flush();
+        return 0;
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
+
+#include <optional>
 
 struct GameDescription;
 
@@ -35,4 +38,12 @@ struct AnalysisOptions
     // False with a one-line reason in `error` for bad input, and for an option outside
     // `accepted`. A --help anywhere sets `help` and ends the parsing.
     bool parse(const QStringList& args, QString* error, unsigned accepted = kEvery);
+
+    // The start of each analysis command: parses `args` as parse() does, refusing plain
+    // words after the game unless `takesWords`, and prints the command's help or the
+    // error. The exit status when the command ends there (0 after the help, 2 for bad
+    // input); nothing when it goes on to its figures.
+    std::optional<int> parseCommand(const char* command, const QStringList& args, unsigned accepted,
+                                    bool takesWords, QString (*help)(), QTextStream& out,
+                                    QTextStream& err);
 };

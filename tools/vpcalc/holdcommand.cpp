@@ -115,18 +115,12 @@ QJsonObject holdJson(const Hand& dealt, const HoldChoice& hold, bool treasureHun
 int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
 {
     AnalysisOptions options;
-    QString error;
-    if (!options.parse(args, &error, kHoldOptions)) {
-        err << "hold: " << error << Qt::endl;
-        return HandArguments::kBadArguments;
-    }
-    if (options.help) {
-        out << holdHelp();
-        out.flush();
-        return 0;
-    }
+    if (const std::optional<int> status =
+            options.parseCommand("hold", args, kHoldOptions, true, holdHelp, out, err))
+        return *status;
     if (options.words == QStringList{QStringLiteral("-")})
         return runHoldBatch(options, in, out, err);
+    QString error;
     const std::optional<Hand> parsed =
         HandArguments::parseHand(options.words, *options.game, error);
     if (!parsed) {

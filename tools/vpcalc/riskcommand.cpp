@@ -45,18 +45,9 @@ QString riskHelp()
 int runRisk(const QStringList& args, QTextStream&, QTextStream& out, QTextStream& err)
 {
     AnalysisOptions options;
-    QString error;
-    if (!options.parse(args, &error, kRiskOptions) || (!options.help && !options.words.isEmpty())) {
-        if (error.isEmpty())
-            error = QStringLiteral("unexpected \"%1\" after the game").arg(options.words.first());
-        err << "risk: " << error << Qt::endl;
-        return HandArguments::kBadArguments;
-    }
-    if (options.help) {
-        out << riskHelp();
-        out.flush();
-        return 0;
-    }
+    if (const std::optional<int> status =
+            options.parseCommand("risk", args, kRiskOptions, false, riskHelp, out, err))
+        return *status;
     if (options.bankroll == 0 || options.hands == 0) {
         err << "risk: " << (options.bankroll == 0 ? "--bankroll" : "--hands")
             << " is needed (a whole number from 1 to " << BankrollRisk::kLargest << ")" << Qt::endl;

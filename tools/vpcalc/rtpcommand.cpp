@@ -108,18 +108,9 @@ QJsonObject figuresJson(const GameDescription& game, const PayScale& pays,
 int runRtp(const QStringList& args, QTextStream&, QTextStream& out, QTextStream& err)
 {
     AnalysisOptions options;
-    QString error;
-    if (!options.parse(args, &error, kRtpOptions) || (!options.help && !options.words.isEmpty())) {
-        if (error.isEmpty())
-            error = QStringLiteral("unexpected \"%1\" after the game").arg(options.words.first());
-        err << "rtp: " << error << Qt::endl;
-        return HandArguments::kBadArguments;
-    }
-    if (options.help) {
-        out << rtpHelp();
-        out.flush();
-        return 0;
-    }
+    if (const std::optional<int> status =
+            options.parseCommand("rtp", args, kRtpOptions, false, rtpHelp, out, err))
+        return *status;
     const GameDescription& game = *options.game;
     const DrawTable table(game.deckSize, game.evaluate, options.threads);
     const OptimalReturn figures(table, options.pays, options.threads);
