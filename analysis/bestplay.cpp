@@ -6,8 +6,7 @@
 #include <limits>
 
 BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
-    : m_table(table), m_pays(pays), m_classPays(table.classes(), pays),
-      m_values(table.subsetIndex().offset(4))
+    : m_table(table), m_classPays(table.classes(), pays), m_values(table.subsetIndex().offset(4))
 {
     for (int held = 0; held <= 5; ++held) {
         m_draws[held] = table.drawCount(held);

@@ -46,8 +46,6 @@ public:
     static constexpr int kBatch = 32;
     void values(const Hand* dealt, int count, Values* values) const;
 
-    const PayScale& pays() const { return m_pays; }
-    const ClassPays& classPays() const { return m_classPays; }
     std::int64_t drawCount(int held) const { return m_draws[held]; }
     // The bytes the totals of the parts take.
     std::size_t memoryBytes() const
@@ -76,7 +74,6 @@ private:
     ClassCounts countsOf(const Deal& deal, int mask) const;
 
     const DrawTable& m_table;
-    PayScale m_pays;
     ClassPays m_classPays;
     std::array<std::int64_t, 6> m_draws{}; // by cards held
     std::array<std::int64_t, 6> m_scale{}; // DrawTable::returnScale

@@ -52,19 +52,6 @@ void forEachCanonicalShared(int deckSize, int size, int workers, Visit visit)
     });
 }
 
-} // namespace
-
-CodeCounts CodeCounts::of(const HandResult& result)
-{
-    CodeCounts counts;
-    ++counts.n[std::clamp(result.code, 0, kCodes - 1)];
-    if (result.treasure)
-        ++counts.n[kTreasure];
-    return counts;
-}
-
-namespace {
-
 // By position, the masks of positions (eight to a word, a byte each) that hold it.
 constexpr std::array<std::array<std::uint64_t, 4>, 5> kMasksHolding = [] {
     std::array<std::array<std::uint64_t, 4>, 5> words{};
@@ -117,7 +104,7 @@ SortedHand::SortedHand(const Hand& dealt)
 }
 
 DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
-    : m_index(deckSize), m_evaluate(evaluate)
+    : m_index(deckSize)
 {
     const int n = deckSize;
     workers = std::max(1, workers);
@@ -131,7 +118,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
     m_packed = LargeArray<std::uint8_t>(m_index.binomial(n, 5));
     std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
     forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int worker) {
-        const std::uint8_t packed = packedResult(m_evaluate(set.cards));
+        const std::uint8_t packed = packedResult(evaluate(set.cards));
         m_packed[m_index.colex(set.cards.data(), 5)] = packed;
         seen[worker][packed] = true;
     });
@@ -426,13 +413,4 @@ std::array<ClassCounts, 32> DrawTable::holdClassCounts(const Hand& dealt) const
     for (int mask = 0; mask < 32; ++mask)
         bySlot[sorted.slotsOf[mask]] = parts[mask];
     return bySlot;
-}
-
-std::array<CodeCounts, 32> DrawTable::holdCounts(const Hand& dealt) const
-{
-    const std::array<ClassCounts, 32> classes = holdClassCounts(dealt);
-    std::array<CodeCounts, 32> counts;
-    for (int mask = 0; mask < 32; ++mask)
-        counts[mask] = codeCounts(classes[mask]);
-    return counts;
 }

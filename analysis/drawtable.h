@@ -23,20 +23,6 @@ struct CodeCounts
     static constexpr int kTreasure = 11;
     std::array<std::uint32_t, 12> n{};
 
-    CodeCounts& operator+=(const CodeCounts& other)
-    {
-        for (std::size_t i = 0; i < n.size(); ++i)
-            n[i] += other.n[i];
-        return *this;
-    }
-    CodeCounts& operator-=(const CodeCounts& other)
-    {
-        for (std::size_t i = 0; i < n.size(); ++i)
-            n[i] -= other.n[i];
-        return *this;
-    }
-    // The one final hand of a result.
-    static CodeCounts of(const HandResult& result);
 };
 
 // One result that an evaluation gives to some five-card hand: its code, and whether the
@@ -58,12 +44,6 @@ struct ClassCounts
     {
         for (int i = 0; i < kLanes; ++i)
             n[i] += other.n[i];
-        return *this;
-    }
-    ClassCounts& operator-=(const ClassCounts& other)
-    {
-        for (int i = 0; i < kLanes; ++i)
-            n[i] -= other.n[i];
         return *this;
     }
 };
@@ -135,14 +115,12 @@ public:
 
     int deckSize() const { return m_index.deckSize(); }
     const SubsetIndex& subsetIndex() const { return m_index; }
-    Evaluation evaluation() const { return m_evaluate; }
     // The distinct results of the evaluation, ordered by code and then the Treasure Hunt;
     // at most ClassCounts::kLanes (a longer list is refused with std::length_error).
     const std::vector<ResultClass>& classes() const { return m_classes; }
 
     // The final hands of each hold of a dealt hand (five distinct codes of the deck), by
     // the mask of the held slots (bit i = slot i held).
-    std::array<CodeCounts, 32> holdCounts(const Hand& dealt) const;
     std::array<ClassCounts, 32> holdClassCounts(const Hand& dealt) const;
     // The same for a hand in ascending order, by the mask of the held positions (bit i =
     // the i-th lowest card held).
@@ -171,10 +149,6 @@ public:
     // the i-th lowest card); entry 31, the whole hand, has no counts in the table.
     std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
     // The hands containing the set of a subset index (of up to four cards).
-    CodeCounts counts(std::int64_t subsetIndex) const
-    {
-        return codeCounts(classCounts(subsetIndex));
-    }
     ClassCounts classCounts(std::int64_t subsetIndex) const;
     // counts += (or -=) classCounts(subsetIndex) of a set of `size` cards.
     void addCounts(ClassCounts& counts, std::int64_t subsetIndex, int size, bool subtract) const
@@ -262,7 +236,6 @@ private:
     void buildFromFours(int size, int workers);
 
     SubsetIndex m_index;
-    Evaluation m_evaluate;
     std::array<std::int64_t, 6> m_returnScale{};
     std::vector<ResultClass> m_classes;
     std::array<std::uint8_t, 256> m_classOfPacked{};
