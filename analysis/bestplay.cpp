@@ -182,7 +182,7 @@ void BestPlay::values(const Hand* dealt, int count, Values* values) const
         deal.index = m_table.partIndexes(deal.sorted.ascending);
         ranks[i] = m_table.canonicalRank(deal.sorted.ascending);
         m_table.prefetchClass(ranks[i]);
-        for (int mask : {15, 23, 27, 29, 30}) {
+        for (int mask : DrawTable::kFourCardParts) {
             const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
             if (m_narrowFours.empty())
                 __builtin_prefetch(&m_fours[at]);

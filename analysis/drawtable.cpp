@@ -1,7 +1,6 @@
 #include "analysis/drawtable.h"
 
 #include "analysis/suitsymmetry.h"
-#include "analysis/workers.h"
 
 #include <cstring>
 
@@ -35,21 +34,6 @@ template <typename Row> Row narrowed(const ClassCounts& counts)
     for (int i = 0; i < ClassCounts::kLanes; ++i)
         row[i] = static_cast<typename Row::value_type>(counts.n[i]);
     return row;
-}
-
-// Calls visit(set) for every canonical set of `size` cards, the roots shared by the workers.
-template <typename Visit>
-void forEachCanonicalShared(int deckSize, int size, int workers, Visit visit)
-{
-    const std::vector<SuitSymmetry::Root> roots = SuitSymmetry::roots(deckSize, size);
-    JobQueue jobs(static_cast<int>(roots.size()));
-    Workers::run(workers, [&](int worker) {
-        int job = 0;
-        while (jobs.take(job)) {
-            SuitSymmetry::forEachCanonicalOfRoot(
-                size, roots[job], [&](const CardSet& set, int) { visit(set, worker); });
-        }
-    });
 }
 
 // By position, the masks of positions (eight to a word, a byte each) that hold it.
@@ -103,8 +87,7 @@ SortedHand::SortedHand(const Hand& dealt)
         ascendingOf[slotsOf[mask]] = static_cast<std::uint8_t>(mask);
 }
 
-DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
-    : m_index(deckSize)
+DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(deckSize)
 {
     const int n = deckSize;
     workers = std::max(1, workers);
@@ -117,7 +100,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
     // The result of one hand per orbit, by colex rank among the five-card sets.
     m_packed = LargeArray<std::uint8_t>(m_index.binomial(n, 5));
     std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
-    forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int worker) {
+    SuitSymmetry::forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int, int worker) {
         const std::uint8_t packed = packedResult(evaluate(set.cards));
         m_packed[m_index.colex(set.cards.data(), 5)] = packed;
         seen[worker][packed] = true;
@@ -146,7 +129,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers)
     m_small.assign(m_index.offset(3), ClassCounts{});
 
     // Four-card sets: their hands are the set plus each card not in it.
-    forEachCanonicalShared(n, 4, workers, [&](const CardSet& set, int) {
+    SuitSymmetry::forEachCanonicalShared(n, 4, workers, [&](const CardSet& set, int, int) {
         const SuitMasks masks = SuitMasks::of(set.cards.data(), 4);
         FourRow row{};
         countCompletions(masks, row);
@@ -198,7 +181,7 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
 void DrawTable::buildFromFours(int size, int workers)
 {
     const int n = deckSize();
-    forEachCanonicalShared(n, size, workers, [&](const CardSet& set, int) {
+    SuitSymmetry::forEachCanonicalShared(n, size, workers, [&](const CardSet& set, int, int) {
         const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
         ClassCounts sum;
         for (CardCode card = 0; card < n; ++card) {
@@ -301,9 +284,8 @@ std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 
 namespace {
 
-// The parts of a hand whose rows, those of the four-card and three-card sets, are the
-// likeliest to be out of the caches (with the class of the hand itself).
-constexpr std::array<int, 5> kFourParts = {15, 23, 27, 29, 30};
+// The three-card parts of a hand, whose rows are the next likeliest to be out of the
+// caches.
 constexpr std::array<int, 10> kThreeParts = {7, 11, 13, 14, 19, 21, 22, 25, 26, 28};
 
 } // namespace
@@ -314,7 +296,7 @@ DrawTable::Parts DrawTable::parts(const Hand& ascending) const
     parts.canonicalRank = canonicalRank(ascending);
     prefetchClass(parts.canonicalRank);
     parts.index = partIndexes(ascending);
-    for (int mask : kFourParts)
+    for (int mask : kFourCardParts)
         __builtin_prefetch(&m_fours[parts.index[mask] - m_index.offset(4)]);
     for (int mask : kThreeParts)
         __builtin_prefetch(&m_threes[parts.index[mask] - m_index.offset(3)]);

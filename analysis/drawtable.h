@@ -22,7 +22,6 @@ struct CodeCounts
     static constexpr int kCodes = 11;
     static constexpr int kTreasure = 11;
     std::array<std::uint32_t, 12> n{};
-
 };
 
 // One result that an evaluation gives to some five-card hand: its code, and whether the
@@ -137,6 +136,8 @@ public:
         std::int64_t canonicalRank;         // of the whole hand
     };
     Parts parts(const Hand& ascending) const;
+    // The masks of the four-card parts: the rows likeliest to be out of the caches.
+    static constexpr std::array<int, 5> kFourCardParts = {15, 23, 27, 29, 30};
     std::array<ClassCounts, 32> holdClassCounts(const Parts& parts) const;
     // The number of final hands of a hold of `held` cards: C(deck - 5, 5 - held).
     std::int64_t drawCount(int held) const { return m_index.binomial(deckSize() - 5, 5 - held); }

@@ -1,6 +1,7 @@
 #include "analysis/holdanalysis.h"
 
 #include "analysis/classpays.h"
+#include "analysis/vectorlanes.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,10 +26,6 @@ std::array<HoldChoice, 32> allHolds(const DrawTable& table, const PayScale& pays
     }
     return holds;
 }
-
-} // namespace
-
-namespace {
 
 // More slots first, then lexicographic order of the held slot numbers.
 constexpr std::array<int, 32> kTieOrder = [] {
@@ -107,15 +104,14 @@ void sumsOf(const ClassPays& pays, const std::array<ClassCounts, 32>& counts,
 // For each of 32 distinct keys the number of keys above it: its place in descending order.
 std::array<std::int32_t, 32> keysAbove(const std::array<std::int32_t, 32>& keys)
 {
-    // In vectors of four (the compiler's generic vectors): every key is compared with all
-    // the others at once, without a jump.
-    using Lanes = std::int32_t __attribute__((vector_size(16)));
+    // In vectors of four: every key is compared with all the others at once, without a
+    // jump.
     constexpr int kVectors = 32 / 4;
-    std::array<Lanes, kVectors> own;
+    std::array<Int32x4, kVectors> own;
     std::memcpy(own.data(), keys.data(), sizeof(own));
-    std::array<Lanes, kVectors> above{};
+    std::array<Int32x4, kVectors> above{};
     for (std::int32_t other : keys) {
-        const Lanes key = Lanes{} + other;
+        const Int32x4 key = Int32x4{} + other;
         for (int v = 0; v < kVectors; ++v)
             above[v] -= key > own[v]; // all ones where true
     }

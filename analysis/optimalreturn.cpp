@@ -2,7 +2,6 @@
 
 #include "analysis/bestplay.h"
 #include "analysis/suitsymmetry.h"
-#include "analysis/workers.h"
 
 #include <cmath>
 
@@ -24,24 +23,17 @@ OptimalReturn::OptimalReturn(const DrawTable& table, const PayScale& pays, int w
         m_drawCount[drawn] = table.drawCount(5 - drawn);
     workers = std::max(1, workers);
     const BestPlay play(table, pays, workers);
-    const std::vector<SuitSymmetry::Root> roots = SuitSymmetry::roots(table.deckSize(), 5);
     std::vector<Totals> totals(static_cast<std::size_t>(workers));
-    JobQueue jobs(static_cast<int>(roots.size()));
-    Workers::run(workers, [&](int worker) {
-        Totals& mine = totals[worker];
-        int job = 0;
-        while (jobs.take(job)) {
-            SuitSymmetry::forEachCanonicalOfRoot(
-                5, roots[job], [&](const CardSet& deal, int orbit) {
-                    const BestPlay::Choice best = play.chooseCanonical(deal.cards);
-                    auto& sums = mine.byDrawn[5 - slotCount(best.heldSlots)];
-                    for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
-                        sums[lane] += static_cast<std::int64_t>(best.classes.n[lane]) * orbit;
-                    mine.deals += orbit;
-                    ++mine.distinctDeals;
-                });
-        }
-    });
+    SuitSymmetry::forEachCanonicalShared(
+        table.deckSize(), 5, workers, [&](const CardSet& deal, int orbit, int worker) {
+            Totals& mine = totals[static_cast<std::size_t>(worker)];
+            const BestPlay::Choice best = play.chooseCanonical(deal.cards);
+            auto& sums = mine.byDrawn[5 - slotCount(best.heldSlots)];
+            for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+                sums[lane] += static_cast<std::int64_t>(best.classes.n[lane]) * orbit;
+            mine.deals += orbit;
+            ++mine.distinctDeals;
+        });
     // Whole numbers: their sum is the same in any order.
     for (const Totals& part : totals) {
         for (int drawn = 0; drawn <= 5; ++drawn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/workers.h"
 #include "cards/card.h"
 
 #include <array>
@@ -124,6 +125,23 @@ template <typename Visit> void forEachCanonicalOfRoot(int size, const Root& root
     masks.ranks[0] = root.firstMask;
     const int rest = size - (root.joker ? 1 : 0) - std::popcount(root.firstMask);
     detail::generate(1, rest, root.firstMask, masks, visit);
+}
+
+// The same over every root, the roots handed out to `workers` threads as each asks for
+// one: visit(const CardSet&, int orbitSize, int worker), on the worker's thread.
+template <typename Visit>
+void forEachCanonicalShared(int deckSize, int size, int workers, Visit visit)
+{
+    const std::vector<Root> roots = SuitSymmetry::roots(deckSize, size);
+    JobQueue jobs(static_cast<int>(roots.size()));
+    Workers::run(workers, [&](int worker) {
+        int job = 0;
+        while (jobs.take(job)) {
+            forEachCanonicalOfRoot(size, roots[job], [&](const CardSet& set, int orbit) {
+                visit(set, orbit, worker);
+            });
+        }
+    });
 }
 
 // Every canonical set of `size` cards (0 to 5) of a deck of 52 or 53 cards, with the
