@@ -36,15 +36,15 @@ ClassPays::ClassPays(const std::vector<ResultClass>& classes, const PayScale& pa
         return;
     }
     // Below 2^23 and 2^45 units: the pays below 2^32, the squares below 2^64.
+    std::array<std::uint64_t, ClassCounts::kLanes> pays64;
     std::array<std::uint64_t, ClassCounts::kLanes> squares;
     for (int i = 0; i < ClassCounts::kLanes; ++i) {
-        pay[i] = static_cast<std::int64_t>(payUnits[i]) * kHalfBet;
+        pays64[i] = payUnits[i] * kHalfBet;
         squares[i] = squareUnits[i] * (kHalfBet * kHalfBet);
+        pay[i] = static_cast<std::int64_t>(pays64[i]);
         square[i] = squares[i];
-        m_payLow[i] = static_cast<std::uint32_t>(pay[i]);
-        m_squareLow[i] = static_cast<std::uint32_t>(squares[i]);
-        m_squareHigh[i] = static_cast<std::uint32_t>(squares[i] >> 32);
     }
+    splitIntoHalves(pays64, squares);
     m_payUnit = kHalfBet;
     m_squareUnit = kHalfBet * kHalfBet;
     splitIntoLimbs(payUnits, squareUnits);
@@ -65,11 +65,19 @@ void ClassPays::workOutInGeneral(const std::vector<ResultClass>& classes, const 
     for (int i = 0; i < ClassCounts::kLanes; ++i) {
         wholePays[i] = static_cast<std::uint64_t>(pay[i]);
         wholeSquares[i] = static_cast<std::uint64_t>(square[i]);
-        m_payLow[i] = static_cast<std::uint32_t>(wholePays[i]);
-        m_squareLow[i] = static_cast<std::uint32_t>(wholeSquares[i]);
-        m_squareHigh[i] = static_cast<std::uint32_t>(wholeSquares[i] >> 32);
     }
+    splitIntoHalves(wholePays, wholeSquares);
     splitIntoLimbs(wholePays, wholeSquares);
+}
+
+void ClassPays::splitIntoHalves(const std::array<std::uint64_t, ClassCounts::kLanes>& pays,
+                                const std::array<std::uint64_t, ClassCounts::kLanes>& squares)
+{
+    for (int i = 0; i < ClassCounts::kLanes; ++i) {
+        m_payLow[i] = static_cast<std::uint32_t>(pays[i]);
+        m_squareLow[i] = static_cast<std::uint32_t>(squares[i]);
+        m_squareHigh[i] = static_cast<std::uint32_t>(squares[i] >> 32);
+    }
 }
 
 void ClassPays::splitIntoLimbs(const std::array<std::uint64_t, ClassCounts::kLanes>& pays,

@@ -42,9 +42,10 @@ struct ClassPays
 
     // The same for the hands of a hold of two cards or more, whose at most C(48, 3) final
     // hands fit 16-bit counts: products of 16-bit lanes added in pairs, which the compiler
-    // turns into multiply-add vector code, by 15-bit limbs of the pays and squares in units
-    // of their greatest common divisors (one limb for the pays and two for the squares of
-    // a paytable in whole bets, or in half bets with the chest, up to 32 767 of them).
+    // turns into multiply-add vector code, by 15-bit limbs of the pays and squares: in
+    // units of half a bet where every pay is a whole number of them (the usual paytables,
+    // the chest's 16.5 bets included), else of thousandths. One limb for the pays and two
+    // for the squares of pays up to 32 767 units.
     // Only when limbs(): every pay below 2^30 and every square below 2^60 in those units.
     using SmallCounts = std::array<std::int16_t, ClassCounts::kLanes>;
     bool limbs() const { return m_limbs; }
@@ -95,6 +96,9 @@ private:
         return sum;
     }
     void workOutInGeneral(const std::vector<ResultClass>& classes, const PayScale& pays);
+    // Pays below 2^32 and squares below 2^64, in 32-bit halves.
+    void splitIntoHalves(const std::array<std::uint64_t, ClassCounts::kLanes>& pays,
+                         const std::array<std::uint64_t, ClassCounts::kLanes>& squares);
     void splitIntoLimbs(const std::array<std::uint64_t, ClassCounts::kLanes>& pays,
                         const std::array<std::uint64_t, ClassCounts::kLanes>& squares);
 

@@ -94,19 +94,21 @@ double OptimalReturn::treasureContribution() const
     return static_cast<double>(sum / PayScale::kUnit);
 }
 
+long double OptimalReturn::meanPay() const
+{
+    return perDealOf(
+               [&](const ResultClass&, std::size_t lane) { return Wide(m_classPays.pay[lane]); }) /
+           PayScale::kUnit;
+}
+
 double OptimalReturn::returnToPlayer() const
 {
-    const long double sum = perDealOf(
-        [&](const ResultClass&, std::size_t lane) { return Wide(m_classPays.pay[lane]); });
-    return static_cast<double>(sum / PayScale::kUnit);
+    return static_cast<double>(meanPay());
 }
 
 double OptimalReturn::variance() const
 {
-    const long double mean = perDealOf([&](const ResultClass&, std::size_t lane) {
-                                 return Wide(m_classPays.pay[lane]);
-                             }) /
-                             PayScale::kUnit;
+    const long double mean = meanPay();
     const long double square =
         perDealOf([&](const ResultClass&, std::size_t lane) { return m_classPays.square[lane]; }) /
         (PayScale::kUnit * PayScale::kUnit);

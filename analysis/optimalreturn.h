@@ -48,6 +48,8 @@ private:
     // Sum over deals and their draws of weight(class), per deal.
     long double perDeal(const std::array<Wide, ClassCounts::kLanes>& weight) const;
     template <typename Weight> long double perDealOf(Weight weight) const;
+    // The mean pay of a hand in bets, the chest included.
+    long double meanPay() const;
 
     std::vector<ResultClass> m_classes;
     PayScale m_pays;
