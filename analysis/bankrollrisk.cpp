@@ -22,12 +22,17 @@ void addShifted(std::vector<double>& out, const std::vector<double>& in, int low
 
 } // namespace
 
+bool BankrollRisk::followsPay(std::int64_t pay)
+{
+    return pay % PayScale::kUnit == 0 && pay / PayScale::kUnit <= kLargestPay;
+}
+
 std::optional<std::vector<BankrollRisk::HandPay>>
 BankrollRisk::payTable(const OptimalReturn& figures)
 {
     std::vector<HandPay> pays;
     for (const OptimalReturn::FinalHand& hand : figures.finalHands()) {
-        if (hand.pay % PayScale::kUnit != 0 || hand.pay / PayScale::kUnit > kLargestPay)
+        if (!followsPay(hand.pay))
             return std::nullopt;
         pays.push_back({static_cast<int>(hand.pay / PayScale::kUnit), hand.result.treasure,
                         static_cast<double>(hand.probability)});

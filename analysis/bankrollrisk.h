@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
         bool treasureHunt = false;
         double chance = 0;
     };
-    // The final hands of the best play for a paytable, or nullopt when some hand pays a
-    // fraction of a bet (or more than kLargestPay).
+    // Whether the walk can follow a pay (in thousandths of the bet, PayScale): a whole
+    // number of bets up to kLargestPay.
+    static bool followsPay(std::int64_t pay);
+    // The final hands of the best play for a paytable, or nullopt when some hand's pay is
+    // one that the walk cannot follow.
     static std::optional<std::vector<HandPay>> payTable(const OptimalReturn& figures);
 
     // `bankroll` and `hands` from 1 to kLargest.

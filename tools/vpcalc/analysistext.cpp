@@ -73,6 +73,14 @@ QJsonValue cardJson(CardCode card, bool shortCards)
     return card;
 }
 
+QJsonArray handJson(const Hand& hand, bool shortCards)
+{
+    QJsonArray cards;
+    for (CardCode card : hand)
+        cards.append(cardJson(card, shortCards));
+    return cards;
+}
+
 QJsonArray slotsJson(int mask)
 {
     QJsonArray array;

@@ -27,6 +27,8 @@ QString cardText(CardCode card, bool shortCards);
 void appendCard(std::string& text, CardCode card, bool shortCards);
 // A card in JSON: its code, or with --cards short its name.
 QJsonValue cardJson(CardCode card, bool shortCards);
+// The five cards of a hand in JSON, each as cardJson writes it.
+QJsonArray handJson(const Hand& hand, bool shortCards);
 // The slots of a mask as a JSON array.
 QJsonArray slotsJson(int mask);
 // `value` with `decimals` decimals, as QString::number(value, 'f', decimals) writes it.

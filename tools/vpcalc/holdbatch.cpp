@@ -134,11 +134,8 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
                                               heldDraws / PayScale::kUnit);
         if (options.json) {
-            QJsonArray cards;
-            for (CardCode card : played.hand)
-                cards.append(AnalysisText::cardJson(card, options.shortCards));
             QJsonObject object{{"line", number},
-                               {"cards", cards},
+                               {"cards", AnalysisText::handJson(played.hand, options.shortCards)},
                                {"best", QJsonObject{{"slots", AnalysisText::slotsJson(best)},
                                                     {"return", bestReturn}}}};
             if (played.held) {

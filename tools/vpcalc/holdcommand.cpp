@@ -132,14 +132,12 @@ int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStr
     const bool treasureHunt = options.pays.treasureHunt > 0;
     const std::array<HoldChoice, 32> holds = HoldAnalysis::rankHolds(table, options.pays, dealt);
     if (options.json) {
-        QJsonArray cards;
-        for (CardCode card : dealt)
-            cards.append(AnalysisText::cardJson(card, options.shortCards));
         QJsonArray list;
         for (const HoldChoice& hold : holds)
             list.append(holdJson(dealt, hold, treasureHunt, options.shortCards));
-        const QJsonObject object{
-            {"game", options.game->commandName}, {"cards", cards}, {"holds", list}};
+        const QJsonObject object{{"game", options.game->commandName},
+                                 {"cards", AnalysisText::handJson(dealt, options.shortCards)},
+                                 {"holds", list}};
         out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         out.flush();
         return 0;

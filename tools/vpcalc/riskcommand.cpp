@@ -55,7 +55,7 @@ int runRisk(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
     }
     const GameDescription& game = *options.game;
     for (std::int64_t pay : options.pays.perCode) {
-        if (pay % PayScale::kUnit != 0 || pay / PayScale::kUnit > BankrollRisk::kLargestPay) {
+        if (!BankrollRisk::followsPay(pay)) {
             err << "risk: every --pays multiplier must be a whole number of bets up to "
                 << BankrollRisk::kLargestPay << ", not " << double(pay) / PayScale::kUnit
                 << Qt::endl;
