@@ -120,9 +120,9 @@ void GameTable::DrawDeal_Click()
         const HoldFlags held = m_state.gHeld;
         dealOrDraw();
         ShowCards();
-        EvaluateHand();
+        const HandResult result = EvaluateHand();
         if (m_observer)
-            m_observer->played(held, m_state.gHand, evaluated());
+            m_observer->played(held, m_state.gHand, result);
         const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
         if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
             offerDoubleUp();
@@ -161,10 +161,10 @@ void GameTable::Stand_Click()
         showNet(kPlainGrouped);
         return;
 
-    case DrawPhase::Dealt:
-        EvaluateHand();
+    case DrawPhase::Dealt: {
+        const HandResult result = EvaluateHand();
         if (m_observer)
-            m_observer->played({true, true, true, true, true}, m_state.gHand, evaluated());
+            m_observer->played({true, true, true, true, true}, m_state.gHand, result);
         if (m_state.gHandRank == kNoWin) {
             endHand();
         } else if (m_state.gDoubleUpOn) {
@@ -178,6 +178,7 @@ void GameTable::Stand_Click()
         clearHoldLabels();
         m_state.gHeld.fill(false);
         return;
+    }
 
     case DrawPhase::AwaitChoice:
         m_host.refresh();
@@ -258,22 +259,16 @@ void GameTable::dealOrDraw()
               m_state.gDealt, m_state.gHeld);
 }
 
-void GameTable::EvaluateHand()
+HandResult GameTable::EvaluateHand()
 {
-    const HandResult result = m_game.evaluate(m_state.gHand);
+    HandResult result = m_game.evaluate(m_state.gHand);
+    result.treasure = result.treasure && m_game.hasTreasureHunt();
     m_state.gHandRank = result.code;
     m_state.gPairRank = result.pairRank;
     m_state.gPairOfAces = result.pairOfAces;
     if (m_game.hasTreasureHunt())
         m_state.gTreasureHand = result.treasure;
-}
-
-HandResult GameTable::evaluated() const
-{
-    return HandResult{.code = m_state.gHandRank,
-                      .pairRank = m_state.gPairRank,
-                      .pairOfAces = m_state.gPairOfAces,
-                      .treasure = m_game.hasTreasureHunt() && m_state.gTreasureHand};
+    return result;
 }
 
 void GameTable::ShowCards()

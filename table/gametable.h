@@ -71,7 +71,9 @@ public:
 private:
     // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
     void dealOrDraw();
-    void EvaluateHand();
+    // Evaluates the hand into the state; the result, the Treasure Hunt only where the
+    // game runs it.
+    HandResult EvaluateHand();
     void ShowCards();
     void ShowCardBacks();
     void ShowPaytable();
@@ -89,8 +91,6 @@ private:
     void clearHoldLabels();
     // The Play Statistics net under its caption, in `format`.
     void showNet(QStringView format);
-    // The last evaluation, as the state keeps it.
-    HandResult evaluated() const;
 
     const GameDescription& m_game;
     SharedState& m_state;
