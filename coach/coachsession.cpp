@@ -41,7 +41,7 @@ void CoachSession::setDrawTable(std::shared_ptr<const DrawTable> table)
     // The hands played while the tables were being built, in their order.
     const std::vector<Play> waiting = std::exchange(m_waiting, {});
     for (const Play& play : waiting)
-        judge(play);
+        judge(play, HoldAnalysis::rankHolds(*m_table, m_pays, play.dealt));
 }
 
 void CoachSession::dealt(const Hand& hand, Money bet)
@@ -76,10 +76,13 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
         ++m_hunts;
 
     const Play play{m_deal, m_bet, m_heldSlots};
-    if (m_table)
-        judge(play);
-    else
+    if (!m_table) {
         m_waiting.push_back(play);
+        return;
+    }
+    if (!m_ranked)
+        rank();
+    judge(play, m_ranking);
 }
 
 void CoachSession::bonusPaid(Money bonus)
@@ -89,10 +92,7 @@ void CoachSession::bonusPaid(Money bonus)
 
 int CoachSession::placeOfHeld() const
 {
-    const auto held =
-        std::find_if(m_ranking.begin(), m_ranking.end(),
-                     [this](const HoldChoice& hold) { return hold.heldSlots == m_heldSlots; });
-    return static_cast<int>(held - m_ranking.begin());
+    return static_cast<int>(&holdOf(m_ranking, m_heldSlots) - m_ranking.data());
 }
 
 double CoachSession::actualReturn() const
@@ -121,11 +121,8 @@ void CoachSession::rank()
     m_ranked = true;
 }
 
-void CoachSession::judge(const Play& play)
+void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ranking)
 {
-    // Ranked afresh (microseconds): a waiting hand's deal is no longer on the table.
-    const std::array<HoldChoice, 32> ranking =
-        HoldAnalysis::rankHolds(*m_table, m_pays, play.dealt);
     const HoldChoice& best = ranking.front();
     const HoldChoice& played = holdOf(ranking, play.playedSlots);
 

@@ -52,7 +52,7 @@ public:
     // draw, those of the deal just played.
     bool ranked() const { return m_ranked; }
     const std::array<HoldChoice, 32>& ranking() const { return m_ranking; }
-    // The place of the hold set on the table in the ranking (0 for the best).
+    // The place of the hold set on the table in the ranking (0 for the best), once ranked().
     int placeOfHeld() const;
 
     // The hands judged in this session, oldest first.
@@ -85,7 +85,8 @@ private:
     };
 
     void rank();
-    void judge(const Play& play);
+    // `ranking`: the 32 holds of the play's deal.
+    void judge(const Play& play, const std::array<HoldChoice, 32>& ranking);
 
     const GameDescription& m_game;
     PayScale m_pays;
