@@ -15,6 +15,7 @@
 #include "coach/coachwindow.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
+#include "support/holdlabels.h"
 #include "support/modalwindow.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -111,16 +112,7 @@ struct CoachFixture
     }
     // Five candidates, one per slot; held slots drop theirs.
     void draw(const Hand& candidates) { deal(candidates); }
-    QString holdLabels() const
-    {
-        QString marks;
-        for (int slot = 0; slot < 5; ++slot)
-            marks += table->findChild<QLabel*>(QStringLiteral("Card%1Ind").arg(slot))->text() ==
-                             QLatin1String("Hold")
-                         ? u'H'
-                         : u'.';
-        return marks;
-    }
+    QString holdLabels() const { return holdLabelsOf(*table); }
 
     SharedState state;
     StackedRandom random;

@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "support/accessibletext.h"
+#include "support/holdlabels.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,14 +35,7 @@ struct AccessFixture : WindowFixture
         control<QAbstractButton>(QStringLiteral("DrawDeal"))->click();
     }
     // "H.H..": the hold labels Card0Ind to Card4Ind, H for "Hold".
-    QString holdLabels() const
-    {
-        QString text;
-        for (int slot = 0; slot < 5; ++slot)
-            text += control<QLabel>(QStringLiteral("Card%1Ind").arg(slot))->text().isEmpty() ? u'.'
-                                                                                             : u'H';
-        return text;
-    }
+    QString holdLabels() const { return holdLabelsOf(*window); }
     QString heldFlags() const { return heldFlagsOf(state); }
     // The keys go to the table, or to the window on top of it.
     void press(const QString& keys, QWidget* to = nullptr)
