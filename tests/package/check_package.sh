@@ -23,7 +23,7 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: debootstrap and chroot need it"
-command -v debootstrap >/dev/null || fail "debootstrap is missing (./vp installs it)"
+command -v debootstrap >/dev/null || fail "debootstrap is missing (./vp package installs it)"
 
 cleanup() {
     local dir
