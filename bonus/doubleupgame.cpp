@@ -3,9 +3,6 @@
 #include "app/sharedstate.h"
 #include "cards/randomsource.h"
 
-#include <algorithm>
-#include <cmath>
-
 DoubleUpGame::DoubleUpGame(SharedState& state, RandomSource& random)
     : m_state(state), m_random(random)
 {
@@ -45,8 +42,7 @@ CardCode DoubleUpGame::drawCard(RandomSource& random)
 {
     CardCode card = Card::codeOf(Card::kEight, 0);
     while (Card::rankOf(card) == Card::kEight) {
-        // min() guards against a source that ever hands out 1.0 itself.
-        card = std::min(static_cast<int>(std::floor(random.nextUniform() * 52)), 51);
+        card = random.nextBelow(52);
     }
     return card;
 }

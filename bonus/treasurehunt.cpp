@@ -3,9 +3,6 @@
 #include "app/sharedstate.h"
 #include "cards/randomsource.h"
 
-#include <algorithm>
-#include <cmath>
-
 TreasureHunt::TreasureHunt(SharedState& state, RandomSource& random)
     : m_state(state), m_random(random)
 {
@@ -29,7 +26,5 @@ bool TreasureHunt::picked() const
 
 int TreasureHunt::drawMultiplier(RandomSource& random)
 {
-    // min() guards against a source that ever hands out 1.0 itself.
-    const int chest = std::min(static_cast<int>(std::floor(random.nextUniform() * 10 + 1)), 10);
-    return chest * 3;
+    return (random.nextBelow(10) + 1) * 3;
 }

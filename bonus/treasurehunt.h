@@ -25,7 +25,7 @@ public:
     Outcome pick();
     bool picked() const;
 
-    // floor(x * 10 + 1) * 3: one of 3, 6, ..., 30, each with one chance in ten.
+    // (floor(x * 10) + 1) * 3: one of 3, 6, ..., 30, each with one chance in ten.
     static int drawMultiplier(RandomSource& random);
 
 private:

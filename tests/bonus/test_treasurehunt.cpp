@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class TestTreasureHunt : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ private slots:
             QTest::addRow("x just below %g gives %d", chest / 10.0, chest * 3) << high << chest * 3;
         }
         QTest::newRow("largest x below 1") << (1.0 - 0x1.0p-53) << 30;
+        // x * 10 + 1 would round up to the next tenth here.
+        QTest::newRow("largest x below 0.1") << std::nextafter(0.1, 0.0) << 3;
+        QTest::newRow("largest x below 0.8") << std::nextafter(0.8, 0.0) << 24;
     }
     void multiplierByTenth()
     {
