@@ -69,6 +69,14 @@ public:
     void BetDn_Click();
 
 private:
+    // The steps of DrawDeal_Click and Stand_Click, one per state of the hand.
+    void deal();
+    void draw();
+    void takeScore();
+    void cashOut();
+    void stand();
+    void gamble();
+
     // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
     void dealOrDraw();
     // Evaluates the hand into the state; the result, the Treasure Hunt only where the
