@@ -1,10 +1,8 @@
 #include "bonus/treasurehunt.h"
 
-#include "app/sharedstate.h"
 #include "cards/randomsource.h"
 
-TreasureHunt::TreasureHunt(SharedState& state, RandomSource& random)
-    : m_state(state), m_random(random)
+TreasureHunt::TreasureHunt(Money stake, RandomSource& random) : m_bonus(stake), m_random(random)
 {
 }
 
@@ -14,8 +12,8 @@ TreasureHunt::Outcome TreasureHunt::pick()
     m_picked = true;
     Outcome outcome;
     outcome.multiplier = drawMultiplier(m_random);
-    outcome.bonus = m_state.gBonus * outcome.multiplier;
-    m_state.gBonus = outcome.bonus;
+    outcome.bonus = m_bonus * outcome.multiplier;
+    m_bonus = outcome.bonus;
     return outcome;
 }
 

@@ -41,7 +41,7 @@ GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSour
 
 void GameTable::Form_Load()
 {
-    m_state.gDoubleFactor = 0;
+    m_hand = HandState{};
     m_state.gDrawPhase = DrawPhase::Ready;
     m_state.gHeld.fill(false);
 
@@ -126,6 +126,7 @@ void GameTable::deal()
         m_display.output2 = kLimitReached;
         return;
     }
+    m_hand = HandState{};
     m_state.gCredit -= m_state.gBet;
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_state.gLast = m_state.gWin;
@@ -152,11 +153,11 @@ void GameTable::draw()
     const HandResult result = EvaluateHand();
     if (m_observer)
         m_observer->played(held, m_state.gHand, result);
-    const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
-    if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
+    const bool huntEarned = m_game.hasTreasureHunt() && m_hand.gTreasureHand;
+    if (m_hand.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
         offerDoubleUp();
     } else {
-        if (m_state.gHandRank != kNoWin) {
+        if (m_hand.gHandRank != kNoWin) {
             ShowResult();
             PayWin();
         }
@@ -191,7 +192,7 @@ void GameTable::stand()
     const HandResult result = EvaluateHand();
     if (m_observer)
         m_observer->played({true, true, true, true, true}, m_state.gHand, result);
-    if (m_state.gHandRank == kNoWin) {
+    if (m_hand.gHandRank == kNoWin) {
         endHand();
     } else if (m_state.gDoubleUpOn) {
         // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
@@ -208,12 +209,12 @@ void GameTable::stand()
 void GameTable::gamble()
 {
     m_host.refresh();
-    m_host.runDoubleUp();
+    m_hand.gDoubleFactor = m_host.runDoubleUp();
     ShowCardBacks();
-    if (m_state.gDoubleFactor > 0) {
+    if (m_hand.gDoubleFactor > 0) {
         ShowResult();
         PayWin();
-        m_state.gDoubleFactor = 0;
+        m_hand.gDoubleFactor = 0;
     }
     endHand();
 }
@@ -287,11 +288,10 @@ HandResult GameTable::EvaluateHand()
 {
     HandResult result = m_game.evaluate(m_state.gHand);
     result.treasure = result.treasure && m_game.hasTreasureHunt();
-    m_state.gHandRank = result.code;
-    m_state.gPairRank = result.pairRank;
-    m_state.gPairOfAces = result.pairOfAces;
-    if (m_game.hasTreasureHunt())
-        m_state.gTreasureHand = result.treasure;
+    m_hand.gHandRank = result.code;
+    m_hand.gPairRank = result.pairRank;
+    m_hand.gPairOfAces = result.pairOfAces;
+    m_hand.gTreasureHand = result.treasure;
     return result;
 }
 
@@ -320,7 +320,7 @@ void GameTable::ShowPaytable()
 void GameTable::ShowResult()
 {
     const QString text =
-        m_game.announcement(m_state.gHandRank, m_state.gPairRank, m_state.gPairOfAces);
+        m_game.announcement(m_hand.gHandRank, m_hand.gPairRank, m_hand.gPairOfAces);
     if (text.isEmpty())
         return;
     m_host.ringBell();
@@ -329,27 +329,27 @@ void GameTable::ShowResult()
 
 void GameTable::PayWin()
 {
-    const PaytableRow* row = m_game.rowPaying(m_state.gHandRank);
+    const PaytableRow* row = m_game.rowPaying(m_hand.gHandRank);
     if (row == nullptr)
         return;
     const Money pay = m_state.*row->payAmount;
-    const Money amount = m_state.gDoubleFactor > 0 ? pay * m_state.gDoubleFactor : pay;
+    const Money amount = m_hand.gDoubleFactor > 0 ? pay * m_hand.gDoubleFactor : pay;
     m_state.gCredit += amount;
     m_state.gWin = amount;
 
-    if (m_state.gTreasureHand && m_game.runsTreasureHunt(m_state.gHandRank)) {
-        m_state.gBonus = m_state.gBet;
+    if (m_hand.gTreasureHand && m_game.runsTreasureHunt(m_hand.gHandRank)) {
         m_host.refresh();
-        m_host.runTreasureHunt();
-        m_state.gCredit += m_state.gBonus;
-        m_state.gWin = amount + m_state.gBonus;
+        // The hunt's stake is one bet.
+        m_hand.gBonus = m_host.runTreasureHunt(m_state.gBet);
+        m_state.gCredit += m_hand.gBonus;
+        m_state.gWin = amount + m_hand.gBonus;
         ShowCardBacks();
         if (m_observer)
-            m_observer->bonusPaid(m_state.gBonus);
+            m_observer->bonusPaid(m_hand.gBonus);
     }
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
-    m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+    m_display.win = format(m_state.gWin, m_game.winFormat(m_hand.gHandRank));
 }
 
 bool GameTable::handStaysInRange() const

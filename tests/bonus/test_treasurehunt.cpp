@@ -1,7 +1,6 @@
 #include "bonus/treasurehunt.h"
 
 #include "app/moneyformat.h"
-#include "app/sharedstate.h"
 #include "support/stackedrandom.h"
 
 #include <QTest>
@@ -38,7 +37,7 @@ private slots:
         QCOMPARE(TreasureHunt::drawMultiplier(random), multiplier);
     }
 
-    // The bonus replaces the stake in gBonus: the multiplier times one bet.
+    // The pick turns the stake into the bonus: the multiplier times one bet.
     void pickTurnsStakeIntoBonus_data()
     {
         QTest::addColumn<qint64>("stakeCents");
@@ -58,17 +57,16 @@ private slots:
         QFETCH(int, multiplier);
         QFETCH(QString, shown);
 
-        SharedState state;
-        state.gBonus = Money::fromCents(stakeCents);
         StackedRandom random{x};
-        TreasureHunt hunt(state, random);
+        TreasureHunt hunt(Money::fromCents(stakeCents), random);
         QVERIFY(!hunt.picked());
+        QCOMPARE(hunt.bonus(), Money::fromCents(stakeCents));
 
         const auto outcome = hunt.pick();
         QCOMPARE(outcome.multiplier, multiplier);
         QCOMPARE(outcome.bonus, Money::fromCents(stakeCents * multiplier));
-        QCOMPARE(state.gBonus, outcome.bonus);
-        QCOMPARE(MoneyFormat::format(state.gBonus, MoneyFormat::kThousands), shown);
+        QCOMPARE(hunt.bonus(), outcome.bonus);
+        QCOMPARE(MoneyFormat::format(hunt.bonus(), MoneyFormat::kThousands), shown);
         QVERIFY(hunt.picked());
     }
 };
