@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
 
     SharedState state;
     SystemRandomSource random;
-    ModalWindows windows(state, random);
+    ModalWindows windows(random);
     CoachSwitch coach(state);
     const auto mainMenu = Main(state, random, windows, &coach);
     QObject::connect(&termination, &TerminationSignals::received, mainMenu.get(), [&mainMenu] {

@@ -163,7 +163,7 @@ private slots:
     {
         SharedState state;
         SeededRandom random(1);
-        ModalWindows windows(state, random);
+        ModalWindows windows(random);
         const std::unique_ptr<MainMenuWindow> started = Main(state, random, windows);
         MainMenuWindow& menu = *started;
 

@@ -33,8 +33,8 @@ class RecordingWindows final : public TableWindows
 {
 public:
     void showHelp(QWidget* over) override { helpOver.append(over); }
-    void runDoubleUp(QWidget*) override {}
-    void runTreasureHunt(QWidget*) override {}
+    int runDoubleUp(QWidget*) override { return 1; }
+    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
 
     QList<QWidget*> helpOver;
 };

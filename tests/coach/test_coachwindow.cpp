@@ -60,7 +60,7 @@ const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠
 struct CoachFixture
 {
     explicit CoachFixture(Game game, bool coachOn = true)
-        : windows(state), coachSwitch(state, [this] { return &coach; })
+        : coachSwitch(state, [this] { return &coach; })
     {
         state.gWinLoss = Money::dollars(100);
         state.gBetUnit = Money::dollars(1);
@@ -434,7 +434,7 @@ private slots:
     {
         SharedState state;
         StackedRandom random;
-        FakeWindows windows(state);
+        FakeWindows windows;
         Coach coach;
         CoachSwitch coachSwitch(state, [&] { return &coach; });
         CoachSetting::save(true);
