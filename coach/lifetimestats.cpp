@@ -45,4 +45,18 @@ void LifetimeStats::load()
         return;
     m_loaded = true;
     m_figures = m_file.read();
+    // The read has told of it; the writes that it refuses need not.
+    m_failing = !m_file.unreadable().isEmpty();
+}
+
+QString LifetimeStats::takeNotice()
+{
+    load();
+    if (m_told || m_file.unreadable().isEmpty())
+        return QString();
+    m_told = true;
+    return QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\nThe "
+                          "coach leaves the file untouched and counts this run's hands afresh; "
+                          "they are not kept after the game ends.")
+        .arg(m_file.fileName(), m_file.unreadable());
 }

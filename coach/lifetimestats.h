@@ -17,6 +17,9 @@ public:
     // Writes the figures. A failure is told on standard error once, until a write succeeds
     // again, so that a folder that cannot be written does not complain after every hand.
     bool save();
+    // What the player is to be told of the file, once: that it could not be read, and
+    // why. Empty when there is nothing (more) to tell.
+    QString takeNotice();
 
 private:
     void load();
@@ -24,5 +27,6 @@ private:
     StatsFile m_file;
     bool m_loaded = false;
     bool m_failing = false;
+    bool m_told = false;
     StatsFile::Figures m_figures;
 };

@@ -81,6 +81,7 @@ StatsFile::StatsFile(QString fileName) : m_fileName(std::move(fileName))
 
 StatsFile::Figures StatsFile::read()
 {
+    m_unreadable.clear();
     RegularFile file(m_fileName);
     file.removeLeftovers(&StatsFile::isWrittenStart);
     const RegularFile::Kind kind = file.kind();
@@ -93,9 +94,18 @@ StatsFile::Figures StatsFile::read()
                                     .arg(m_fileName, RegularFile::describe(kind));
         return {};
     }
+    const std::optional<QByteArray> content = file.read(kReadLimit + 1);
+    if (!content) {
+        // Not damage: the figures may be fine, for whoever can read them.
+        m_unreadable = file.errorString();
+        qWarning().noquote() << QStringLiteral("Could not read %1 (%2): it is left as it was and "
+                                               "not written, and the lifetime figures start "
+                                               "empty for this run.")
+                                    .arg(m_fileName, m_unreadable);
+        return {};
+    }
     std::optional<Figures> figures;
-    if (const std::optional<QByteArray> content = file.read(kReadLimit + 1);
-        content && content->size() <= kReadLimit)
+    if (content->size() <= kReadLimit)
         figures = parse(*content);
     if (figures)
         return *figures;
@@ -126,6 +136,10 @@ bool StatsFile::write(const Figures& figures)
 {
     RegularFile file(m_fileName);
     m_error.clear();
+    if (!m_unreadable.isEmpty()) {
+        m_error = QStringLiteral("it could not be read: %1").arg(m_unreadable);
+        return false;
+    }
     if (file.write(serialize(figures)))
         return true;
     m_error = file.errorString();

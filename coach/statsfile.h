@@ -31,13 +31,17 @@ public:
     // removed; none when there is no file. A file that is damaged, too large or not the
     // coach's is renamed to badName() (replacing an older one), one line goes to standard
     // error, and no figures are returned, so that the figures start afresh. A name that
-    // holds anything but a file (a link, a FIFO, a folder) is told of and left alone.
+    // holds anything but a file (a link, a FIFO, a folder) is told of and left alone. A
+    // file that cannot be read (no permission, an I/O error) is no damage: it is told of,
+    // left where it is, and write() refuses to replace it for the rest of the run.
     Figures read();
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
     bool write(const Figures& figures);
     QString errorString() const { return m_error; }
+    // Why the last read could not read the file ("Permission denied"), empty when it could.
+    QString unreadable() const { return m_unreadable; }
 
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
@@ -51,4 +55,5 @@ private:
 
     QString m_fileName;
     QString m_error;
+    QString m_unreadable;
 };

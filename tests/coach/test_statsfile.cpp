@@ -4,11 +4,14 @@
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
 #include "support/filecontent.h"
+#include "support/nonfile.h"
+#include "support/permissionschecked.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,6 +191,61 @@ private slots:
         QVERIFY(QFileInfo("vpstats.json").isSymLink() == (kind == QLatin1String("link")));
         if (kind == QLatin1String("link"))
             QCOMPARE(contentOf(target), kValid);
+    }
+
+    // A file that cannot be read is no damaged one: it stays where it is, as it was, the
+    // figures start empty, nothing is written over it, and the player is told once why.
+    void unreadableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no permission") << "vpstats.json"
+                                       << "Permission denied";
+        // A regular file whose read fails, for want of a disk that fails on demand.
+        QTest::newRow("an I/O error") << "/proc/self/mem"
+                                      << "Input/output error";
+    }
+    void unreadableFileIsLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const bool own = name == QLatin1String("vpstats.json");
+        if (own) {
+            putContent(name, kValid);
+            QVERIFY(QFile::setPermissions(name, {}));
+        }
+        const NonFile::Identity before = NonFile::identity(name);
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Could not read %1 (%2): it is left as it "
+                                                       "was and not written, and the lifetime "
+                                                       "figures start empty for this run.")
+                                            .arg(name, why)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        LifetimeStats stats{StatsFile(name)};
+        QCOMPARE(stats.of("jacks").hands, 0);
+        JudgedHand hand;
+        hand.playedBets = hand.bestBets = 1.5;
+        stats.add("jacks", hand);
+        QVERIFY(!stats.save()); // refused, and not told again
+        QVERIFY(!stats.save());
+        QCOMPARE(stats.takeNotice(),
+                 QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\n"
+                                "The coach leaves the file untouched and counts this run's hands "
+                                "afresh; they are not kept after the game ends.")
+                     .arg(name, why));
+        QCOMPARE(stats.takeNotice(), QString());
+
+        QCOMPARE(NonFile::identity(name), before);
+        if (own) {
+            QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("vpstats.json")});
+            QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(contentOf(name), kValid);
+        }
     }
 
     // A write cut short leaves a temporary beside the file; the next read removes it, and
