@@ -350,9 +350,15 @@ private slots:
         QVERIFY(first.waitUntilCatchingSignals());
         QVERIFY(first.waitUntilHoldingLock(lockFile()));
 
+        // The lock may be one of another computer's copy, which this one cannot see end: the
+        // player is told which file to delete when no copy is running.
         GameRun second(m_folder->path(), m_environment);
-        QVERIFY2(second.waitForError("The game is already running from this folder"),
-                 second.errors().constData());
+        const QByteArray told = "The game is already running from this folder (" +
+                                QFile::encodeName(m_folder->path()) +
+                                "); this copy ends. If no copy is running, on this computer or on "
+                                "another one sharing the folder, delete " +
+                                QFile::encodeName(lockFile()) + " and start the game again.\n";
+        QVERIFY2(second.waitForError(told), second.errors().constData());
         // Its message waits for the player, or for a signal.
         QVERIFY(second.running());
         second.send(SIGTERM);
