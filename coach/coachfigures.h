@@ -6,9 +6,14 @@
 
 struct JudgedHand;
 
-// What the coach adds up over a run of hands: a session, or a game's lifetime.
+// What the coach adds up over a run of hands: a session, or a game's lifetime. The counts
+// and sums stop at the largest value the stats file reads back (saturate), so whatever
+// is kept can be read again.
 struct CoachFigures
 {
+    // The largest count: whole numbers up to here are held exactly by a double.
+    static constexpr std::int64_t kLargestCount = std::int64_t{1} << 53;
+
     std::int64_t hands = 0;
     std::int64_t mistakes = 0;
     double costBets = 0;   // the mistakes' cost, in bets
@@ -22,4 +27,8 @@ struct CoachFigures
     double bestReturn() const;
 
     bool operator==(const CoachFigures&) const = default;
+
+    // `sum` + `more`, at most the largest of its kind.
+    static std::int64_t saturated(std::int64_t sum, std::int64_t more, std::int64_t largest);
+    static double saturated(double sum, double more);
 };

@@ -122,6 +122,105 @@ private slots:
         QCOMPARE(contentOf("vpstats.json.bad"), content);
     }
 
+    // Counts and sums at the top of what the reader takes stay there as hands are added,
+    // so the file written reads back; 2^53 plus a few became a number it refused.
+    void figuresStopAtTheLargestValueRead_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<std::int64_t>("hands");
+        QTest::addColumn<std::int64_t>("mistakes");
+        QTest::addColumn<std::int64_t>("costCents");
+        const std::int64_t top = CoachFigures::kLargestCount; // 2^53
+        const QByteArray topText = QByteArray::number(top);
+        // Three mistakes of 0.25 bets at $5 each are added to each.
+        QTest::newRow("costCents")
+            << QByteArray(kValid).replace("\"costCents\": 6", "\"costCents\": " + topText)
+            << std::int64_t{7} << std::int64_t{4} << top;
+        QTest::newRow("hands") << QByteArray(kValid).replace("\"hands\": 4",
+                                                             "\"hands\": " + topText)
+                               << top << std::int64_t{4} << std::int64_t{381};
+        QTest::newRow("hands and mistakes")
+            << QByteArray(kValid)
+                   .replace("\"hands\": 4", "\"hands\": " + topText)
+                   .replace("\"mistakes\": 1", "\"mistakes\": " + topText)
+            << top << top << std::int64_t{381};
+    }
+    void figuresStopAtTheLargestValueRead()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(std::int64_t, hands);
+        QFETCH(std::int64_t, mistakes);
+        QFETCH(std::int64_t, costCents);
+        putContent("vpstats.json", stored);
+        QVERIFY(StatsFile::parse(stored));
+
+        LifetimeStats stats;
+        JudgedHand mistake;
+        mistake.verdict = Verdict::Mistake;
+        mistake.playedBets = 0.5;
+        mistake.bestBets = 0.75;
+        mistake.bet = Money::dollars(5);
+        for (int hand = 0; hand < 3; ++hand)
+            stats.add("jacks", mistake);
+        QVERIFY(stats.save());
+
+        const std::optional<StatsFile::Figures> read = StatsFile::parse(contentOf("vpstats.json"));
+        QVERIFY(read);
+        QCOMPARE(read->at("jacks").hands, hands);
+        QCOMPARE(read->at("jacks").mistakes, mistakes);
+        QCOMPARE(read->at("jacks").cost.cents(), costCents);
+        QCOMPARE(StatsFile().read(), *read);
+        QVERIFY(!QFile::exists("vpstats.json.bad"));
+    }
+
+    // A game whose figures are beyond what the reader takes (an earlier writer's) is reset
+    // alone: the whole file is kept as vpstats.json.bad first, and the other games'
+    // figures stay, written back at once.
+    void gameOutOfRangeIsResetAlone_data()
+    {
+        QTest::addColumn<QByteArray>("jacks");
+        QTest::addColumn<QString>("reset");
+        const QByteArray entry = R"({"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
+                                     "playedBets": 3.5, "bestBets": 3.75})";
+        QTest::newRow("cost past 2^53 cents")
+            << QByteArray(entry).replace("\"costCents\": 6", "\"costCents\": 9007199254741028")
+            << "jacks";
+        QTest::newRow("hands past 2^53")
+            << QByteArray(entry).replace("\"hands\": 4", "\"hands\": 9007199254740994") << "jacks";
+        QTest::newRow("mistakes past 2^53, and hands")
+            << QByteArray(entry)
+                   .replace("\"hands\": 4", "\"hands\": 1e17")
+                   .replace("\"mistakes\": 1", "\"mistakes\": 1e17")
+            << "jacks";
+    }
+    void gameOutOfRangeIsResetAlone()
+    {
+        QFETCH(QByteArray, jacks);
+        QFETCH(QString, reset);
+        const QByteArray joker = R"({"hands": 9, "mistakes": 2, "costBets": 0.5, "costCents": 50,
+                                     "playedBets": 8.5, "bestBets": 8.75})";
+        const QByteArray stored = R"({"format": "Vandrel Poker coach figures", "version": 1,
+            "games": {"jacks": )" +
+                                  jacks + R"(, "joker": )" + joker + "}}";
+        putContent("vpstats.json", stored);
+        putContent("vpstats.json.bad", "an older damaged file");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("vpstats.json holds figures out of range "
+                                                       "for %1: kept as vpstats.json.bad, the "
+                                                       "figures of %1 start afresh and the other "
+                                                       "games' stay.")
+                                            .arg(reset)));
+        const StatsFile::Figures read = StatsFile().read();
+        QCOMPARE(read.count("jacks"), 0u);
+        QCOMPARE(read.count("joker"), 1u);
+        QCOMPARE(read.at("joker").hands, 9);
+        QCOMPARE(read.at("joker").cost, Money::fromCents(50));
+        QCOMPARE(contentOf("vpstats.json.bad"), stored);
+        QCOMPARE(StatsFile::parse(contentOf("vpstats.json")), std::optional(read));
+        QVERIFY(!StatsFile::parse(stored)); // not what the writer writes
+    }
+
     // Read when first asked for, added to per hand, cleared per game.
     void lifetimeFiguresPerGame()
     {
