@@ -18,6 +18,19 @@ void CoachFigures::add(const JudgedHand& hand)
     bestBets = saturated(bestBets, hand.bestBets);
 }
 
+void CoachFigures::addPlay(Money wager, Money pay)
+{
+    wagered = Money::fromCents(saturated(wagered.cents(), wager.cents(), Money::kMaxCents));
+    paid = Money::fromCents(saturated(paid.cents(), pay.cents(), Money::kMaxCents));
+}
+
+double CoachFigures::actualReturn() const
+{
+    if (wagered <= Money())
+        return 0.0;
+    return static_cast<double>(paid.cents()) / static_cast<double>(wagered.cents());
+}
+
 double CoachFigures::playedReturn() const
 {
     return hands > 0 ? playedBets / static_cast<double>(hands) : 0.0;

@@ -20,11 +20,18 @@ struct CoachFigures
     Money cost;            // the same at each hand's bet, summed to the cent
     double playedBets = 0; // the played holds' values, added up
     double bestBets = 0;   // the best holds' values, added up
+    // What the played hands cost and paid (the paytable's win and the Treasure Hunt's
+    // bonus): kept by the lifetime figures, as the session keeps its own.
+    Money wagered;
+    Money paid;
 
     void add(const JudgedHand& hand);
+    void addPlay(Money wager, Money pay);
     // The mean value of a played hold and of the best hold, per bet; 0 without hands.
     double playedReturn() const;
     double bestReturn() const;
+    // paid / wagered; 0 before the first wager.
+    double actualReturn() const;
 
     bool operator==(const CoachFigures&) const = default;
 

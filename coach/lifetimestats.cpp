@@ -21,6 +21,12 @@ void LifetimeStats::add(const QString& game, const JudgedHand& hand)
     m_figures[game].add(hand);
 }
 
+void LifetimeStats::addPlay(const QString& game, Money wager, Money pay)
+{
+    load();
+    m_figures[game].addPlay(wager, pay);
+}
+
 void LifetimeStats::clear(const QString& game)
 {
     load();

@@ -13,6 +13,8 @@ public:
 
     CoachFigures of(const QString& game);
     void add(const QString& game, const JudgedHand& hand);
+    // A played hand's wager and pay, or a bonus paid after it (no wager).
+    void addPlay(const QString& game, Money wager, Money pay);
     void clear(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
     // again, so that a folder that cannot be written does not complain after every hand.

@@ -25,6 +25,11 @@ const QString kCostBets = QStringLiteral("costBets");
 const QString kCostCents = QStringLiteral("costCents");
 const QString kPlayedBets = QStringLiteral("playedBets");
 const QString kBestBets = QStringLiteral("bestBets");
+const QString kWageredCents = QStringLiteral("wageredCents");
+const QString kPaidCents = QStringLiteral("paidCents");
+// The figures of a game as written before the wagers were kept, and as now.
+constexpr qsizetype kOlderFigures = 6;
+constexpr qsizetype kFigures = 8;
 
 // Why an entry is refused: a figure of a valid shape beyond its largest value (left by an
 // earlier writer that did not stop there), or anything else.
@@ -72,8 +77,14 @@ struct EntryReader
 std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& reader)
 {
     const QJsonObject object = value.toObject();
-    if (!value.isObject() || object.size() != 6)
+    if (!value.isObject() || (object.size() != kOlderFigures && object.size() != kFigures))
         return reader.refuse(Refusal::Damaged);
+    // An older file has no wagers: they count from nothing.
+    const bool older = object.size() == kOlderFigures;
+    const auto wageredCents =
+        older ? std::int64_t{0} : reader.count(object.value(kWageredCents), Money::kMaxCents);
+    const auto paidCents =
+        older ? std::int64_t{0} : reader.count(object.value(kPaidCents), Money::kMaxCents);
     const auto hands = reader.count(object.value(kHands), CoachFigures::kLargestCount);
     const auto mistakes = reader.count(object.value(kMistakes), CoachFigures::kLargestCount);
     const auto costCents = reader.count(object.value(kCostCents), Money::kMaxCents);
@@ -91,6 +102,8 @@ std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& read
     figures.cost = Money::fromCents(*costCents);
     figures.playedBets = *playedBets;
     figures.bestBets = *bestBets;
+    figures.wagered = Money::fromCents(*wageredCents);
+    figures.paid = Money::fromCents(*paidCents);
     return figures;
 }
 
@@ -258,6 +271,8 @@ QByteArray StatsFile::serialize(const Figures& figures)
                                {kCostCents, static_cast<double>(game.cost.cents())},
                                {kPlayedBets, game.playedBets},
                                {kBestBets, game.bestBets},
+                               {kWageredCents, static_cast<double>(game.wagered.cents())},
+                               {kPaidCents, static_cast<double>(game.paid.cents())},
                            });
     }
     const QJsonObject root{{kFormatKey, kFormat}, {kVersionKey, kVersion}, {kGamesKey, games}};

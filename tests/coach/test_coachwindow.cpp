@@ -385,6 +385,32 @@ private slots:
         QCOMPARE(StatsFile().read().count("jacks"), alsoLifetime ? 0u : 1u);
     }
 
+    // The actual return of all sessions is kept with the lifetime figures: it counts from
+    // an older file's nothing, and the next run reads it back.
+    void actualReturnOfAllSessions()
+    {
+        putContent(QStringLiteral("vpstats.json"),
+                   R"({"format": "Vandrel Poker coach figures", "version": 1, "games": {
+                   "jacks": {"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
+                             "playedBets": 3.5, "bestBets": 3.75}}})");
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("4"));
+            QCOMPARE(fixture.text("LifetimeActual"), QStringLiteral("\u2013"));
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+            fixture.deal(kFourAces); // stood on: four of a kind pays 25
+            fixture.click("Stand");
+            fixture.deal(kRoyalDrawOrFives); // standing on nothing
+            fixture.click("Stand");
+            QCOMPARE(fixture.text("SessionActual"), QStringLiteral("1250.00%"));
+            QCOMPARE(fixture.text("LifetimeActual"), QStringLiteral("1250.00%"));
+            QTRY_COMPARE(StatsFile().read()["jacks"].hands, 6);
+        }
+        CoachFixture next(Game::JacksOrBetter);
+        QCOMPARE(next.text("SessionActual"), QStringLiteral("\u2013"));
+        QCOMPARE(next.text("LifetimeActual"), QStringLiteral("1250.00%"));
+    }
+
     // Lifetime figures that cannot be read: the player is told over the table, the figures
     // start at nothing, and the file is neither moved nor written after a hand.
     void unreadableLifetimeFiguresAreToldOverTheTable()

@@ -30,6 +30,8 @@ CoachFigures someFigures(int hands)
     figures.cost = Money::fromCents(7 * hands);
     figures.playedBets = 0.95 * hands;
     figures.bestBets = 0.97 * hands + 1e-12;
+    figures.wagered = Money::fromCents(std::int64_t{125} * hands);
+    figures.paid = Money::fromCents(std::int64_t{120} * hands + 1);
     return figures;
 }
 
@@ -249,6 +251,31 @@ private slots:
         QVERIFY(stats.save());
         QCOMPARE(StatsFile().read().count("jacks"), 0u);
         QCOMPARE(stats.of("joker").hands, 1);
+    }
+
+    // The wagers and pays are kept for the actual return, saturating like the rest; a file
+    // written before they were kept reads as having none.
+    void wagersKeptBesideAnOlderFile()
+    {
+        putContent("vpstats.json", kValid);
+        LifetimeStats stats;
+        QCOMPARE(stats.of("jacks").hands, 4);
+        QCOMPARE(stats.of("jacks").wagered, Money());
+        QCOMPARE(stats.of("jacks").actualReturn(), 0.0);
+        stats.addPlay("jacks", Money::dollars(5), Money::dollars(125));
+        stats.addPlay("jacks", Money::dollars(5), Money());
+        stats.addPlay("jacks", Money(), Money::dollars(20)); // a bonus after the hand
+        stats.addPlay("treasure", Money::fromCents(Money::kMaxCents), Money());
+        stats.addPlay("treasure", Money::dollars(1), Money());
+        QVERIFY(stats.save());
+
+        const StatsFile::Figures read = StatsFile().read();
+        QCOMPARE(read.at("jacks").hands, 4);
+        QCOMPARE(read.at("jacks").wagered, Money::dollars(10));
+        QCOMPARE(read.at("jacks").paid, Money::dollars(145));
+        QCOMPARE(read.at("jacks").actualReturn(), 14.5);
+        QCOMPARE(read.at("treasure").wagered, Money::fromCents(Money::kMaxCents));
+        QVERIFY(contentOf("vpstats.json").contains("\"wageredCents\": 1000"));
     }
 
     // A name that holds no file is neither read, nor renamed, nor written through.
