@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -369,6 +370,30 @@ private slots:
         first.send(SIGTERM);
         QVERIFY2(first.endsWith(0), first.errors().constData());
         QCOMPARE(contentOf(dataFile()), QByteArray("5\r\n"));
+    }
+
+    // A lock made on another computer of the same host name, sharing the folder, names
+    // a process this one cannot look for: the copy is turned away, told which file to
+    // delete when no copy is running, and leaves the lock as it was.
+    void lockOfAnotherComputerNamesTheLockFile()
+    {
+        char host[256] = {};
+        QCOMPARE(::gethostname(host, sizeof host - 1), 0);
+        pid_t gone = 999999;
+        while (::kill(gone, 0) == 0 || errno != ESRCH)
+            ++gone;
+        const QByteArray lock = QByteArray::number(gone) + "\nvandpoker\n" + host +
+                                "\n0123456789abcdef0123456789abcdef\n" +
+                                contentOf(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        putContent(lockFile(), lock);
+
+        GameRun game(m_folder->path(), m_environment);
+        QVERIFY2(game.waitForError("delete " + QFile::encodeName(lockFile()) +
+                                   " and start the game again.\n"),
+                 game.errors().constData());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(1), game.errors().constData());
+        QCOMPARE(contentOf(lockFile()), lock);
     }
 
     // The lock of a copy that was killed is stale: the next copy takes it over.
