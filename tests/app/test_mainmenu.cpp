@@ -6,6 +6,7 @@
 #include "app/twips.h"
 #include "app/windowplacement.h"
 #include "support/modalwindow.h"
+#include "support/permissionschecked.h"
 #include "support/seededrandom.h"
 #include "support/textfit.h"
 #include "table/tablewindows.h"
@@ -615,6 +616,35 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("50\r\n"));
+    }
+
+    // A data file that cannot be read: the run starts at 0, the player is told once why,
+    // and the file is neither moved nor written, at exit neither.
+    void unreadableDataFileIsShown()
+    {
+        putDataFile("1000\r\n");
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), {}));
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+        QTest::ignoreMessage(QtWarningMsg, "Could not read vpdata.dat (Permission denied): it is "
+                                           "left as it was and not written, and the amount is "
+                                           "not kept.");
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().front()->text(),
+                 QStringLiteral("vpdata.dat in the game folder could not be read (Permission "
+                                "denied).\n\nThe game leaves it untouched and starts at $0.00; "
+                                "the amount is not kept after the game ends."));
+        notices().front()->close();
+
+        run.state.gWinLoss = Money::dollars(9);
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices().isEmpty());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("vpdata.dat")});
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), QFile::ReadOwner));
+        QCOMPARE(dataFile(), QByteArray("1000\r\n"));
     }
 
     // A FIFO named as the settings file, which blocked the start: the run starts on the
