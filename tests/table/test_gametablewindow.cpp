@@ -417,11 +417,17 @@ void TestGameTableWindow::closeBoxInMidHandThenANewTableOpensReady()
     next.show();
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
     QCOMPARE(fixture.state.gHeld, HoldFlags{});
-    QCOMPARE(next.findChild<QPushButton*>("DrawDeal")->text(), QStringLiteral("&Deal"));
-    QCOMPARE(next.findChild<QPushButton*>("Stand")->text(), QStringLiteral("&Cash Out"));
-    QCOMPARE(next.findChild<QLineEdit*>("Credit")->text(), QStringLiteral("$19.00"));
-    QVERIFY(next.findChild<QPushButton*>("Exit")->isEnabled());
-    QCOMPARE(next.findChild<QLabel*>("Card0Ind")->text(), QString());
+    const auto* deal = next.findChild<QPushButton*>("DrawDeal");
+    const auto* stand = next.findChild<QPushButton*>("Stand");
+    const auto* credit = next.findChild<QLineEdit*>("Credit");
+    const auto* exit = next.findChild<QPushButton*>("Exit");
+    const auto* held = next.findChild<QLabel*>("Card0Ind");
+    QVERIFY(deal && stand && credit && exit && held);
+    QCOMPARE(deal->text(), QStringLiteral("&Deal"));
+    QCOMPARE(stand->text(), QStringLiteral("&Cash Out"));
+    QCOMPARE(credit->text(), QStringLiteral("$19.00"));
+    QVERIFY(exit->isEnabled());
+    QCOMPARE(held->text(), QString());
     next.close();
     QCOMPARE(fixture.state.gWinLoss, Money::dollars(19));
 }
