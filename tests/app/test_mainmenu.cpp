@@ -46,12 +46,12 @@ struct Run
     Run() : menu(Main(state, random, windows)) {}
 
     template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
-    // What a control shows; a missing one shows a null text, which no expected text is.
+    // What a control shows; a missing one "shows" its absence, which no test expects.
     QString winLoss() const { return shown<QLineEdit>(QStringLiteral("WinLoss")); }
     QString statCaption() const
     {
         const auto* frame = find<QGroupBox>(QStringLiteral("StatFrame"));
-        return frame ? frame->title() : QString();
+        return frame ? frame->title() : missing(QStringLiteral("StatFrame"));
     }
     QString doubleUpText() const { return shown<QLabel>(QStringLiteral("Panels(1)")); }
     QString coachText() const { return shown<QLabel>(QStringLiteral("Panels(4)")); }
@@ -64,8 +64,9 @@ struct Run
     template <typename T> QString shown(const QString& name) const
     {
         const T* control = find<T>(name);
-        return control ? control->text() : QString();
+        return control ? control->text() : missing(name);
     }
+    static QString missing(const QString& name) { return QStringLiteral("(no %1)").arg(name); }
     bool checked(const QString& option) const
     {
         const auto* button = find<QRadioButton>(option);
