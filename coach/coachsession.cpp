@@ -7,16 +7,6 @@
 
 namespace {
 
-int slotsOf(const HoldFlags& held)
-{
-    int mask = 0;
-    for (std::size_t slot = 0; slot < held.size(); ++slot) {
-        if (held[slot])
-            mask |= 1 << slot;
-    }
-    return mask;
-}
-
 const HoldChoice& holdOf(const std::array<HoldChoice, 32>& ranking, int heldSlots)
 {
     return *std::find_if(ranking.begin(), ranking.end(), [heldSlots](const HoldChoice& hold) {
@@ -57,7 +47,7 @@ void CoachSession::dealt(const Hand& hand, Money bet)
 
 void CoachSession::holdsChanged(const HoldFlags& held)
 {
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 }
 
 void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const HandResult& result)
@@ -65,7 +55,7 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 
     m_wagered += m_bet;
     if (const PaytableRow* row = m_game.rowPaying(result.code))

@@ -152,6 +152,7 @@ private slots:
         }
         QCOMPARE(headings, 4);
         const QPushButton* ok = help.findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(ok);
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->geometry(), Twips::toRect(3105, 5880, 615, 375));
         TextFit::verifyCaptionsFit(&help);
@@ -177,6 +178,7 @@ private slots:
                 modalOverMenu =
                     modal->isModal() && modal->parentWidget() == &menu && menu.isVisible();
                 QLabel* first = modal->findChild<QLabel*>(QStringLiteral("Label1"));
+                QVERIFY(first);
                 title = first->text();
                 first->setText(QStringLiteral("changed while open"));
                 QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
