@@ -195,8 +195,8 @@ QWidget* CoachWindow::buildSessionPage()
     const std::array<std::pair<QString, QString>, kFigureRows> rows = {{
         {QStringLiteral("Hands"), QStringLiteral("Hands")},
         {QStringLiteral("Mistakes"), QStringLiteral("Mistakes")},
-        {QStringLiteral("Their cost"), QStringLiteral("Cost")},
-        {QStringLiteral("At the bets"), QStringLiteral("CostMoney")},
+        {QStringLiteral("Cost of mistakes"), QStringLiteral("Cost")},
+        {QStringLiteral("In money"), QStringLiteral("CostMoney")},
         {QStringLiteral("Your holds return"), QStringLiteral("Played")},
         {QStringLiteral("Best play returns"), QStringLiteral("Best")},
         {QStringLiteral("Actual return"), QStringLiteral("Actual")},

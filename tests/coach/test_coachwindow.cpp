@@ -29,6 +29,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
@@ -82,6 +83,18 @@ struct CoachFixture
         return found;
     }
     QString text(const QString& name) const { return part<QLabel>(name)->text(); }
+    // The name at the start of the row of the Session page's figure `name`.
+    QString rowName(const QString& name) const
+    {
+        const QWidget* value = part(name);
+        const auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout());
+        int row = -1;
+        int column = -1;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(value), &row, &column, &rowSpan, &columnSpan);
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
+    }
     QTreeWidget* holds() const { return part<QTreeWidget>(QStringLiteral("BestHolds")); }
     // The visible rows of the best holds: mark, hold, bets, money.
     QStringList rows() const
@@ -299,6 +312,17 @@ private slots:
         QVERIFY(fixture.part("SessionActual")->toolTip().contains("not the gamble"));
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("3"));
         QCOMPARE(fixture.part("Session")->accessibleName(), QStringLiteral("Session"));
+        // Each figure under a plain name.
+        const QStringList names = {"Hands",        "Mistakes",          "Cost of mistakes",
+                                   "In money",     "Your holds return", "Best play returns",
+                                   "Actual return"};
+        const QStringList keys = {"Hands",  "Mistakes", "Cost",  "CostMoney",
+                                  "Played", "Best",     "Actual"};
+        for (qsizetype row = 0; row < keys.size(); ++row) {
+            QCOMPARE(fixture.rowName("Session" + keys[row]), names[row]);
+            QCOMPARE(fixture.part("Lifetime" + keys[row])->accessibleDescription(),
+                     names[row] + QStringLiteral(", all sessions"));
+        }
 
         const auto* log = fixture.part<QTreeWidget>("MistakeLog");
         QCOMPARE(log->topLevelItemCount(), 2);
