@@ -38,12 +38,12 @@ enum HoldColumn
     kBetsColumn,
     kMoneyColumn
 };
-// A mistake takes two lines: the hold played over the best one, the cost in bets over
-// the cost in money.
+// A mistake takes two lines, for its cost in bets over its cost in money.
 enum MistakeColumn
 {
     kDealtColumn,
-    kHoldsColumn,
+    kPlayedColumn,
+    kBestColumn,
     kCostColumn
 };
 
@@ -236,18 +236,17 @@ QWidget* CoachWindow::buildMistakesPage()
     m_mistakes = new QTreeWidget(page);
     m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
-    m_mistakes->setHeaderLabels(
-        {QStringLiteral("Dealt"), QStringLiteral("Played, best"), QStringLiteral("Cost")});
+    m_mistakes->setHeaderLabels({QStringLiteral("Dealt"), QStringLiteral("Hold played"),
+                                 QStringLiteral("Best hold"), QStringLiteral("Cost")});
     m_mistakes->setRootIsDecorated(false);
     m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
     m_mistakes->setAlternatingRowColors(true);
     m_mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = m_mistakes->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(kHoldsColumn, QHeaderView::Stretch);
-    m_mistakes->setColumnWidth(kDealtColumn, 140);
-    m_mistakes->setColumnWidth(kCostColumn, 90);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(kCostColumn, QHeaderView::Fixed);
+    m_mistakes->setColumnWidth(kCostColumn, 80);
     layout->addWidget(m_mistakes);
     m_copy = new QPushButton(QStringLiteral("Copy"), page);
     m_copy->setObjectName(QStringLiteral("Copy"));
@@ -298,17 +297,16 @@ void CoachWindow::judged(const JudgedHand& hand)
     if (hand.verdict == Verdict::Mistake) {
         auto* item = new QTreeWidgetItem;
         item->setText(kDealtColumn, CoachText::hand(hand.dealt));
-        item->setText(kHoldsColumn, QStringLiteral("%1\n%2").arg(
-                                        CoachText::heldCards(hand.dealt, hand.playedSlots),
-                                        CoachText::heldCards(hand.dealt, hand.bestSlots)));
+        item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
+        item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
         item->setText(kCostColumn,
                       QStringLiteral("%1 bets\n%2")
                           .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
         item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(kHoldsColumn, Qt::AccessibleTextRole,
-                      QStringLiteral("Played %1, best %2")
-                          .arg(CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots),
-                               CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots)));
+        item->setData(kPlayedColumn, Qt::AccessibleTextRole,
+                      CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots));
+        item->setData(kBestColumn, Qt::AccessibleTextRole,
+                      CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots));
         m_mistakes->insertTopLevelItem(0, item);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.

@@ -135,6 +135,15 @@ struct CoachFixture
     std::unique_ptr<GameTableWindow> table;
 };
 
+// The texts of a row of the mistake log, column by column.
+QStringList mistakeRow(const QTreeWidget* log, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < log->columnCount(); ++column)
+        texts << log->topLevelItem(row)->text(column);
+    return texts;
+}
+
 } // namespace
 
 class TestCoachWindow : public QObject
@@ -326,15 +335,20 @@ private slots:
 
         const auto* log = fixture.part<QTreeWidget>("MistakeLog");
         QCOMPARE(log->topLevelItemCount(), 2);
-        // Newest first: the hold played over the best one, the cost in bets over money.
-        QCOMPARE(log->topLevelItem(0)->text(0),
-                 QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666"));
-        QCOMPARE(
-            log->topLevelItem(0)->text(1),
-            QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
-        QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("1.0305 bets\n$1.03"));
-        QCOMPARE(log->topLevelItem(1)->text(1),
-                 QStringLiteral("5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
+        // Newest first, a column each under its name; the cost in bets over money.
+        QCOMPARE(log->headerItem()->text(1), QStringLiteral("Hold played"));
+        QCOMPARE(log->headerItem()->text(2), QStringLiteral("Best hold"));
+        QCOMPARE(mistakeRow(log, 0),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
+                              "1.0305 bets\n$1.03"}));
+        QCOMPARE(mistakeRow(log, 1),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665", "0.2170 bets\n$0.22"}));
+        QCOMPARE(log->topLevelItem(1)->data(1, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Five of Clubs, Five of Diamonds"));
+        QCOMPARE(log->topLevelItem(1)->data(2, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts"));
         fixture.click("Copy");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
