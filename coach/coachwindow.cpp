@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +31,8 @@ const QString kAnalysing = QStringLiteral("Analysing\u2026");
 const QString kYourHold = QStringLiteral("Your hold: %1");
 const QString kMark = QStringLiteral("\u25b6");
 const QString kNoFigure = QStringLiteral("\u2013");
+const QString kDropped =
+    QStringLiteral("Only the newest %1 of this session's %2 mistakes are listed and copied.");
 
 enum HoldColumn
 {
@@ -233,6 +236,11 @@ QWidget* CoachWindow::buildMistakesPage()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
+    m_dropped = new QLabel(page);
+    m_dropped->setObjectName(QStringLiteral("MistakesDropped"));
+    m_dropped->setWordWrap(true);
+    m_dropped->hide();
+    layout->addWidget(m_dropped);
     m_mistakes = new QTreeWidget(page);
     m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
@@ -241,6 +249,7 @@ QWidget* CoachWindow::buildMistakesPage()
     m_mistakes->setRootIsDecorated(false);
     m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
     m_mistakes->setAlternatingRowColors(true);
+    m_mistakes->setUniformRowHeights(true); // two lines each
     m_mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = m_mistakes->header();
     header->setStretchLastSection(false);
@@ -271,9 +280,9 @@ void CoachWindow::holdsChanged(const HoldFlags& held)
 
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
-    const std::size_t before = m_session.judged().size();
+    const std::int64_t before = m_session.figures().hands;
     m_session.played(held, final, result);
-    if (m_session.judged().size() == before)
+    if (m_session.figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
     showSession();
@@ -294,24 +303,43 @@ void CoachWindow::judged(const JudgedHand& hand)
         m_saveDue = true;
         QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
     }
-    if (hand.verdict == Verdict::Mistake) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(kDealtColumn, CoachText::hand(hand.dealt));
-        item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
-        item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
-        item->setText(kCostColumn,
-                      QStringLiteral("%1 bets\n%2")
-                          .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
-        item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(kPlayedColumn, Qt::AccessibleTextRole,
-                      CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots));
-        item->setData(kBestColumn, Qt::AccessibleTextRole,
-                      CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots));
-        m_mistakes->insertTopLevelItem(0, item);
-    }
+    if (hand.verdict == Verdict::Mistake)
+        addMistake(hand);
     // The verdict belongs to the hand on the table, not to a deal judged late.
     if (!m_session.dealing())
         showVerdict(CoachText::verdict(hand));
+}
+
+void CoachWindow::addMistake(const JudgedHand& hand)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(kDealtColumn, CoachText::hand(hand.dealt));
+    item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
+    item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
+    item->setText(kCostColumn,
+                  QStringLiteral("%1 bets\n%2")
+                      .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
+    item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(kPlayedColumn, Qt::AccessibleTextRole,
+                  CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots));
+    item->setData(kBestColumn, Qt::AccessibleTextRole,
+                  CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots));
+    m_mistakes->insertTopLevelItem(0, item);
+    // The log keeps what the session keeps.
+    if (static_cast<std::size_t>(m_mistakes->topLevelItemCount()) > CoachSession::kKept)
+        delete m_mistakes->takeTopLevelItem(m_mistakes->topLevelItemCount() - 1);
+    showDropped();
+}
+
+void CoachWindow::showDropped()
+{
+    const std::int64_t mistakes = m_session.figures().mistakes;
+    const auto listed = static_cast<std::int64_t>(m_session.mistakes().size());
+    m_dropped->setVisible(mistakes > listed);
+    if (mistakes > listed) {
+        const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+        m_dropped->setText(kDropped.arg(numbers.toString(listed), numbers.toString(mistakes)));
+    }
 }
 
 void CoachWindow::takeDrawTable()
@@ -484,13 +512,14 @@ void CoachWindow::holdBest()
 
 void CoachWindow::copyMistakes()
 {
-    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session.judged()));
+    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session.mistakes()));
 }
 
 void CoachWindow::clearFigures()
 {
     m_session.clear();
     m_mistakes->clear();
+    showDropped();
     showSession();
     showChart();
     const QString question =

@@ -55,6 +55,9 @@ private:
     QWidget* buildMistakesPage();
     void takeDrawTable();
     void judged(const JudgedHand& hand);
+    // Newest first, at most as many as the session keeps.
+    void addMistake(const JudgedHand& hand);
+    void showDropped();
     // Right of the table, or left of it where the screen has no room; the table's height.
     void place();
 
@@ -82,6 +85,7 @@ private:
     QLabel* m_verdict = nullptr;
     QTabWidget* m_tabs = nullptr;
     CoachChart* m_chart = nullptr;
+    QLabel* m_dropped = nullptr; // says so when the session has dropped older mistakes
     QTreeWidget* m_mistakes = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;

@@ -60,10 +60,10 @@ const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠
 // the coach keeps its lifetime figures in the working folder.
 struct CoachFixture
 {
-    explicit CoachFixture(Game game, bool coachOn = true)
+    explicit CoachFixture(Game game, bool coachOn = true, Money winLoss = Money::dollars(100))
         : windows(state), coachSwitch(state, [this] { return &coach; })
     {
-        state.gWinLoss = Money::dollars(100);
+        state.gWinLoss = winLoss;
         state.gBetUnit = Money::dollars(1);
         state.gCoachOn = coachOn;
         table = std::make_unique<GameTableWindow>(gameDescription(game), state, random, windows);
@@ -359,6 +359,56 @@ private slots:
 
         // Written after each hand: the file holds all three.
         QTRY_COMPARE(StatsFile().read()["jacks"].hands, 3);
+    }
+
+    // A long session lists its newest 10,000 mistakes and says so; the figures and the
+    // chart count every hand. Here 10,001 pairs of jacks stood on, each a mistake.
+    void listsTheNewestMistakesOfALongSession()
+    {
+        const Hand jacks = {10, 23, 27, 43, 8}; // J♠ J♥ 2♣ 5♦ 9♠
+        const int hands = static_cast<int>(CoachSession::kKept) + 1;
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(20'000));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        const QLabel* dropped = fixture.part<QLabel>("MistakesDropped");
+        auto* drawDeal = fixture.table->findChild<QAbstractButton*>("DrawDeal");
+        auto* stand = fixture.table->findChild<QAbstractButton*>("Stand");
+        QList<double> bestOfOne;
+        for (int hand = 1; hand <= hands; ++hand) {
+            for (CardCode card : jacks)
+                fixture.random.pushCodes({card}, 52);
+            drawDeal->click();
+            stand->click();
+            if (hand == 1)
+                bestOfOne = chart->bestPlay();
+            if (hand == hands - 1)
+                QVERIFY(dropped->isHidden());
+        }
+
+        const qsizetype pair = chart->categories().indexOf(QStringLiteral("Jacks or Better"));
+        QCOMPARE(chart->played()[pair], hands);
+        for (qsizetype row = 0; row < bestOfOne.size(); ++row)
+            QVERIFY(std::abs(chart->bestPlay()[row] - hands * bestOfOne[row]) < 1e-6 * hands);
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("10001"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("10001"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 10'000);
+        pages->setCurrentIndex(2);
+        QVERIFY(dropped->isVisible());
+        QCOMPARE(dropped->text(),
+                 QStringLiteral("Only the newest 10,000 of this session's 10,001 mistakes are "
+                                "listed and copied."));
+        fixture.click("Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 10'001);
+
+        // Clear empties the log and the note goes.
+        ModalWindow::whenNextOpens([](QWidget* modal) {
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+        });
+        fixture.click("Clear");
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QVERIFY(!dropped->isVisible());
     }
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
