@@ -116,6 +116,13 @@ void CoachSession::clear()
     m_bestPlayHunts = 0;
 }
 
+void CoachSession::forgetDeal()
+{
+    m_dealing = false;
+    m_ranked = false;
+    m_heldSlots = 0;
+}
+
 void CoachSession::rank()
 {
     m_ranking = HoldAnalysis::rankHolds(*m_table, m_pays, m_deal);

@@ -80,6 +80,8 @@ public:
 
     // Forgets the session's hands and figures; the deal on the table stays.
     void clear();
+    // Forgets the deal and its ranking: the table has played on unheard.
+    void forgetDeal();
 
 private:
     struct Play

@@ -70,10 +70,11 @@ QString percentOrNone(const CoachFigures& figures, double perBet)
 
 } // namespace
 
-CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime)
+CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime,
+                         std::shared_ptr<CoachSession> session)
     : QWidget(table.tableWindow(), Qt::Tool | Qt::WindowDoesNotAcceptFocus |
                                        Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_table(table), m_analysis(analysis), m_lifetime(lifetime), m_session(table.tableGame())
+      m_table(table), m_analysis(analysis), m_lifetime(lifetime), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("Coach"));
     setWindowTitle(QStringLiteral("Coach"));
@@ -83,18 +84,28 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
 
-    m_session.setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
-    connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
-    connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
-            &CoachWindow::showPaytableReturn);
-    takeDrawTable();
+    // Back at a table after a while off: the session's mistakes so far, newest first.
+    QList<QTreeWidgetItem*> mistakes;
+    for (auto hand = m_session->mistakes().crbegin(); hand != m_session->mistakes().crend(); ++hand)
+        mistakes << mistakeItem(*hand);
+    m_mistakes->addTopLevelItems(mistakes);
+    showDropped();
 
-    // Opened in the middle of a hand: the coach starts from the deal on the table.
+    // Opened in the middle of a hand, the coach starts from the deal on the table; of the
+    // hands played while it was off it knows nothing.
     const SharedState& state = m_table.tableState();
     if (state.gDrawPhase == DrawPhase::Dealt) {
         dealt(state.gHand, state.gBet);
         holdsChanged(state.gHeld);
+    } else {
+        m_session->forgetDeal();
     }
+
+    m_session->setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
+    connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
+    connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
+            &CoachWindow::showPaytableReturn);
+    takeDrawTable();
     showPaytableReturn();
     showHolds();
     showSession();
@@ -108,6 +119,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
 
 CoachWindow::~CoachWindow()
 {
+    m_session->setJudgedHandler({});
+    m_session->setDrawTable(nullptr);
     if (m_saveDue)
         saveLifetime();
 }
@@ -267,22 +280,22 @@ QWidget* CoachWindow::buildMistakesPage()
 
 void CoachWindow::dealt(const Hand& hand, Money bet)
 {
-    m_session.dealt(hand, bet);
+    m_session->dealt(hand, bet);
     showVerdict(QString());
     showHolds();
 }
 
 void CoachWindow::holdsChanged(const HoldFlags& held)
 {
-    m_session.holdsChanged(held);
+    m_session->holdsChanged(held);
     showHolds();
 }
 
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
-    const std::int64_t before = m_session.figures().hands;
-    m_session.played(held, final, result);
-    if (m_session.figures().hands == before)
+    const std::int64_t before = m_session->figures().hands;
+    m_session->played(held, final, result);
+    if (m_session->figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
     showSession();
@@ -291,7 +304,7 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
 
 void CoachWindow::bonusPaid(Money bonus)
 {
-    m_session.bonusPaid(bonus);
+    m_session->bonusPaid(bonus);
     showSession();
 }
 
@@ -306,11 +319,20 @@ void CoachWindow::judged(const JudgedHand& hand)
     if (hand.verdict == Verdict::Mistake)
         addMistake(hand);
     // The verdict belongs to the hand on the table, not to a deal judged late.
-    if (!m_session.dealing())
+    if (!m_session->dealing())
         showVerdict(CoachText::verdict(hand));
 }
 
 void CoachWindow::addMistake(const JudgedHand& hand)
+{
+    m_mistakes->insertTopLevelItem(0, mistakeItem(hand));
+    // The log keeps what the session keeps.
+    if (static_cast<std::size_t>(m_mistakes->topLevelItemCount()) > CoachSession::kKept)
+        delete m_mistakes->takeTopLevelItem(m_mistakes->topLevelItemCount() - 1);
+    showDropped();
+}
+
+QTreeWidgetItem* CoachWindow::mistakeItem(const JudgedHand& hand)
 {
     auto* item = new QTreeWidgetItem;
     item->setText(kDealtColumn, CoachText::hand(hand.dealt));
@@ -324,17 +346,13 @@ void CoachWindow::addMistake(const JudgedHand& hand)
                   CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots));
     item->setData(kBestColumn, Qt::AccessibleTextRole,
                   CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots));
-    m_mistakes->insertTopLevelItem(0, item);
-    // The log keeps what the session keeps.
-    if (static_cast<std::size_t>(m_mistakes->topLevelItemCount()) > CoachSession::kKept)
-        delete m_mistakes->takeTopLevelItem(m_mistakes->topLevelItemCount() - 1);
-    showDropped();
+    return item;
 }
 
 void CoachWindow::showDropped()
 {
-    const std::int64_t mistakes = m_session.figures().mistakes;
-    const auto listed = static_cast<std::int64_t>(m_session.mistakes().size());
+    const std::int64_t mistakes = m_session->figures().mistakes;
+    const auto listed = static_cast<std::int64_t>(m_session->mistakes().size());
     m_dropped->setVisible(mistakes > listed);
     if (mistakes > listed) {
         const QLocale numbers(QLocale::English, QLocale::UnitedStates);
@@ -344,10 +362,10 @@ void CoachWindow::showDropped()
 
 void CoachWindow::takeDrawTable()
 {
-    if (!m_session.analysing())
+    if (!m_session->analysing())
         return;
     if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
-        m_session.setDrawTable(std::move(table));
+        m_session->setDrawTable(std::move(table));
         showHolds();
         showSession();
         showChart();
@@ -409,11 +427,11 @@ void CoachWindow::showPaytableReturn()
 
 void CoachWindow::showHolds()
 {
-    const bool ranked = m_session.ranked();
-    m_holdBest->setEnabled(ranked && m_session.dealing());
+    const bool ranked = m_session->ranked();
+    m_holdBest->setEnabled(ranked && m_session->dealing());
     m_holds->headerItem()->setText(
-        kMoneyColumn, m_session.bet() > Money()
-                          ? QStringLiteral("At %1").arg(CoachText::money(m_session.bet()))
+        kMoneyColumn, m_session->bet() > Money()
+                          ? QStringLiteral("At %1").arg(CoachText::money(m_session->bet()))
                           : QStringLiteral("At the bet"));
     for (int row = 0; row <= kListed; ++row) {
         QTreeWidgetItem* item = m_holds->topLevelItem(row);
@@ -422,7 +440,7 @@ void CoachWindow::showHolds()
             item->setText(column, QString());
     }
     if (!ranked) {
-        if (m_session.dealing()) {
+        if (m_session->dealing()) {
             QTreeWidgetItem* first = m_holds->topLevelItem(0);
             first->setHidden(false);
             first->setText(kHoldColumn, kAnalysing);
@@ -430,7 +448,7 @@ void CoachWindow::showHolds()
         }
         return;
     }
-    const int yours = m_session.placeOfHeld();
+    const int yours = m_session->placeOfHeld();
     for (int row = 0; row < kListed; ++row)
         showHoldRow(m_holds->topLevelItem(row), row, row == yours);
     QTreeWidgetItem* extra = m_holds->topLevelItem(kListed);
@@ -441,14 +459,14 @@ void CoachWindow::showHolds()
 
 void CoachWindow::showHoldRow(QTreeWidgetItem* item, int place, bool yours)
 {
-    const HoldChoice& hold = m_session.ranking()[static_cast<std::size_t>(place)];
-    const Hand& dealt = m_session.deal();
+    const HoldChoice& hold = m_session->ranking()[static_cast<std::size_t>(place)];
+    const Hand& dealt = m_session->deal();
     const double value = hold.expectedReturn();
     const QString cards = CoachText::heldCards(dealt, hold.heldSlots);
     item->setText(kMarkColumn, yours ? kMark : QString());
     item->setText(kHoldColumn, place < kListed ? cards : kYourHold.arg(cards));
     item->setText(kBetsColumn, CoachText::bets(value));
-    item->setText(kMoneyColumn, CoachText::money(JudgedHand::atBet(value, m_session.bet())));
+    item->setText(kMoneyColumn, CoachText::money(JudgedHand::atBet(value, m_session->bet())));
     QString spoken = CoachText::spokenRow(dealt, hold.heldSlots, value);
     if (yours)
         spoken += QStringLiteral(", your hold");
@@ -476,7 +494,7 @@ void CoachWindow::showVerdict(const QString& verdict)
 
 void CoachWindow::showSession()
 {
-    const CoachFigures& session = m_session.figures();
+    const CoachFigures& session = m_session->figures();
     const CoachFigures lifetime = m_lifetime.of(m_table.tableGame().commandName);
     for (const auto& [labels, figures] :
          {std::pair{&m_thisSession, &session}, std::pair{&m_allSessions, &lifetime}}) {
@@ -488,36 +506,36 @@ void CoachWindow::showSession()
         (*labels)[5]->setText(percentOrNone(*figures, figures->bestReturn()));
     }
     m_thisSession[6]->setText(
-        m_session.wagered() > Money() ? CoachText::percent(m_session.actualReturn()) : kNoFigure);
+        m_session->wagered() > Money() ? CoachText::percent(m_session->actualReturn()) : kNoFigure);
     m_allSessions[6]->setText(kNoFigure);
 }
 
 void CoachWindow::showChart()
 {
     if (m_tabs->currentWidget() == m_chart)
-        m_chart->showSession(m_session);
+        m_chart->showSession(*m_session);
 }
 
 void CoachWindow::holdBest()
 {
-    if (!m_session.ranked() || !m_session.dealing())
+    if (!m_session->ranked() || !m_session->dealing())
         return;
-    const int best = m_session.ranking().front().heldSlots;
+    const int best = m_session->ranking().front().heldSlots;
     for (int slot = 0; slot < 5; ++slot) {
         const int bit = 1 << slot;
-        if ((best & bit) != (m_session.heldSlots() & bit))
+        if ((best & bit) != (m_session->heldSlots() & bit))
             m_table.pressCard(slot);
     }
 }
 
 void CoachWindow::copyMistakes()
 {
-    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session.mistakes()));
+    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session->mistakes()));
 }
 
 void CoachWindow::clearFigures()
 {
-    m_session.clear();
+    m_session->clear();
     m_mistakes->clear();
     showDropped();
     showSession();

@@ -499,6 +499,53 @@ private slots:
                  QStringLiteral("&Deal"));
     }
 
+    // Switched off and on at the same table, the coach goes on with the session: its
+    // figures, chart and mistakes, without the hand played while it was off. A new table
+    // starts a new session.
+    void theSessionLastsWhileTheTableIsOpen()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal({10, 23, 27, 43, 8}); // J♠ J♥ 2♣ 5♦ 9♠ stood on: a mistake paid 1
+        fixture.click("Stand");
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        fixture.deal(kFourAces); // unheard
+        fixture.click("Stand");
+        fixture.deal(kRoyalDrawOrFives);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(fixture.coachWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QCOMPARE(fixture.rows()[0], QStringLiteral("|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5}); // the fives: a mistake of 0.2170
+
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("50.00%"));
+        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(log->topLevelItemCount(), 2);
+        QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("5\u2663 5\u2666"));
+        QCOMPARE(log->topLevelItem(1)->text(1),
+                 QStringLiteral("J\u2660 J\u2665 2\u2663 5\u2666 9\u2660"));
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        QCOMPARE(chart->played()[chart->categories().indexOf("Jacks or Better")], 1.0);
+
+        fixture.table.reset();
+        fixture.table = std::make_unique<GameTableWindow>(
+            gameDescription(Game::JacksOrBetter), fixture.state, fixture.random, fixture.windows);
+        fixture.coachSwitch.tableOpened(*fixture.table);
+        fixture.table->show();
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+    }
+
     // The coach hides with its table and goes when the table goes, writing the figures of
     // a hand played just before.
     void closesWithItsTable()
