@@ -2,6 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "coach/analysiscache.h"
+#include "coach/cardtextdelegate.h"
 #include "coach/coachchart.h"
 #include "coach/coachtext.h"
 #include "coach/lifetimestats.h"
@@ -150,6 +151,7 @@ void CoachWindow::buildLayout()
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(kHoldColumn, QHeaderView::Stretch);
+    m_holds->setItemDelegateForColumn(kHoldColumn, new CardTextDelegate(m_holds));
     m_holds->setColumnWidth(kMarkColumn, 22);
     m_holds->setColumnWidth(kBetsColumn, 70);
     m_holds->setColumnWidth(kMoneyColumn, 90);
@@ -269,6 +271,15 @@ QWidget* CoachWindow::buildMistakesPage()
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(kCostColumn, QHeaderView::Fixed);
     m_mistakes->setColumnWidth(kCostColumn, 80);
+    // A dealt hand on one line; the holds beside it wrap where they must.
+    header->setSectionResizeMode(kDealtColumn, QHeaderView::Fixed);
+    m_mistakes->setColumnWidth(kDealtColumn,
+                               m_mistakes->fontMetrics().horizontalAdvance(
+                                   QStringLiteral("10\u2666 Q\u2666 K\u2666 Q\u2665 K\u2665")) +
+                                   16);
+    auto* cards = new CardTextDelegate(m_mistakes);
+    for (int column : {kDealtColumn, kPlayedColumn, kBestColumn})
+        m_mistakes->setItemDelegateForColumn(column, cards);
     layout->addWidget(m_mistakes);
     m_copy = new QPushButton(QStringLiteral("Copy"), page);
     m_copy->setObjectName(QStringLiteral("Copy"));

@@ -30,10 +30,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +44,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -134,6 +138,87 @@ struct CoachFixture
     CoachSwitch coachSwitch;
     std::unique_ptr<GameTableWindow> table;
 };
+
+// The ink of a list's cell as the window paints it: how many pixels are red and how many
+// neither red nor the cell's ground, and the contrast of the strongest of each with the
+// ground (1 to 21, as the web's accessibility guidelines measure it).
+struct Ink
+{
+    int red = 0;
+    int plain = 0;
+    double redContrast = 1;
+    double plainContrast = 1;
+};
+
+double luminance(QColor colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(QColor one, QColor other)
+{
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+Ink inkOf(const QTreeWidget* list, const QTreeWidgetItem* item, int column)
+{
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(item);
+    const QRect cell(list->header()->sectionViewportPosition(column), row.top(),
+                     list->header()->sectionSize(column), row.height());
+    const QColor ground = picture.pixelColor(cell.left() + 1, cell.top() + 1);
+    Ink ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const double against = contrast(pixel, ground);
+            if (pixel.red() - std::max(pixel.green(), pixel.blue()) > 60) {
+                ++ink.red;
+                ink.redContrast = std::max(ink.redContrast, against);
+            } else if (std::abs(pixel.red() - pixel.blue()) < 24 && against > 2) {
+                ++ink.plain;
+                ink.plainContrast = std::max(ink.plainContrast, against);
+            }
+        }
+    }
+    return ink;
+}
+
+// What is wrong with the ink of a cell that should show red cards, all of its cards or
+// some; empty when nothing is. Both inks stand out from the ground as text should.
+QString inkFault(const Ink& ink, bool allRed)
+{
+    if (ink.red < 20 || ink.redContrast < 4.5)
+        return QStringLiteral("red: %1 pixels, contrast %2").arg(ink.red).arg(ink.redContrast);
+    if (allRed ? ink.plain > 0 : ink.plain < 20 || ink.plainContrast < 7)
+        return QStringLiteral("plain: %1 pixels, contrast %2")
+            .arg(ink.plain)
+            .arg(ink.plainContrast);
+    return {};
+}
+
+// A dark desktop's palette: light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                       {QPalette::WindowText, Qt::white},
+                                       {QPalette::Base, QColor(42, 42, 42)},
+                                       {QPalette::AlternateBase, QColor(60, 60, 60)},
+                                       {QPalette::Text, Qt::white},
+                                       {QPalette::Button, QColor(53, 53, 53)},
+                                       {QPalette::ButtonText, Qt::white},
+                                       {QPalette::Highlight, QColor(42, 130, 218)},
+                                       {QPalette::HighlightedText, Qt::black}})
+        dark.setColor(role, colour);
+    return dark;
+}
 
 // The texts of a row of the mistake log, column by column.
 QStringList mistakeRow(const QTreeWidget* log, int row)
@@ -409,6 +494,43 @@ private slots:
         fixture.click("Clear");
         QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
         QVERIFY(!dropped->isVisible());
+    }
+
+    void redSuitsInRed_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    // Hearts and diamonds red as on the cards, spades and clubs in the text's colour, in the
+    // best holds and the mistakes, readable on a light and on a dark desktop.
+    void redSuitsInRed()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(fixture.rows()[1], QStringLiteral("|5\u2663 5\u2666|0.8135|$0.81"));
+        fixture.click("Stand"); // a mistake of 1.0305 bets
+
+        QTreeWidget* holds = fixture.holds();
+        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(0), 1), true), QString()); // K♥ Q♥ J♥
+        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(1), 1), false), QString()); // 5♣ 5♦
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(2);
+        auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(mistakeRow(log, 0),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
+                              "1.0305 bets\n$1.03"}));
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 0), false), QString());
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 1), false), QString());
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 2), true), QString());
+        // The cost names no card: no red.
+        QCOMPARE(inkOf(log, log->topLevelItem(0), 3).red, 0);
     }
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
