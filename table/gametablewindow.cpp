@@ -405,14 +405,14 @@ void GameTableWindow::ringBell()
         m_bell->ring();
 }
 
-void GameTableWindow::runDoubleUp()
+int GameTableWindow::runDoubleUp()
 {
-    m_windows.runDoubleUp(this);
+    return m_windows.runDoubleUp(this);
 }
 
-void GameTableWindow::runTreasureHunt()
+Money GameTableWindow::runTreasureHunt(Money stake)
 {
-    m_windows.runTreasureHunt(this);
+    return m_windows.runTreasureHunt(this, stake);
 }
 
 void GameTableWindow::unload()

@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         state.gWinLoss = Money::dollars(500);
         state.gCoachOn = true;
         MixedRandom random;
-        FakeWindows windows(state);
+        FakeWindows windows;
         CoachSwitch coachSwitch(state, [&] { return &coach; });
         GameTableWindow table(game, state, random, windows);
         coachSwitch.tableOpened(table);

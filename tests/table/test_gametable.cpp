@@ -267,7 +267,7 @@ void TestGameTable::transitions()
     QCOMPARE(fixture.host.bells, transition.bells);
     // Every modal window opens over a table that shows where the hand stands.
     QVERIFY(fixture.host.refreshes >= fixture.host.doubleUpRuns + fixture.host.treasureHuntRuns);
-    QCOMPARE(fixture.state.gDoubleFactor, 0);
+    QCOMPARE(fixture.table.hand().gDoubleFactor, 0);
 }
 
 void TestGameTable::cardClicksOutsideTheDealtStateAreIgnored_data()
@@ -478,11 +478,10 @@ void TestGameTable::closingInMidHandLosesTheBetAndReopensReady()
     fixture.table.Form_Unload();
     QCOMPARE(fixture.state.gWinLoss, Money::dollars(25));
 
-    fixture.state.gDoubleFactor = 2; // whatever a previous table left
     GameTable next(fixture.description, fixture.state, fixture.random, fixture.host);
     next.Form_Load();
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-    QCOMPARE(fixture.state.gDoubleFactor, 0);
+    QCOMPARE(next.hand().gDoubleFactor, 0);
     QCOMPARE(fixture.state.gHeld, HoldFlags{});
     QCOMPARE(fixture.state.gCredit, Money::dollars(25));
     QCOMPARE(next.display().drawDealCaption, QStringLiteral("&Deal"));
@@ -722,7 +721,16 @@ void TestGameTable::treasureHuntAddsTheChest()
         QCOMPARE(fixture.host.bonusStake, Money::dollars(1));
         QVERIFY(fixture.faceDown());
     }
+    QCOMPARE(fixture.table.hand().gBonus, huntRuns > 0 ? Money::dollars(15) : Money());
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+
+    // The next deal leaves nothing of this hand to the next payout.
+    fixture.press(QStringLiteral("D"));
+    const HandState& next = fixture.table.hand();
+    QCOMPARE(next.gBonus, Money());
+    QCOMPARE(next.gHandRank, kNoWin);
+    QVERIFY(!next.gTreasureHand);
+    QCOMPARE(next.gDoubleFactor, 0);
 }
 
 void TestGameTable::announcementFollowsTheEvaluation_data()
@@ -757,7 +765,7 @@ void TestGameTable::announcementFollowsTheEvaluation()
     fixture.press(QStringLiteral("DD"));
     QTEST(fixture.table.display().output2, "output2");
     QCOMPARE(fixture.host.bells, code == 0 ? 0 : 1);
-    QCOMPARE(fixture.state.gHandRank, code);
+    QCOMPARE(fixture.table.hand().gHandRank, code);
 }
 
 QTEST_GUILESS_MAIN(TestGameTable)
