@@ -59,6 +59,16 @@ for page in man6/vandpoker.6 man1/vpcalc.1; do
         "$prefix/share/man/$page.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man warns on $page: $warnings"
 done
+# The paytables are on the tables (and in the readme); the help window shows none.
+games=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$prefix/share/man/man6/vandpoker.6.gz" |
+    sed -n '/^GAMES/,/^KEYS/p' | tr -s ' \n' ' ')
+case $games in
+*"Each game table shows its paytable"*) ;;
+*) fail "man vandpoker does not say where the paytables are: $games" ;;
+esac
+case $games in
+*"help window"*) fail "man vandpoker sends the player to the help window for the paytables" ;;
+esac
 
 # The stand-in program: where was it started, where does it find the installed files, and
 # what was it given?
