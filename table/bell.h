@@ -7,8 +7,8 @@
 class QSoundEffect;
 
 // The table's bell: "bell.wav" where GameFiles finds it (the working directory, else the
-// installed folder), opened with the table and released with it. A missing file or a missing sound
-// device leaves it silent.
+// installed folder), opened with the table and released with it. A missing file or a
+// missing sound device leaves it silent.
 class Bell
 {
 public:
