@@ -101,6 +101,11 @@ BankrollRisk::BankrollRisk(const std::vector<HandPay>& pays, int bankroll, int h
     m_final.assign(now.begin() + low, now.begin() + high + 1);
 }
 
+double BankrollRisk::ruin() const
+{
+    return std::clamp(m_ruin, 0.0, 1.0);
+}
+
 double BankrollRisk::ahead() const
 {
     double sum = 0;
@@ -108,7 +113,7 @@ double BankrollRisk::ahead() const
         if (m_low + static_cast<int>(i) > m_bankroll)
             sum += m_final[i];
     }
-    return sum;
+    return std::clamp(sum, 0.0, 1.0);
 }
 
 int BankrollRisk::percentile(double fraction) const

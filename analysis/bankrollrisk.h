@@ -39,8 +39,9 @@ public:
     // `bankroll` and `hands` from 1 to kLargest.
     BankrollRisk(const std::vector<HandPay>& pays, int bankroll, int hands);
 
-    // The chance of losing the bankroll within the hands.
-    double ruin() const { return m_ruin; }
+    // The chance of losing the bankroll within the hands. This and ahead() are sums of
+    // rounded chances, which can pass 1 in the last digits: both are kept within [0, 1].
+    double ruin() const;
     // The chance of more than the starting bankroll after the last hand.
     double ahead() const;
     // The smallest ending bankroll that at least `fraction` of the outcomes do not exceed

@@ -40,6 +40,8 @@ class TestBankrollRisk : public QObject
 private slots:
     void casesSolvedByHand_data();
     void casesSolvedByHand();
+    void chancesStayWithinZeroAndOne_data();
+    void chancesStayWithinZeroAndOne();
     void agreesWithPlayingTheGame();
 };
 
@@ -98,6 +100,38 @@ void TestBankrollRisk::casesSolvedByHand()
         QCOMPARE(risk.percentile(0.5), percentiles[1]);
         QCOMPARE(risk.percentile(0.95), percentiles[2]);
     }
+}
+
+void TestBankrollRisk::chancesStayWithinZeroAndOne_data()
+{
+    QTest::addColumn<Pays>("pays");
+    QTest::addColumn<int>("bankroll");
+    QTest::addColumn<int>("hands");
+    QTest::addColumn<double>("ruin");
+    QTest::addColumn<double>("ahead");
+
+    // Chances rounded as a paytable's are, a unit in the last place above 1 in all: summed
+    // over the hands and the bankrolls, they pass 1 unless kept to it.
+    QTest::newRow("every hand pays")
+        << Pays{{2, false, 0.5}, {3, false, 0.5000000000000001}} << 1 << 1000 << 0.0 << 1.0;
+    QTest::newRow("every hand pays, the chest on top")
+        << Pays{{2, false, 0.5}, {0, true, 0.5000000000000001}} << 1 << 300 << 0.0 << 1.0;
+    QTest::newRow("nothing pays") << Pays{{0, false, 1.0000000000000002}} << 5 << 5 << 1.0 << 0.0;
+}
+
+// The chances are the sums, kept within [0, 1].
+void TestBankrollRisk::chancesStayWithinZeroAndOne()
+{
+    QFETCH(Pays, pays);
+    QFETCH(int, bankroll);
+    QFETCH(int, hands);
+    QFETCH(double, ruin);
+    QFETCH(double, ahead);
+    const BankrollRisk risk(pays, bankroll, hands);
+    QVERIFY2(risk.ruin() <= 1 && std::abs(risk.ruin() - ruin) < 1e-12,
+             qPrintable(QString::number(risk.ruin(), 'g', 17)));
+    QVERIFY2(risk.ahead() <= 1 && std::abs(risk.ahead() - ahead) < 1e-12,
+             qPrintable(QString::number(risk.ahead(), 'g', 17)));
 }
 
 // Players of Treasure Trips, each with 10 bets for 60 hands, dealt from a seeded deck and

@@ -69,6 +69,7 @@ private slots:
     void jsonCarriesTheFigures();
     void rtpPrintsReturnAndTable();
     void riskPrintsTheBankrollsFate();
+    void riskChancesAreAtMostOne();
     void helpExplainsTheOutput();
 };
 
@@ -459,6 +460,32 @@ void TestAnalysisCommands::riskPrintsTheBankrollsFate()
     QCOMPARE(QString::number(object["ahead"].toDouble() * 100, 'f', 4) + "%",
              rows[2].section(' ', -1));
     QCOMPARE(object["percentiles"].toObject()["50"].toInt(), percentiles[1]);
+}
+
+// Every hand of the best play pays 10000 bets or nothing: the sums of the rounded chances of
+// being ahead pass 1 in their last digits, and stay at 1 in the text and the JSON.
+void TestAnalysisCommands::riskChancesAreAtMostOne()
+{
+    const QStringList args = {"jacks",
+                              "--bankroll",
+                              "100",
+                              "--hands",
+                              "100",
+                              "--pays",
+                              "10000,10000,10000,10000,10000,10000,10000,10000,10000"};
+    const Run text = run(runRisk, args);
+    QCOMPARE(text.status, 0);
+    const QStringList rows = lines(text.out);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[1], QString("losing the bankroll: 0.0000%"));
+    QCOMPARE(rows[2], QString("ahead after the hands: 100.0000%"));
+    const Run json = run(runRisk, args + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    const QJsonObject object = jsonOf(json.out.trimmed());
+    const double ruin = object["ruin"].toDouble(-1);
+    const double ahead = object["ahead"].toDouble(-1);
+    QVERIFY2(ruin >= 0 && ruin < 1e-20, qPrintable(QString::number(ruin, 'g', 17)));
+    QVERIFY2(ahead > 1 - 1e-12 && ahead <= 1, qPrintable(QString::number(ahead, 'g', 17)));
 }
 
 void TestAnalysisCommands::helpExplainsTheOutput()
