@@ -19,7 +19,7 @@ constexpr unsigned kRiskOptions = AnalysisOptions::kPays | AnalysisOptions::kJso
 QString riskHelp()
 {
     return QStringLiteral(
-               "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json]\n"
+               "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n"
                "What N hands at the best play (as in rtp --help) do to a bankroll of B bets,\n"
                "a bet a hand: computed exactly, hand by hand, over every whole number of\n"
                "bets the bankroll can reach; a bankroll of less than one bet before a hand\n"
