@@ -64,7 +64,17 @@ int runRisk(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
     }
     const DrawTable table(game.deckSize, game.evaluate, options.threads);
     const OptimalReturn figures(table, options.pays, options.threads);
-    const BankrollRisk risk(*BankrollRisk::payTable(figures), options.bankroll, options.hands);
+    const std::vector<BankrollRisk::HandPay> pays = *BankrollRisk::payTable(figures);
+    const std::int64_t memory = BankrollRisk::memoryNeeded(pays, options.bankroll, options.hands);
+    if (memory > BankrollRisk::kMemoryBound) {
+        err << "risk: " << options.hands << " hands from a bankroll of " << options.bankroll
+            << " bets could take " << (memory + 999'999) / 1'000'000
+            << " MB over the bankrolls reached, more than the "
+            << BankrollRisk::kMemoryBound / 1'000'000 << " MB allowed; at most --hands "
+            << BankrollRisk::mostHands(pays, options.bankroll) << " fits" << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
+    const BankrollRisk risk(pays, options.bankroll, options.hands);
     const int low = risk.percentile(0.05);
     const int median = risk.percentile(0.5);
     const int high = risk.percentile(0.95);
