@@ -37,7 +37,10 @@ QString riskHelp()
                "Prints the chance of losing the bankroll within the hands and of being ahead\n"
                "after them, in percent (four decimals), and the 5th, 50th and 95th\n"
                "percentiles of the ending bankroll in bets (0 once it is lost). In treasure\n"
-               "the Treasure Hunt's chest is one of 3, 6 ... 30 bets, each one chance in ten.\n");
+               "the Treasure Hunt's chest is one of 3, 6 ... 30 bets, each one chance in ten.\n"
+               "The bankrolls that can still be reached take memory: a request that could\n"
+               "take more than 1000 MB (large pays over many hands) is refused with exit\n"
+               "status 2, naming the most hands that fit.\n");
 }
 
 } // namespace
