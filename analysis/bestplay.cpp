@@ -141,18 +141,6 @@ BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
     return chosen(deal);
 }
 
-HoldChoice BestPlay::bestHold(const Hand& dealt) const
-{
-    const Choice choice = choose(dealt);
-    HoldChoice hold;
-    hold.heldSlots = choice.heldSlots;
-    hold.draws = choice.draws;
-    hold.value = choice.value;
-    hold.counts = m_table.codeCounts(choice.classes);
-    hold.squares = m_classPays.squaresOf(choice.classes);
-    return hold;
-}
-
 BestPlay::Values BestPlay::valuesOf(const Deal& deal) const
 {
     Values values;

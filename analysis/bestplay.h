@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// The best hold of dealt hands, as HoldAnalysis::bestHold finds it, by a shorter way: it
+// The best hold of dealt hands, as HoldAnalysis::rankHolds puts first, by a shorter way: it
 // works on the total pay of the hands containing each part of a deal (one number per
 // part, for this paytable) and counts the final hands of the best hold only, or of the
 // holds tied with it for the variance.
@@ -19,10 +19,8 @@ public:
     // `workers` threads share the totals of the parts.
     BestPlay(const DrawTable& table, const PayScale& pays, int workers = 1);
 
-    // The best hold of a dealt hand, in any slot order.
-    HoldChoice bestHold(const Hand& dealt) const;
-
-    // The best hold with its final hands by result class.
+    // The best hold of a dealt hand (in any slot order) with its final hands by result
+    // class.
     struct Choice
     {
         int heldSlots = 0;
