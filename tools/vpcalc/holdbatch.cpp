@@ -121,7 +121,8 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
 
     // One answer: the hand, its best hold and, when given, the hold played and its cost.
     std::string text;
-    const auto answer = [&](int number, const PlayedHand& played, const BestPlay::Values& values) {
+    const auto answer = [&](qint64 number, const PlayedHand& played,
+                            const BestPlay::Values& values) {
         const int best = values.best;
         const double bestReturn = expected(values.value[best], best);
         const int held = played.held.value_or(0);
@@ -168,7 +169,7 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
 
     // Good lines wait in a small batch, answered together (BestPlay::values), and before
     // the reader waits for more input.
-    std::vector<std::pair<int, PlayedHand>> waiting;
+    std::vector<std::pair<qint64, PlayedHand>> waiting;
     waiting.reserve(BestPlay::kBatch);
     std::array<Hand, BestPlay::kBatch> hands{};
     std::array<BestPlay::Values, BestPlay::kBatch> values{};
