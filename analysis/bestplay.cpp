@@ -3,7 +3,9 @@
 #include "analysis/workers.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <utility>
 
 BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     : m_table(table), m_classPays(table.classes(), pays), m_values(table.subsetIndex().offset(4))
@@ -39,28 +41,29 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
 }
 
 BestPlay::Deal::Deal(const DrawTable& table, const Hand& dealt, bool canonical)
-    : sorted(dealt), index(table.partIndexes(sorted.ascending)),
+    : sorted(canonical ? SortedHand::ofAscending(dealt) : SortedHand(dealt)),
+      index(table.partIndexes(sorted.ascending)),
       dealtClass(canonical ? table.classOfCanonical(index[31]) : table.classOf(sorted.ascending))
 {
 }
 
 ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
 {
-    // Inclusion-exclusion over the discards.
-    ClassCounts counts;
-    const int discarded = 31 & ~mask;
-    for (int extra = discarded;; extra = (extra - 1) & discarded) {
-        const int part = mask | extra;
-        const bool subtract = slotCount(extra) % 2 != 0;
-        if (part == 31)
-            counts.n[deal.dealtClass] += subtract ? -1 : 1;
-        else
-            m_table.addCounts(counts, deal.index[part], slotCount(part), subtract);
-        if (extra == 0)
-            break;
-    }
-    return counts;
+    return m_table.holdCounts(deal.index, deal.dealtClass, mask);
 }
+
+namespace {
+
+// value[mask] = the total pay of the hands containing part `mask`, each look-up written
+// out with its size known: small(index) for up to three cards, four(index) for four.
+template <typename Small, typename Four, std::size_t... kMask>
+void fetchParts(std::array<std::int64_t, 32>& value, const std::array<std::int64_t, 32>& index,
+                Small small, Four four, std::index_sequence<kMask...>)
+{
+    ((value[kMask] = std::popcount(kMask) < 4 ? small(index[kMask]) : four(index[kMask])), ...);
+}
+
+} // namespace
 
 void BestPlay::rank(Deal& deal) const
 {
@@ -68,42 +71,56 @@ void BestPlay::rank(Deal& deal) const
     // discard, only of those without the discarded cards.
     std::array<std::int64_t, 32>& value = deal.value;
     const std::int64_t fours = m_table.subsetIndex().offset(4);
-    for (int mask = 0; mask < 31; ++mask) {
-        const std::int64_t index = deal.index[mask];
-        if (slotCount(mask) < 4)
-            value[mask] = m_values[static_cast<std::size_t>(index)];
-        else if (!m_narrowFours.empty())
-            value[mask] = m_narrowFours[static_cast<std::size_t>(index - fours)];
-        else
-            value[mask] = m_fours[static_cast<std::size_t>(index - fours)];
+    const auto small = [&](std::int64_t index) {
+        return m_values[static_cast<std::size_t>(index)];
+    };
+    if (m_narrowFours.empty()) {
+        fetchParts(
+            value, deal.index, small,
+            [&](std::int64_t index) { return m_fours[static_cast<std::size_t>(index - fours)]; },
+            std::make_index_sequence<31>());
+    } else {
+        fetchParts(
+            value, deal.index, small,
+            [&](std::int64_t index) {
+                return std::int64_t(m_narrowFours[static_cast<std::size_t>(index - fours)]);
+            },
+            std::make_index_sequence<31>());
     }
     value[31] = m_classPays.pay[deal.dealtClass];
     excludeDiscards(value);
-    std::array<std::int64_t, 32> key;
-    for (int mask = 0; mask < 32; ++mask)
-        key[mask] = value[mask] * m_scale[slotCount(mask)];
 
-    // The highest expected return; of several that share it, the lower mean square (the
-    // lower variance), then the first in the tie order.
-    std::int64_t highest = key[0];
-    for (int mask = 1; mask < 32; ++mask)
-        highest = std::max(highest, key[mask]);
-    int ties = 0;
-    int best = 0;
-    for (int mask = 0; mask < 32; ++mask) {
-        if (key[mask] == highest) {
-            ++ties;
-            best = mask;
-        }
-    }
-    if (ties > 1) {
+    // The highest expected return: that of the highest value of some size of hold, the
+    // holds of one size sharing their draws (one multiplication per size, not per hold).
+    std::array<std::int64_t, 6> top;
+    top.fill(std::numeric_limits<std::int64_t>::min());
+#pragma GCC unroll 32
+    for (int mask = 0; mask < 32; ++mask)
+        top[slotCount(mask)] = std::max(top[slotCount(mask)], value[mask]);
+    std::int64_t highest = top[0] * m_scale[0];
+    for (int held = 1; held <= 5; ++held)
+        highest = std::max(highest, top[held] * m_scale[held]);
+    // The holds that reach it: of a size that does, those of its highest value (top + 1 is
+    // above every hold of a size that does not).
+    std::array<std::int64_t, 6> wanted;
+    for (int held = 0; held <= 5; ++held)
+        wanted[held] = top[held] + (top[held] * m_scale[held] == highest ? 0 : 1);
+    std::uint32_t tied = 0;
+#pragma GCC unroll 32
+    for (int mask = 0; mask < 32; ++mask)
+        tied |= std::uint32_t(value[mask] == wanted[slotCount(mask)]) << mask;
+    int best = std::countr_zero(tied);
+
+    // Of several, the lower mean square (the lower variance), then the first in the tie
+    // order.
+    if ((tied & (tied - 1)) != 0) {
         const std::array<int, 32>& order = HoldAnalysis::tieOrder();
         const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
         bool first = true;
         Wide lowest = 0;
         for (int held : order) {
             const int mask = ascendingOf[held];
-            if (key[mask] != highest)
+            if (((tied >> mask) & 1) == 0)
                 continue;
             const Wide spread =
                 m_classPays.squaresOf(countsOf(deal, mask)) * m_scale[slotCount(mask)];
@@ -141,20 +158,20 @@ BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
     return chosen(deal);
 }
 
-BestPlay::Values BestPlay::valuesOf(const Deal& deal) const
+void BestPlay::valuesOf(const Deal& deal, Values& values) const
 {
-    Values values;
     for (int mask = 0; mask < 32; ++mask)
         values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
     values.best = deal.sorted.slotsOf[deal.best];
-    return values;
 }
 
 BestPlay::Values BestPlay::values(const Hand& dealt) const
 {
     Deal deal(m_table, dealt, false);
     rank(deal);
-    return valuesOf(deal);
+    Values values;
+    valuesOf(deal, values);
+    return values;
 }
 
 void BestPlay::values(const Hand* dealt, int count, Values* values) const
@@ -181,6 +198,6 @@ void BestPlay::values(const Hand* dealt, int count, Values* values) const
     for (int i = 0; i < count; ++i) {
         deals[i].dealtClass = m_table.classAt(ranks[i]);
         rank(deals[i]);
-        values[i] = valuesOf(deals[i]);
+        valuesOf(deals[i], values[i]);
     }
 }

@@ -60,14 +60,15 @@ private:
         Deal() = default;
         Deal(const DrawTable& table, const Hand& dealt, bool canonical);
 
+        // Written whole before they are read: a batch of deals is not cleared first.
         SortedHand sorted;
-        std::array<std::int64_t, 32> index{};
+        std::array<std::int64_t, 32> index;
         int dealtClass = 0;
-        std::array<std::int64_t, 32> value{};
+        std::array<std::int64_t, 32> value;
         int best = 31;
     };
     void rank(Deal& deal) const;
-    Values valuesOf(const Deal& deal) const;
+    void valuesOf(const Deal& deal, Values& values) const;
     Choice chosen(const Deal& deal) const;
     ClassCounts countsOf(const Deal& deal, int mask) const;
 

@@ -83,8 +83,30 @@ SortedHand::SortedHand(const Hand& dealt)
             words[word] |= kMasksHolding[position][word] & slot;
     }
     slotsOf = std::bit_cast<std::array<std::uint8_t, 32>>(words);
-    for (int mask = 0; mask < 32; ++mask)
-        ascendingOf[slotsOf[mask]] = static_cast<std::uint8_t>(mask);
+    // And back, the same way: each slot adds its position's bit to the masks that hold it.
+    std::array<std::uint64_t, 4> back{};
+    for (int position = 0; position < 5; ++position) {
+        const std::uint64_t bit = (std::uint64_t(1) << position) * 0x0101010101010101u;
+        const int slot = keys[position] & 7;
+        for (int word = 0; word < 4; ++word)
+            back[word] |= kMasksHolding[slot][word] & bit;
+    }
+    ascendingOf = std::bit_cast<std::array<std::uint8_t, 32>>(back);
+}
+
+SortedHand SortedHand::ofAscending(const Hand& ascending)
+{
+    static constexpr std::array<std::uint8_t, 32> kSame = [] {
+        std::array<std::uint8_t, 32> masks{};
+        for (int mask = 0; mask < 32; ++mask)
+            masks[mask] = static_cast<std::uint8_t>(mask);
+        return masks;
+    }();
+    SortedHand sorted;
+    sorted.ascending = ascending;
+    sorted.slotsOf = kSame;
+    sorted.ascendingOf = kSame;
+    return sorted;
 }
 
 DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(deckSize)
@@ -236,6 +258,70 @@ ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
     return m_small[subsetIndex];
 }
 
+// One hold's final hands, its parts written out.
+template <int kMask>
+ClassCounts DrawTable::holdCountsOf(const std::array<std::int64_t, 32>& partIndexes,
+                                    int dealtClass) const
+{
+    // Inclusion-exclusion over the discards. The parts of one size all take the same sign,
+    // so each size's rows are summed first in their own width: the at most five four-card
+    // rows of a hold stay under 256 a lane (49 hands each at most), its at most ten
+    // three-card rows under 65536 (1225 each). A part adding an odd number of discards
+    // counts against the hold.
+    constexpr int kHeld = std::popcount(static_cast<unsigned>(kMask));
+    Uint8x16 fours{};
+    Uint16x16 threes{};
+    std::array<std::array<std::int32_t, ClassCounts::kLanes>, 2> bySign{}; // added, taken away
+    const auto add = [&]<int kPart>(std::integral_constant<int, kPart>) {
+        constexpr int kSize = std::popcount(static_cast<unsigned>(kPart));
+        if constexpr ((kPart & kMask) != kMask || kSize == 5) {
+            return;
+        } else if constexpr (kSize == 4) {
+            Uint8x16 row;
+            std::memcpy(&row, &m_fours[partIndexes[kPart] - m_index.offset(4)], sizeof row);
+            fours += row;
+        } else if constexpr (kSize == 3) {
+            Uint16x16 row;
+            std::memcpy(&row, &m_threes[partIndexes[kPart] - m_index.offset(3)], sizeof row);
+            threes += row;
+        } else {
+            const ClassCounts& row = m_small[partIndexes[kPart]];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                bySign[(kSize - kHeld) & 1][i] += row.n[i];
+        }
+    };
+    [&]<std::size_t... kPart>(std::index_sequence<kPart...>)
+    {
+        (add(std::integral_constant<int, kPart>()), ...);
+    }
+    (std::make_index_sequence<32>());
+    std::array<std::uint8_t, ClassCounts::kLanes> fourLanes;
+    std::memcpy(fourLanes.data(), &fours, sizeof fours);
+    std::array<std::uint16_t, ClassCounts::kLanes> threeLanes;
+    std::memcpy(threeLanes.data(), &threes, sizeof threes);
+    ClassCounts counts;
+    for (int i = 0; i < ClassCounts::kLanes; ++i) {
+        bySign[(4 - kHeld) & 1][i] += fourLanes[i];
+        bySign[(3 - kHeld) & 1][i] += threeLanes[i];
+        counts.n[i] = bySign[0][i] - bySign[1][i];
+    }
+    counts.n[dealtClass] += (5 - kHeld) % 2 ? -1 : 1;
+    return counts;
+}
+
+ClassCounts DrawTable::holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
+                                  int mask) const
+{
+    using Counter = ClassCounts (DrawTable::*)(const std::array<std::int64_t, 32>&, int) const;
+    static constexpr std::array<Counter, 32> kCounters =
+        []<std::size_t... kMask>(std::index_sequence<kMask...>)
+    {
+        return std::array<Counter, 32>{&DrawTable::holdCountsOf<kMask>...};
+    }
+    (std::make_index_sequence<32>());
+    return (this->*kCounters[mask])(partIndexes, dealtClass);
+}
+
 std::int64_t DrawTable::canonicalRank(const Hand& hand) const
 {
     // From the binomials rather than the suits' table (SubsetIndex::colex of the masks),
@@ -264,21 +350,22 @@ std::size_t DrawTable::memoryBytes() const
 
 std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 {
-    // A part whose top card is card b adds C(card b, size of the part) to the colex rank
-    // of the part below b: block by block, without a chain through the whole array.
-    std::array<std::int64_t, 32> colex;
-    colex[0] = 0;
-    for (int top = 0; top < 5; ++top) {
-        std::array<std::int64_t, 6> term{};
-        for (int size = 1; size <= top + 1; ++size)
-            term[size] = m_index.binomial(ascending[top], size);
-        const int bit = 1 << top;
-        for (int low = 0; low < bit; ++low)
-            colex[bit | low] = colex[low] + term[slotCount(low) + 1];
-    }
+    // A part whose top card is card b has the index of the part below b plus b's step at
+    // the part's size: block by block, each add written out, without a chain through the
+    // whole array.
     std::array<std::int64_t, 32> index;
-    for (int mask = 0; mask < 32; ++mask)
-        index[mask] = m_index.offset(slotCount(mask)) + colex[mask];
+    index[0] = 0;
+    const auto addTop = [&]<int kTop, std::size_t... kLow>(std::integral_constant<int, kTop>,
+                                                           std::index_sequence<kLow...>)
+    {
+        const std::array<std::int64_t, 6>& step = m_index.topSteps(ascending[kTop]);
+        ((index[(1u << kTop) | kLow] = index[kLow] + step[std::popcount(kLow) + 1]), ...);
+    };
+    addTop(std::integral_constant<int, 0>(), std::make_index_sequence<1>());
+    addTop(std::integral_constant<int, 1>(), std::make_index_sequence<2>());
+    addTop(std::integral_constant<int, 2>(), std::make_index_sequence<4>());
+    addTop(std::integral_constant<int, 3>(), std::make_index_sequence<8>());
+    addTop(std::integral_constant<int, 4>(), std::make_index_sequence<16>());
     return index;
 }
 

@@ -92,6 +92,8 @@ struct SortedHand
 {
     SortedHand() = default;
     explicit SortedHand(const Hand& dealt);
+    // A hand already in ascending order (a canonical set of SuitSymmetry): nothing to sort.
+    static SortedHand ofAscending(const Hand& ascending);
 
     Hand ascending{};
     std::array<std::uint8_t, 32> slotsOf{};     // mask of ascending positions -> slot mask
@@ -151,6 +153,10 @@ public:
     std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
     // The hands containing the set of a subset index (of up to four cards).
     ClassCounts classCounts(std::int64_t subsetIndex) const;
+    // The final hands of one hold of an ascending hand, by the mask of its held positions,
+    // from the hand's partIndexes and its own class.
+    ClassCounts holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
+                           int mask) const;
     // counts += (or -=) classCounts(subsetIndex) of a set of `size` cards.
     void addCounts(ClassCounts& counts, std::int64_t subsetIndex, int size, bool subtract) const
     {
@@ -229,6 +235,8 @@ private:
     }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
     template <int kMask> ClassCounts partCounts(const Parts& parts) const;
+    template <int kMask>
+    ClassCounts holdCountsOf(const std::array<std::int64_t, 32>& partIndexes, int dealtClass) const;
     template <std::size_t... kMask>
     std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
                                               std::index_sequence<kMask...>) const;

@@ -6,3 +6,7 @@
 // for loops that its vectoriser would leave to scalar code or split badly.
 using Int32x4 = std::int32_t __attribute__((vector_size(16)));
 using Uint32x4 = std::uint32_t __attribute__((vector_size(16)));
+// A row of class counts (ClassCounts::kLanes) in bytes, 16-bit and 32-bit lanes.
+using Uint8x16 = std::uint8_t __attribute__((vector_size(16)));
+using Uint16x16 = std::uint16_t __attribute__((vector_size(32)));
+using Int32x16 = std::int32_t __attribute__((vector_size(64)));
