@@ -54,6 +54,23 @@ ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
 
 namespace {
 
+// The slot masks of each number of slots, -1 after the last.
+struct MasksOfSize
+{
+    std::array<int, 10> masks;
+};
+constexpr std::array<MasksOfSize, 6> kMasksOfSize = [] {
+    std::array<MasksOfSize, 6> lists{};
+    std::array<int, 6> count{};
+    for (auto& list : lists)
+        list.masks.fill(-1);
+    for (int mask = 0; mask < 32; ++mask) {
+        const int size = std::popcount(static_cast<unsigned>(mask));
+        lists[size].masks[count[size]++] = mask;
+    }
+    return lists;
+}();
+
 // value[mask] = the total pay of the hands containing part `mask`, each look-up written
 // out with its size known: small(index) for up to three cards, four(index) for four.
 template <typename Small, typename Four, std::size_t... kMask>
@@ -100,15 +117,15 @@ void BestPlay::rank(Deal& deal) const
     std::int64_t highest = top[0] * m_scale[0];
     for (int held = 1; held <= 5; ++held)
         highest = std::max(highest, top[held] * m_scale[held]);
-    // The holds that reach it: of a size that does, those of its highest value (top + 1 is
-    // above every hold of a size that does not).
-    std::array<std::int64_t, 6> wanted;
-    for (int held = 0; held <= 5; ++held)
-        wanted[held] = top[held] + (top[held] * m_scale[held] == highest ? 0 : 1);
+    // The holds that reach it: of a size that does (mostly one), those of its highest
+    // value.
     std::uint32_t tied = 0;
-#pragma GCC unroll 32
-    for (int mask = 0; mask < 32; ++mask)
-        tied |= std::uint32_t(value[mask] == wanted[slotCount(mask)]) << mask;
+    for (int held = 0; held <= 5; ++held) {
+        if (top[held] * m_scale[held] != highest)
+            continue;
+        for (int mask : kMasksOfSize[held].masks)
+            tied |= std::uint32_t(mask >= 0 && value[mask & 31] == top[held]) << (mask & 31);
+    }
     int best = std::countr_zero(tied);
 
     // Of several, the lower mean square (the lower variance), then the first in the tie
@@ -174,26 +191,48 @@ BestPlay::Values BestPlay::values(const Hand& dealt) const
     return values;
 }
 
+void BestPlay::prefetch(const Deal& deal, std::int64_t canonicalRank) const
+{
+    m_table.prefetchClass(canonicalRank);
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int mask : DrawTable::kFourCardParts) {
+        const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
+        if (m_narrowFours.empty())
+            __builtin_prefetch(&m_fours[at]);
+        else
+            __builtin_prefetch(&m_narrowFours[at]);
+    }
+}
+
+void BestPlay::chooseCanonical(const Hand* canonical, int count, Choice* choices) const
+{
+    std::array<Deal, kBatch> deals;
+    const std::int64_t fives = m_table.subsetIndex().offset(5);
+    for (int i = 0; i < count; ++i) {
+        Deal& deal = deals[i];
+        deal.sorted = SortedHand::ofAscending(canonical[i]);
+        deal.index = m_table.partIndexes(deal.sorted.ascending);
+        prefetch(deal, deal.index[31] - fives);
+    }
+    for (int i = 0; i < count; ++i) {
+        deals[i].dealtClass = m_table.classOfCanonical(deals[i].index[31]);
+        rank(deals[i]);
+        choices[i] = chosen(deals[i]);
+    }
+}
+
 void BestPlay::values(const Hand* dealt, int count, Values* values) const
 {
     // First every hand's part indexes, asking for the far parts (the four-card sets and
     // the hand's own class) as they come; then the values, by then mostly in cache.
     std::array<Deal, kBatch> deals;
     std::array<std::int64_t, kBatch> ranks{};
-    const std::int64_t fours = m_table.subsetIndex().offset(4);
     for (int i = 0; i < count; ++i) {
         Deal& deal = deals[i];
         deal.sorted = SortedHand(dealt[i]);
         deal.index = m_table.partIndexes(deal.sorted.ascending);
         ranks[i] = m_table.canonicalRank(deal.sorted.ascending);
-        m_table.prefetchClass(ranks[i]);
-        for (int mask : DrawTable::kFourCardParts) {
-            const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
-            if (m_narrowFours.empty())
-                __builtin_prefetch(&m_fours[at]);
-            else
-                __builtin_prefetch(&m_narrowFours[at]);
-        }
+        prefetch(deal, ranks[i]);
     }
     for (int i = 0; i < count; ++i) {
         deals[i].dealtClass = m_table.classAt(ranks[i]);

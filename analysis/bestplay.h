@@ -31,6 +31,8 @@ public:
     Choice choose(const Hand& dealt) const;
     // The same for a canonical set of SuitSymmetry, whose result the table holds.
     Choice chooseCanonical(const Hand& canonical) const;
+    // The same for up to kBatch canonical sets at once (see values below).
+    void chooseCanonical(const Hand* canonical, int count, Choice* choices) const;
 
     // The total pay of the final hands of every hold, by slot mask, and the best hold.
     struct Values
@@ -67,6 +69,8 @@ private:
         std::array<std::int64_t, 32> value;
         int best = 31;
     };
+    // Asks for the far parts of a deal (its four-card sets and its class) from memory.
+    void prefetch(const Deal& deal, std::int64_t canonicalRank) const;
     void rank(Deal& deal) const;
     void valuesOf(const Deal& deal, Values& values) const;
     Choice chosen(const Deal& deal) const;

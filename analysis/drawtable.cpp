@@ -167,7 +167,14 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
 {
     const std::array<unsigned, 4>& masks = canonical.ranks;
     const std::int64_t jokerTerm = canonical.joker ? m_index.binomial(Card::kJoker, 5) : 0;
-    const auto count = [&](std::int64_t colex) { ++row[m_classOfPacked[m_packed[colex]]]; };
+    // The ranks of all completions first, each asked for from memory as it comes, then their
+    // classes: the look-ups, scattered over the table of five-card sets, overlap.
+    std::array<std::int64_t, SubsetIndex::kMaxCards> completions;
+    int found = 0;
+    const auto count = [&](std::int64_t colex) {
+        prefetchClass(colex);
+        completions[static_cast<std::size_t>(found++)] = colex;
+    };
 
     // A card of suit s turns its mask into a larger one, v, that moves up past the other
     // masks below it: with the other three masks in order, the colex rank of the sorted
@@ -198,6 +205,8 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
     }
     if (deckSize() == 53 && !canonical.joker)
         count(m_index.colex(masks, true));
+    for (int i = 0; i < found; ++i)
+        ++row[m_classOfPacked[m_packed[static_cast<std::size_t>(completions[i])]]];
 }
 
 void DrawTable::buildFromFours(int size, int workers)
