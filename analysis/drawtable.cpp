@@ -213,23 +213,33 @@ void DrawTable::buildFromFours(int size, int workers)
 {
     const int n = deckSize();
     SuitSymmetry::forEachCanonicalShared(n, size, workers, [&](const CardSet& set, int, int) {
-        const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
+        // The index of the set with one card more, from the binomials: with `below` of the
+        // set's (ascending) cards under the new one, those keep their places and the others
+        // move up one.
+        const CardCode* cards = set.cards.data();
+        std::array<std::int64_t, 5> under{}; // of the cards below place p, at their places
+        std::array<std::int64_t, 5> over{};  // of the cards from place p on, one place up
+        for (int p = 0; p < size; ++p)
+            under[p + 1] = under[p] + m_index.binomial(cards[p], p + 1);
+        for (int p = size - 1; p >= 0; --p)
+            over[p] = over[p + 1] + m_index.binomial(cards[p], p + 2);
+        const std::int64_t offset = m_index.offset(size + 1);
         ClassCounts sum;
+        int below = 0;
         for (CardCode card = 0; card < n; ++card) {
-            if (std::find(set.cards.begin(), set.cards.begin() + size, card) !=
-                set.cards.begin() + size)
+            if (below < size && cards[below] == card) {
+                ++below;
                 continue;
-            SuitMasks larger = masks;
-            larger.add(card);
-            larger.sortSuits();
-            sum += canonicalCounts(larger, size + 1);
+            }
+            sum += classCounts(offset + under[below] + m_index.binomial(card, below + 1) +
+                               over[below]);
         }
         for (auto& count : sum.n)
             count /= 5 - size;
         if (size == 3)
-            storeOrbit(masks, narrowed<ThreeRow>(sum));
+            storeOrbit(SuitMasks::of(cards, size), narrowed<ThreeRow>(sum));
         else
-            storeOrbit(masks, sum);
+            storeOrbit(SuitMasks::of(cards, size), sum);
     });
 }
 
@@ -251,11 +261,6 @@ template <typename Row> void DrawTable::storeOrbit(const SuitMasks& canonical, c
         else
             m_small[m_index.offset(size) + colex] = row;
     } while (std::next_permutation(image.begin(), image.end()));
-}
-
-ClassCounts DrawTable::canonicalCounts(const SuitMasks& sorted, int size) const
-{
-    return classCounts(m_index.offset(size) + m_index.colex(sorted.ranks, sorted.joker));
 }
 
 ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const

@@ -240,7 +240,6 @@ private:
     template <std::size_t... kMask>
     std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
                                               std::index_sequence<kMask...>) const;
-    ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
     void countCompletions(const SuitMasks& canonical, FourRow& row) const;
     void buildFromFours(int size, int workers);
 
