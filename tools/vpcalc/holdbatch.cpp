@@ -64,14 +64,44 @@ std::optional<int> parseSlots(std::string_view text, QString& error)
     return mask;
 }
 
+// The usual line of a program's batch, five distinct codes of the deck between spaces
+// ("49 12 32 17 10"), read at once; nullopt for anything else, which parseHand then reads
+// (and refuses, when it must) as it reads every line.
+std::optional<Hand> quickCodes(std::string_view cards, int deckSize)
+{
+    Hand hand{};
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        while (at < cards.size() && cards[at] == ' ')
+            ++at;
+        int code = 0;
+        const std::size_t start = at;
+        while (at < cards.size() && at - start < 2 && cards[at] >= '0' && cards[at] <= '9')
+            code = code * 10 + (cards[at++] - '0');
+        const std::uint64_t bit = std::uint64_t(1) << code;
+        if (at == start || code >= deckSize || (seen & bit) != 0 ||
+            (at < cards.size() && cards[at] != ' '))
+            return std::nullopt;
+        seen |= bit;
+        hand[slot] = code;
+    }
+    while (at < cards.size() && cards[at] == ' ')
+        ++at;
+    if (at != cards.size())
+        return std::nullopt;
+    return hand;
+}
+
 // Five cards, then perhaps a tab and the held slots.
 std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription& game,
                                     QString& error)
 {
     const std::size_t tab = line.find('\t');
     const std::string_view cards = line.substr(0, tab);
-    const std::optional<Hand> hand =
-        HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
+    std::optional<Hand> hand = quickCodes(cards, game.deckSize);
+    if (!hand)
+        hand = HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
     if (!hand)
         return std::nullopt;
     PlayedHand played{*hand, std::nullopt};
@@ -119,7 +149,17 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
                                    play.drawCount(slotCount(heldSlots)) / PayScale::kUnit);
     };
 
-    // One answer: the hand, its best hold and, when given, the hold played and its cost.
+    // The texts of the cards and of the holds, made once.
+    std::array<std::string, Card::kJoker + 1> cardTexts;
+    for (CardCode card = 0; card <= Card::kJoker; ++card)
+        AnalysisText::appendCard(cardTexts[static_cast<std::size_t>(card)], card,
+                                 options.shortCards);
+    std::array<std::string, 32> slotTexts;
+    for (int mask = 0; mask < 32; ++mask)
+        appendSlots(slotTexts[static_cast<std::size_t>(mask)], mask);
+
+    // One answer: the hand, its best hold and, when given, the hold played and its cost;
+    // the lines of a batch written out together.
     std::string text;
     const auto answer = [&](qint64 number, const PlayedHand& played,
                             const BestPlay::Values& values) {
@@ -147,14 +187,13 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
             return;
         }
-        text.clear();
         for (int slot = 0; slot < 5; ++slot) {
             if (slot > 0)
                 text += ' ';
-            AnalysisText::appendCard(text, played.hand[slot], options.shortCards);
+            text += cardTexts[static_cast<std::size_t>(played.hand[slot])];
         }
         text += '\t';
-        appendSlots(text, best);
+        text += slotTexts[static_cast<std::size_t>(best)];
         text += '\t';
         AnalysisText::appendFixed(text, bestReturn, 6);
         if (played.held) {
@@ -164,7 +203,6 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
             AnalysisText::appendFixed(text, cost, 6);
         }
         text += '\n';
-        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
     };
 
     // Good lines wait in a small batch, answered together (BestPlay::values), and before
@@ -180,6 +218,8 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         play.values(hands.data(), count, values.data());
         for (int i = 0; i < count; ++i)
             answer(waiting[i].first, waiting[i].second, values[i]);
+        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+        text.clear();
         waiting.clear();
     };
 
