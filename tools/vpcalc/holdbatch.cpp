@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -118,6 +120,26 @@ std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription
     return played;
 }
 
+// A text of up to 15 bytes, copied whole and then counted to its length: no call, no
+// check of room for each piece of an answer.
+struct ShortText
+{
+    ShortText() = default;
+    explicit ShortText(std::string_view text) : size(static_cast<std::uint8_t>(text.size()))
+    {
+        text.copy(bytes.data(), bytes.size() - 1);
+    }
+    // Writes the text at `at`, which has room for 16 bytes; returns its end.
+    char* put(char* at) const
+    {
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at + size;
+    }
+
+    std::array<char, 16> bytes{};
+    std::uint8_t size = 0;
+};
+
 void appendSlots(std::string& text, int heldSlots)
 {
     if (heldSlots == 0) {
@@ -150,13 +172,18 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
     };
 
     // The texts of the cards and of the holds, made once.
-    std::array<std::string, Card::kJoker + 1> cardTexts;
-    for (CardCode card = 0; card <= Card::kJoker; ++card)
-        AnalysisText::appendCard(cardTexts[static_cast<std::size_t>(card)], card,
-                                 options.shortCards);
-    std::array<std::string, 32> slotTexts;
-    for (int mask = 0; mask < 32; ++mask)
-        appendSlots(slotTexts[static_cast<std::size_t>(mask)], mask);
+    std::array<ShortText, Card::kJoker + 1> cardTexts;
+    for (CardCode card = 0; card <= Card::kJoker; ++card) {
+        std::string name;
+        AnalysisText::appendCard(name, card, options.shortCards);
+        cardTexts[static_cast<std::size_t>(card)] = ShortText(name);
+    }
+    std::array<ShortText, 32> slotTexts;
+    for (int mask = 0; mask < 32; ++mask) {
+        std::string held;
+        appendSlots(held, mask);
+        slotTexts[static_cast<std::size_t>(mask)] = ShortText(held);
+    }
 
     // One answer: the hand, its best hold and, when given, the hold played and its cost;
     // the lines of a batch written out together.
@@ -165,15 +192,20 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
                             const BestPlay::Values& values) {
         const int best = values.best;
         const double bestReturn = expected(values.value[best], best);
+        // The hold played, when the line gives it: its return and its cost, best - played
+        // exactly, over the common multiple of their draws.
         const int held = played.held.value_or(0);
-        const double heldReturn = expected(values.value[held], held);
-        // best - played exactly, over the common multiple of their draws.
-        const std::int64_t bestDraws = play.drawCount(slotCount(best));
-        const std::int64_t heldDraws = play.drawCount(slotCount(held));
-        const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
-                               static_cast<Wide>(values.value[held]) * bestDraws;
-        const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
-                                              heldDraws / PayScale::kUnit);
+        double heldReturn = 0;
+        double cost = 0;
+        if (played.held) {
+            heldReturn = expected(values.value[held], held);
+            const std::int64_t bestDraws = play.drawCount(slotCount(best));
+            const std::int64_t heldDraws = play.drawCount(slotCount(held));
+            const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
+                                   static_cast<Wide>(values.value[held]) * bestDraws;
+            cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws / heldDraws /
+                                       PayScale::kUnit);
+        }
         if (options.json) {
             QJsonObject object{{"line", number},
                                {"cards", AnalysisText::handJson(played.hand, options.shortCards)},
@@ -187,14 +219,17 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
             return;
         }
+        // The cards and the best hold, at most 5 * 2 + 4 + 1 + 9 + 1 bytes, written in place.
+        const std::size_t start = text.size();
+        text.resize(start + 64);
+        char* at = text.data() + start;
         for (int slot = 0; slot < 5; ++slot) {
-            if (slot > 0)
-                text += ' ';
-            text += cardTexts[static_cast<std::size_t>(played.hand[slot])];
+            at = cardTexts[static_cast<std::size_t>(played.hand[slot])].put(at);
+            *at++ = slot < 4 ? ' ' : '\t';
         }
-        text += '\t';
-        text += slotTexts[static_cast<std::size_t>(best)];
-        text += '\t';
+        at = slotTexts[static_cast<std::size_t>(best)].put(at);
+        *at++ = '\t';
+        text.resize(static_cast<std::size_t>(at - text.data()));
         AnalysisText::appendFixed(text, bestReturn, 6);
         if (played.held) {
             text += '\t';
