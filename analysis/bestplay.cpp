@@ -1,6 +1,5 @@
 #include "analysis/bestplay.h"
 
-#include "analysis/vectorlanes.h"
 #include "analysis/workers.h"
 
 #include <algorithm>
@@ -75,16 +74,15 @@ constexpr std::array<MasksOfSize, 6> kMasksOfSize = [] {
 // value[mask] = the total pay of the hands containing part `mask`, each look-up written
 // out with its size known: small(index) for up to three cards, four(index) for four.
 template <typename Small, typename Four, std::size_t... kMask>
-inline __attribute__((always_inline)) void
-fetchParts(std::array<std::int64_t, 32>& value, const std::array<std::int64_t, 32>& index,
-           Small small, Four four, std::index_sequence<kMask...>)
+void fetchParts(std::array<std::int64_t, 32>& value, const std::array<std::int64_t, 32>& index,
+                Small small, Four four, std::index_sequence<kMask...>)
 {
     ((value[kMask] = std::popcount(kMask) < 4 ? small(index[kMask]) : four(index[kMask])), ...);
 }
 
 } // namespace
 
-VP_ALSO_FOR_AVX2 void BestPlay::rank(Deal& deal) const
+void BestPlay::rank(Deal& deal) const
 {
     // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
     // discard, only of those without the discarded cards.

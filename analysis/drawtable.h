@@ -60,9 +60,8 @@ inline int slotCount(int mask)
 // Discard by discard, the hands with the discarded card are taken out (inclusion-exclusion
 // in 5 * 16 subtractions, written out so that the compiler unrolls them) by
 // subtract(part, part with the discard), by default part -= part with the discard.
-// Always inlined, so that a caller built for wider vectors (VP_ALSO_FOR_AVX2) gets them here too.
 template <typename Part, typename Subtract>
-[[gnu::always_inline]] inline void excludeDiscards(std::array<Part, 32>& parts, Subtract subtract)
+void excludeDiscards(std::array<Part, 32>& parts, Subtract subtract)
 {
     for (int base = 0; base < 32; base += 2)
         subtract(parts[base], parts[base + 1]);
@@ -82,8 +81,7 @@ template <typename Part, typename Subtract>
         subtract(parts[mask], parts[mask + 16]);
 }
 
-template <typename Part>
-[[gnu::always_inline]] inline void excludeDiscards(std::array<Part, 32>& parts)
+template <typename Part> void excludeDiscards(std::array<Part, 32>& parts)
 {
     excludeDiscards(parts, [](Part& part, const Part& larger) { part -= larger; });
 }
