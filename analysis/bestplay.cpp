@@ -23,12 +23,22 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
         m_narrowFours.resize(static_cast<std::size_t>(all - fours));
     else
         m_fours.resize(static_cast<std::size_t>(all - fours));
+    // The sets of three and four cards, nearly all of them, on 16-bit counts where the
+    // paytable allows (ClassPays::limbs).
+    const std::int64_t threes = table.subsetIndex().offset(3);
+    const auto valueAt = [&](std::int64_t index) {
+        if (index < threes || !m_classPays.limbs())
+            return m_classPays.valueOf(table.classCounts(index));
+        if (m_classPays.fewLimbs())
+            return m_classPays.valueOf<true>(table.narrowCounts(index));
+        return m_classPays.valueOf<false>(table.narrowCounts(index));
+    };
     const int count = std::max(1, workers);
     Workers::run(count, [&](int worker) {
         const std::int64_t begin = all * worker / count;
         const std::int64_t end = all * (worker + 1) / count;
         for (std::int64_t index = begin; index < end; ++index) {
-            const std::int64_t value = m_classPays.valueOf(table.classCounts(index));
+            const std::int64_t value = valueAt(index);
             if (index < fours)
                 m_values[static_cast<std::size_t>(index)] = value;
             else if (narrow)

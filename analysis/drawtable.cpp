@@ -169,26 +169,37 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
     const std::int64_t jokerTerm = canonical.joker ? m_index.binomial(Card::kJoker, 5) : 0;
     // The ranks of all completions first, each asked for from memory as it comes, then their
     // classes: the look-ups, scattered over the table of five-card sets, overlap.
+    // A suit whose mask equals the one before (the masks descend) completes the set to the
+    // same canonical sets as that suit: its completions count twice instead.
     std::array<std::int64_t, SubsetIndex::kMaxCards> completions;
+    std::array<std::uint8_t, SubsetIndex::kMaxCards> weights;
     int found = 0;
     const auto count = [&](std::int64_t colex) {
         prefetchClass(colex);
+        weights[static_cast<std::size_t>(found)] = 1;
         completions[static_cast<std::size_t>(found++)] = colex;
     };
+    int runStart = 0;
 
     // A card of suit s turns its mask into a larger one, v, that moves up past the other
     // masks below it: with the other three masks in order, the colex rank of the sorted
     // five-card set is a constant for v's place q plus v's own term at q.
     for (int suit = 0; suit < 4; ++suit) {
+        if (suit > 0 && masks[suit] == masks[suit - 1]) {
+            for (int i = runStart; i < found; ++i)
+                ++weights[static_cast<std::size_t>(i)];
+            continue;
+        }
+        runStart = found;
         std::array<unsigned, 3> others{};
         for (int i = 0, o = 0; i < 4; ++i) {
             if (i != suit)
                 others[o++] = masks[i];
         }
-        const int added = std::popcount(masks[suit]) + 1;
+        const int added = m_index.rankCount(masks[suit]) + 1;
         std::array<int, 4> before{};
         for (int i = 0; i < 3; ++i)
-            before[i + 1] = before[i] + std::popcount(others[i]);
+            before[i + 1] = before[i] + m_index.rankCount(others[i]);
         std::array<std::int64_t, 4> constant{};
         for (int q = 0; q <= 3; ++q) {
             std::int64_t sum = jokerTerm;
@@ -206,7 +217,7 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
     if (deckSize() == 53 && !canonical.joker)
         count(m_index.colex(masks, true));
     for (int i = 0; i < found; ++i)
-        ++row[m_classOfPacked[m_packed[static_cast<std::size_t>(completions[i])]]];
+        row[m_classOfPacked[m_packed[static_cast<std::size_t>(completions[i])]]] += weights[i];
 }
 
 void DrawTable::buildFromFours(int size, int workers)
@@ -251,7 +262,7 @@ template <typename Row> void DrawTable::storeOrbit(const SuitMasks& canonical, c
     std::sort(image.begin(), image.end());
     int size = canonical.joker ? 1 : 0;
     for (unsigned mask : image)
-        size += std::popcount(mask);
+        size += m_index.rankCount(mask);
     do {
         const std::int64_t colex = m_index.colex(image, canonical.joker);
         if constexpr (std::is_same_v<Row, FourRow>)

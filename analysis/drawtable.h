@@ -153,6 +153,21 @@ public:
     std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
     // The hands containing the set of a subset index (of up to four cards).
     ClassCounts classCounts(std::int64_t subsetIndex) const;
+    // The same for a set of three or four cards, whose counts (at most C(49, 2)) fit 16 bits.
+    std::array<std::int16_t, ClassCounts::kLanes> narrowCounts(std::int64_t subsetIndex) const
+    {
+        std::array<std::int16_t, ClassCounts::kLanes> counts;
+        if (subsetIndex >= m_index.offset(4)) {
+            const FourRow& row = m_fours[subsetIndex - m_index.offset(4)];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                counts[i] = row[i];
+        } else {
+            const ThreeRow& row = m_threes[subsetIndex - m_index.offset(3)];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                counts[i] = static_cast<std::int16_t>(row[i]);
+        }
+        return counts;
+    }
     // The final hands of one hold of an ascending hand, by the mask of its held positions,
     // from the hand's partIndexes and its own class.
     ClassCounts holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,

@@ -31,6 +31,9 @@ public:
     // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
     // and maybe the joker, without listing its cards: four look-ups.
     std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
+    // The ranks in a rank mask: a look-up, where std::popcount of a plain x86-64 build is a
+    // call.
+    int rankCount(unsigned ranks) const { return m_rankCount[ranks]; }
     // What the cards of rank mask `ranks` in suit `suit` add to the colex rank of a set
     // that has `before` cards in the suits below (at most five cards in all).
     std::int64_t suitTerm(int suit, int before, unsigned ranks) const
