@@ -64,19 +64,17 @@ ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
 
 namespace {
 
-// The slot masks of each number of slots, -1 after the last.
+// The masks of each number of slots (at most C(5, 2) of them).
 struct MasksOfSize
 {
-    std::array<int, 10> masks;
+    int count = 0;
+    std::array<int, 10> masks{};
 };
 constexpr std::array<MasksOfSize, 6> kMasksOfSize = [] {
     std::array<MasksOfSize, 6> lists{};
-    std::array<int, 6> count{};
-    for (auto& list : lists)
-        list.masks.fill(-1);
     for (int mask = 0; mask < 32; ++mask) {
-        const int size = std::popcount(static_cast<unsigned>(mask));
-        lists[size].masks[count[size]++] = mask;
+        MasksOfSize& list = lists[std::popcount(static_cast<unsigned>(mask))];
+        list.masks[list.count++] = mask;
     }
     return lists;
 }();
@@ -133,8 +131,9 @@ void BestPlay::rank(Deal& deal) const
     for (int held = 0; held <= 5; ++held) {
         if (top[held] * m_scale[held] != highest)
             continue;
-        for (int mask : kMasksOfSize[held].masks)
-            tied |= std::uint32_t(mask >= 0 && value[mask & 31] == top[held]) << (mask & 31);
+        const MasksOfSize& masks = kMasksOfSize[held];
+        for (int i = 0; i < masks.count; ++i)
+            tied |= std::uint32_t(value[masks.masks[i]] == top[held]) << masks.masks[i];
     }
     int best = std::countr_zero(tied);
 
