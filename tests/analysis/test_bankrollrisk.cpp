@@ -271,7 +271,7 @@ void TestBankrollRisk::agreesWithPlayingTheGame()
                 std::swap(deck[i], deck[i + below(game.deckSize - i)]);
             Hand cards{};
             std::copy_n(deck.begin(), 5, cards.begin());
-            const int held = play.bestHold(cards).heldSlots;
+            const int held = play.choose(cards).heldSlots;
             int next = 5;
             for (int slot = 0; slot < 5; ++slot) {
                 if (!(held & (1 << slot)))
