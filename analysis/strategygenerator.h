@@ -1,0 +1,74 @@
+#pragma once
+
+#include "analysis/strategy.h"
+#include "analysis/strategydeals.h"
+#include "analysis/strategygame.h"
+
+#include <vector>
+
+// A strategy of at most a given number of rules with as high a return as the generator
+// finds, from the exact values of every deal. Every rule of the game's language that some
+// deal fits is a candidate. Two ways are taken and the better kept: down from all the
+// candidates (ordered by exact moves, each rule to the place where it adds the most), the
+// rule whose loss is least going first; and up from "Discard everything", the rule that
+// gains the most coming first. At the tiers' bounds the rules are swapped for candidates
+// while some swap gains. Every step works on whole numbers in a fixed order: the same
+// strategy comes out for any number of workers, and of the tiers (15, 25 and 40 rules) a
+// larger one never returns less, since each run passes the smaller bounds on its way and
+// keeps the best order seen within its own.
+class StrategyGenerator
+{
+public:
+    StrategyGenerator(const StrategyDeals& deals, const StrategyGame& game, int workers = 1);
+
+    Strategy generate(int lines);
+
+private:
+    struct Entry // a rule that a deal fits, and the value of the hold it picks there
+    {
+        int candidate;
+        std::int64_t value;
+    };
+    struct Item // a deal that a candidate fits
+    {
+        int deal;
+        int entry;
+    };
+    struct Deal
+    {
+        int first = -1; // entries of the two active rules placed first
+        int second = -1;
+    };
+    void restore(const std::vector<int>& order);
+    void refresh(int deal);
+    void place(int candidate, int position);
+    void removeAt(int candidate);
+    bool improvePass();
+    // The best place of an active candidate (its own included), and the gain of going there.
+    std::pair<int, Wide> bestMove(int candidate, std::vector<Wide>& buckets) const;
+    // The best place of an inactive candidate, and what adding it there gains.
+    std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets) const;
+    // bestAddition of every candidate, an active one's as no gain.
+    void bestAdditions(std::vector<std::pair<int, Wide>>& additions) const;
+    int cheapestActive() const;
+    void swapSearch();
+    Wide contribution(int deal) const;
+    int otherThan(int deal, int candidate) const;
+
+    const StrategyDeals& m_deals;
+    StrategyGame m_game;
+    int m_workers = 1;
+    std::vector<StrategyRule> m_candidates;
+    int m_discard = 0;
+    std::vector<int> m_orbit;
+    std::vector<int> m_dealStart; // entries of each deal
+    std::vector<Entry> m_entries;
+    std::vector<int> m_candidateStart; // items of each candidate
+    std::vector<Item> m_items;
+    // The order of the active rules, the place of each candidate (-1 inactive).
+    std::vector<int> m_order;
+    std::vector<int> m_position;
+    std::vector<Deal> m_state;
+    std::vector<Wide> m_removalCost;
+    Wide m_total = 0;
+};
