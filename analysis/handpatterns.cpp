@@ -134,6 +134,12 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
         }
         const auto offer = [&](const StrategyRule& rule) {
             candidates.push_back({rule.key(), score, held});
+            // Without its number of wild cards, a rule fits any.
+            if (rule.anyWilds(game)) {
+                StrategyRule any = rule;
+                any.wilds = kAny;
+                candidates.push_back({any.key(), score, held});
+            }
         };
         StrategyRule rule;
         rule.size = size;

@@ -346,6 +346,9 @@ Strategy StrategyGenerator::generate(int lines)
     std::stable_sort(start.begin(), start.end(),
                      [&](int a, int b) { return at(mean, a) > at(mean, b); });
     start.push_back(m_discard);
+    if (std::getenv("VP_STRATEGY_TRACE"))
+        std::fprintf(stderr, "candidates %zu of %d, entries %zu\n", start.size(), count,
+                     m_entries.size());
     restore(start);
     for (int pass = 0; pass < kMostPasses && improvePass(); ++pass) {
     }
@@ -378,13 +381,25 @@ Strategy StrategyGenerator::generate(int lines)
     // Down from every candidate, the rule that costs least going first.
     atStop();
     while (static_cast<int>(m_order.size()) > floor) {
+        if (std::getenv("VP_STRATEGY_TRACE") && m_order.size() % 10 == 0)
+            std::fprintf(stderr, "size %zu %.6f\n", m_order.size(), m_deals.returnOf(m_total) * 100);
         removeAt(cheapestActive());
         if (static_cast<int>(m_order.size()) <= kPolishedSize)
             improvePass();
         atStop();
     }
-    // Up from "Discard everything" alone, the rule that gains most coming first.
-    restore({m_discard});
+    // Up from the game's best hand held whole and "Discard everything", the rule that gains
+    // most coming first. The best hand opens the way to rules that would break it up, such
+    // as four to its royal flush.
+    std::vector<int> seed;
+    for (int candidate = 0; candidate < count; ++candidate) {
+        const StrategyRule& rule = at(m_candidates, candidate);
+        if (rule.kind == StrategyRule::Kind::Made && rule.code == m_game.made.front().code &&
+            rule.wilds == 0 && rule.orBetter == 0)
+            seed.push_back(candidate);
+    }
+    seed.push_back(m_discard);
+    restore(seed);
     std::vector<std::pair<int, Wide>> additions;
     while (static_cast<int>(m_order.size()) < lines) {
         bestAdditions(additions);

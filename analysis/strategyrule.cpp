@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -64,6 +65,24 @@ QString letters(unsigned ranks)
 }
 
 } // namespace
+
+bool StrategyRule::anyWilds(const StrategyGame& game) const
+{
+    if (game.wild == StrategyGame::Wild::None || wilds == kAny)
+        return false;
+    switch (kind) {
+    case Kind::Made:
+        return game.madeOf(code) && game.madeOf(code)->mostWilds > 0;
+    case Kind::Group:
+    case Kind::Royal:
+    case Kind::StraightFlush:
+    case Kind::Flush:
+    case Kind::Straight:
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::uint64_t StrategyRule::key() const
 {
@@ -154,7 +173,7 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = QStringLiteral("Two Pair");
         break;
     case Kind::Royal:
-        base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0
+        base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
                             ? QStringLiteral(" to a Wild Royal")
                             : QStringLiteral(" to a Royal Flush"));
         if (ten != kAny)
@@ -203,7 +222,7 @@ QString StrategyRule::text(const StrategyGame& game) const
             base = size == 1 ? QStringLiteral("Deuce alone") : count + QStringLiteral(" Deuces");
         break;
     }
-    QString text = base + (suffix ? game.wildSuffix(wilds) : QString());
+    QString text = base + (suffix && wilds != kAny ? game.wildSuffix(wilds) : QString());
     if (!qualifiers.isEmpty())
         text += QStringLiteral(", ") + qualifiers.join(QStringLiteral(", "));
     return text.size() <= kLongest ? text : QString();
@@ -212,9 +231,21 @@ QString StrategyRule::text(const StrategyGame& game) const
 std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
 {
     std::vector<StrategyRule> rules;
-    const auto add = [&](const StrategyRule& rule) {
-        if (!rule.text(game).isEmpty())
+    std::vector<std::uint64_t> seen;
+    const auto addOne = [&](const StrategyRule& rule) {
+        if (!rule.text(game).isEmpty() &&
+            std::find(seen.begin(), seen.end(), rule.key()) == seen.end()) {
             rules.push_back(rule);
+            seen.push_back(rule.key());
+        }
+    };
+    const auto add = [&](const StrategyRule& rule) {
+        addOne(rule);
+        if (rule.anyWilds(game)) {
+            StrategyRule any = rule;
+            any.wilds = kAny;
+            addOne(any);
+        }
     };
     const int mostWilds = game.mostWilds();
     const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;

@@ -35,7 +35,7 @@ struct StrategyRule
 
     Kind kind = Kind::Discard;
     int size = 0;  // cards held, wild cards included
-    int wilds = 0; // wild cards held
+    int wilds = 0; // wild cards held; kAny: any number (a rule without them in its text)
     int code = 0;  // Made: the result code
     int rank = kAny;
     unsigned ranks = 0;  // Cards: the rank mask of the held cards
@@ -46,6 +46,9 @@ struct StrategyRule
     int ten = kAny;      // Royal: whether a Ten is held
     int penalty = kAny;  // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;    // Made: or any higher result code, all five cards held
+
+    // Whether the rule also comes without its number of wild cards.
+    bool anyWilds(const StrategyGame& game) const;
 
     // A whole number that tells rules apart, for look-ups.
     std::uint64_t key() const;
