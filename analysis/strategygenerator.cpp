@@ -17,7 +17,8 @@ constexpr std::array<int, 3> kTiers = {15, 25, 40};
 // Below this many rules every removal is followed by a pass of moves.
 constexpr int kPolishedSize = 90;
 constexpr int kMostPasses = 40;
-constexpr int kMostSwaps = 40;
+constexpr int kMostSwaps = 30;
+constexpr int kSwapOuts = 12;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
@@ -90,17 +91,15 @@ StrategyGenerator::StrategyGenerator(const StrategyDeals& deals, const StrategyG
     std::vector<int> next(m_candidateStart.begin(), m_candidateStart.end() - 1);
     for (int deal = 0; deal < static_cast<int>(all.size()); ++deal) {
         for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e)
-            at(m_items, at(next, at(m_entries, e).candidate)++) = {deal, e};
+            at(m_items, at(next, at(m_entries, e).candidate)++) = {
+                deal, e, at(m_entries, e).value * at(m_orbit, deal)};
     }
 }
 
 Wide StrategyGenerator::contribution(int deal) const
 {
     const Deal& state = at(m_state, deal);
-    if (state.second < 0)
-        return 0;
-    return Wide(at(m_orbit, deal)) *
-           (at(m_entries, state.first).value - at(m_entries, state.second).value);
+    return state.second < 0 ? 0 : Wide(state.firstWeighted - state.secondWeighted);
 }
 
 void StrategyGenerator::refresh(int deal)
@@ -108,8 +107,8 @@ void StrategyGenerator::refresh(int deal)
     Deal& state = at(m_state, deal);
     const int orbit = at(m_orbit, deal);
     if (state.first >= 0) {
-        at(m_removalCost, at(m_entries, state.first).candidate) -= contribution(deal);
-        m_total -= Wide(orbit) * at(m_entries, state.first).value;
+        at(m_removalCost, state.firstCandidate) -= contribution(deal);
+        m_total -= state.firstWeighted;
     }
     int first = -1;
     int second = -1;
@@ -131,8 +130,12 @@ void StrategyGenerator::refresh(int deal)
     }
     state.first = first;
     state.second = second;
-    at(m_removalCost, at(m_entries, first).candidate) += contribution(deal);
-    m_total += Wide(orbit) * at(m_entries, first).value;
+    state.firstCandidate = at(m_entries, first).candidate;
+    state.firstWeighted = at(m_entries, first).value * orbit;
+    state.secondCandidate = second < 0 ? -1 : at(m_entries, second).candidate;
+    state.secondWeighted = second < 0 ? 0 : at(m_entries, second).value * orbit;
+    at(m_removalCost, state.firstCandidate) += contribution(deal);
+    m_total += state.firstWeighted;
 }
 
 void StrategyGenerator::restore(const std::vector<int>& order)
@@ -174,12 +177,6 @@ void StrategyGenerator::removeAt(int candidate)
     }
 }
 
-int StrategyGenerator::otherThan(int deal, int candidate) const
-{
-    const Deal& state = at(m_state, deal);
-    return at(m_entries, state.first).candidate == candidate ? state.second : state.first;
-}
-
 std::pair<int, Wide> StrategyGenerator::bestMove(int candidate, std::vector<Wide>& buckets) const
 {
     const int places = static_cast<int>(m_order.size()) - 1; // before each other active rule
@@ -187,12 +184,13 @@ std::pair<int, Wide> StrategyGenerator::bestMove(int candidate, std::vector<Wide
     buckets.assign(static_cast<std::size_t>(places), 0);
     for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1); ++i) {
         const Item& item = at(m_items, i);
-        const int other = otherThan(item.deal, candidate);
-        int place = at(m_position, at(m_entries, other).candidate);
+        const Deal& state = at(m_state, item.deal);
+        const bool isFirst = state.firstCandidate == candidate;
+        int place = at(m_position, isFirst ? state.secondCandidate : state.firstCandidate);
         if (place > own)
             --place;
-        at(buckets, place) += Wide(at(m_orbit, item.deal)) *
-                              (at(m_entries, item.entry).value - at(m_entries, other).value);
+        at(buckets, place) +=
+            item.weighted - (isFirst ? state.secondWeighted : state.firstWeighted);
     }
     // Placed before the rule at `place`, the candidate decides the deals whose other rule
     // comes there or later.
@@ -221,10 +219,8 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate,
     buckets.assign(static_cast<std::size_t>(places), 0);
     for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1); ++i) {
         const Item& item = at(m_items, i);
-        const int other = at(m_state, item.deal).first;
-        const int place = at(m_position, at(m_entries, other).candidate);
-        at(buckets, place) += Wide(at(m_orbit, item.deal)) *
-                              (at(m_entries, item.entry).value - at(m_entries, other).value);
+        const Deal& state = at(m_state, item.deal);
+        at(buckets, at(m_position, state.firstCandidate)) += item.weighted - state.firstWeighted;
     }
     Wide sum = 0;
     Wide best = 0;
@@ -296,10 +292,18 @@ void StrategyGenerator::swapSearch()
         Wide bestGain = 0;
         int bestOut = -1;
         int bestIn = -1;
-        const std::vector<int> order = m_order;
+        // The rules whose loss is least are tried.
+        std::vector<int> order;
+        for (int candidate : m_order) {
+            if (candidate != m_discard)
+                order.push_back(candidate);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return at(m_removalCost, a) < at(m_removalCost, b);
+        });
+        if (order.size() > std::size_t(kSwapOuts))
+            order.resize(std::size_t(kSwapOuts));
         for (int out : order) {
-            if (out == m_discard)
-                continue;
             const int position = at(m_position, out);
             removeAt(out);
             bestAdditions(additions);
@@ -335,7 +339,7 @@ Strategy StrategyGenerator::generate(int lines)
         for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1);
              ++i) {
             const Item& item = at(m_items, i);
-            sum += Wide(at(m_orbit, item.deal)) * at(m_entries, item.entry).value;
+            sum += item.weighted;
             weight += at(m_orbit, item.deal);
         }
         if (weight > 0 && candidate != m_discard) {
@@ -422,7 +426,7 @@ Strategy StrategyGenerator::generate(int lines)
     restore(bestOrder);
     std::vector<char> decides(static_cast<std::size_t>(count), 0);
     for (const Deal& state : m_state)
-        at(decides, at(m_entries, state.first).candidate) = 1;
+        at(decides, state.firstCandidate) = 1;
     Strategy strategy;
     for (int candidate : m_order) {
         if (at(decides, candidate) || candidate == m_discard)

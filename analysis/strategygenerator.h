@@ -33,11 +33,16 @@ private:
     {
         int deal;
         int entry;
+        std::int64_t weighted; // orbit * value
     };
-    struct Deal
+    struct Deal // the two active rules placed first
     {
-        int first = -1; // entries of the two active rules placed first
+        int first = -1; // entries
         int second = -1;
+        int firstCandidate = -1;
+        int secondCandidate = -1;
+        std::int64_t firstWeighted = 0; // orbit * value
+        std::int64_t secondWeighted = 0;
     };
     void restore(const std::vector<int>& order);
     void refresh(int deal);
@@ -53,7 +58,6 @@ private:
     int cheapestActive() const;
     void swapSearch();
     Wide contribution(int deal) const;
-    int otherThan(int deal, int candidate) const;
 
     const StrategyDeals& m_deals;
     StrategyGame m_game;
