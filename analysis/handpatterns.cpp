@@ -128,8 +128,8 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             std::sort(values.begin(), values.begin() + n, std::greater<>());
             for (int i = 0; i < 5; ++i)
                 score = score * 16 + std::uint64_t(i < n ? values[i] + 1 : 0);
-            score = (score << 4 | std::uint64_t(15 - h.gaps)) << 4 |
-                    std::uint64_t(15 - suitDiscards);
+            score =
+                (score << 4 | std::uint64_t(15 - h.gaps)) << 4 | std::uint64_t(15 - suitDiscards);
             score = score << 5 | std::uint64_t(31 - held);
         }
         const auto offer = [&](const StrategyRule& rule) {

@@ -45,7 +45,8 @@ std::optional<Strategy> Strategy::read(QStringView text, const StrategyGame& gam
     for (QStringView line : text.split(QLatin1Char('\n'))) {
         ++number;
         const qsizetype comment = line.indexOf(QLatin1Char('#'));
-        const QString words = line.left(comment < 0 ? line.size() : comment).toString().simplified();
+        const QString words =
+            line.left(comment < 0 ? line.size() : comment).toString().simplified();
         if (words.isEmpty())
             continue;
         const auto refuse = [&](const QString& reason) {
@@ -60,9 +61,10 @@ std::optional<Strategy> Strategy::read(QStringView text, const StrategyGame& gam
         const auto found = known.constFind(comparable(words));
         if (found == known.constEnd()) {
             if (words.size() > StrategyRule::kLongest)
-                return refuse(QStringLiteral("\"%1\" is longer than %2 characters, the longest rule")
-                                  .arg(shown)
-                                  .arg(StrategyRule::kLongest));
+                return refuse(
+                    QStringLiteral("\"%1\" is longer than %2 characters, the longest rule")
+                        .arg(shown)
+                        .arg(StrategyRule::kLongest));
             const QString other = otherGameWith(comparable(words), game);
             if (!other.isEmpty())
                 return refuse(QStringLiteral("\"%1\" is a rule of %2, not of %3")

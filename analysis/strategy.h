@@ -20,8 +20,7 @@ struct Strategy
     bool discardAdded = false;
 
     // The strategy of a text, or nothing with a one-line reason naming the line.
-    static std::optional<Strategy> read(QStringView text, const StrategyGame& game,
-                                        QString& error);
+    static std::optional<Strategy> read(QStringView text, const StrategyGame& game, QString& error);
     // The rules' texts, one a line.
     QStringList texts(const StrategyGame& game) const;
 };

@@ -23,7 +23,7 @@ public:
     {
         Hand cards{}; // the canonical set, ascending: a slot mask is a mask of positions
         int orbit = 0;
-        int best = 0;                    // the best hold, as BestPlay plays it
+        int best = 0;                         // the best hold, as BestPlay plays it
         std::array<std::int64_t, 32> value{}; // by slot mask, on the common scale
     };
     const std::vector<Deal>& deals() const { return m_deals; }

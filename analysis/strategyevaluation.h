@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/strategy.h"
 #include "analysis/strategydeals.h"
 #include "analysis/strategygame.h"
-#include "analysis/strategy.h"
 
 #include <vector>
 

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -17,8 +15,9 @@ constexpr std::array<int, 3> kTiers = {15, 25, 40};
 // Below this many rules every removal is followed by a pass of moves.
 constexpr int kPolishedSize = 90;
 constexpr int kMostPasses = 40;
-constexpr int kMostSwaps = 30;
-constexpr int kSwapOuts = 12;
+constexpr int kMostSwaps = 60;
+constexpr int kSwapOuts = 16;
+constexpr int kMostMerges = 6;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
@@ -108,6 +107,7 @@ void StrategyGenerator::refresh(int deal)
     const int orbit = at(m_orbit, deal);
     if (state.first >= 0) {
         at(m_removalCost, state.firstCandidate) -= contribution(deal);
+        at(m_decided, state.firstCandidate) -= orbit;
         m_total -= state.firstWeighted;
     }
     int first = -1;
@@ -135,6 +135,7 @@ void StrategyGenerator::refresh(int deal)
     state.secondCandidate = second < 0 ? -1 : at(m_entries, second).candidate;
     state.secondWeighted = second < 0 ? 0 : at(m_entries, second).value * orbit;
     at(m_removalCost, state.firstCandidate) += contribution(deal);
+    at(m_decided, state.firstCandidate) += orbit;
     m_total += state.firstWeighted;
 }
 
@@ -146,6 +147,7 @@ void StrategyGenerator::restore(const std::vector<int>& order)
         at(m_position, m_order[i]) = static_cast<int>(i);
     m_state.assign(m_orbit.size(), Deal{});
     m_removalCost.assign(m_candidates.size(), 0);
+    m_decided.assign(m_candidates.size(), 0);
     m_total = 0;
     for (int deal = 0; deal < static_cast<int>(m_orbit.size()); ++deal)
         refresh(deal);
@@ -212,8 +214,8 @@ std::pair<int, Wide> StrategyGenerator::bestMove(int candidate, std::vector<Wide
     return {bestPlace, best - current};
 }
 
-std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate,
-                                                     std::vector<Wide>& buckets) const
+std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate, std::vector<Wide>& buckets,
+                                                     bool earliest) const
 {
     const int places = static_cast<int>(m_order.size());
     buckets.assign(static_cast<std::size_t>(places), 0);
@@ -227,7 +229,7 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate,
     int bestPlace = places - 1;
     for (int place = places - 1; place >= 0; --place) {
         sum += at(buckets, place);
-        if (sum > best) {
+        if (sum > best || (earliest && sum == best)) {
             best = sum;
             bestPlace = place;
         }
@@ -298,9 +300,8 @@ void StrategyGenerator::swapSearch()
             if (candidate != m_discard)
                 order.push_back(candidate);
         }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return at(m_removalCost, a) < at(m_removalCost, b);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return at(m_removalCost, a) < at(m_removalCost, b); });
         if (order.size() > std::size_t(kSwapOuts))
             order.resize(std::size_t(kSwapOuts));
         for (int out : order) {
@@ -323,6 +324,82 @@ void StrategyGenerator::swapSearch()
         bestAdditions(additions);
         place(bestIn, at(additions, bestIn).first);
         for (int pass = 0; pass < kMostPasses && improvePass(); ++pass) {
+        }
+    }
+}
+
+bool StrategyGenerator::mergeSearch(int size)
+{
+    bool merged = false;
+    std::vector<Wide> buckets;
+    std::vector<std::int64_t> taken;
+    for (int candidate = 0; candidate < static_cast<int>(m_candidates.size()); ++candidate) {
+        if (at(m_position, candidate) >= 0 ||
+            at(m_candidateStart, candidate) == at(m_candidateStart, candidate + 1))
+            continue;
+        const auto [where, gain] = bestAddition(candidate, buckets, true);
+        if (gain < 0 || where == static_cast<int>(m_order.size()) - 1)
+            continue;
+        // Only a candidate that takes every deal of some rule is tried.
+        taken.assign(m_candidates.size(), 0);
+        bool frees = false;
+        for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1);
+             ++i) {
+            const Deal& state = at(m_state, at(m_items, i).deal);
+            if (at(m_position, state.firstCandidate) >= where &&
+                (at(taken, state.firstCandidate) += at(m_orbit, at(m_items, i).deal)) ==
+                    at(m_decided, state.firstCandidate) &&
+                state.firstCandidate != m_discard)
+                frees = true;
+        }
+        if (!frees)
+            continue;
+        const Wide before = m_total;
+        const std::size_t sizeBefore = m_order.size();
+        place(candidate, where);
+        // The rules it leaves with nothing to add go, one at a time.
+        std::vector<std::pair<int, int>> removed; // rule, place
+        for (;;) {
+            int idle = -1;
+            for (int rule : m_order) {
+                if (rule != candidate && rule != m_discard && at(m_removalCost, rule) <= 0 &&
+                    (idle < 0 || at(m_removalCost, rule) < at(m_removalCost, idle)))
+                    idle = rule;
+            }
+            if (idle < 0)
+                break;
+            removed.emplace_back(idle, at(m_position, idle));
+            removeAt(idle);
+        }
+        if (m_order.size() <= sizeBefore && m_total >= before) {
+            merged = true;
+            continue;
+        }
+        // Back to the order before, which the state follows exactly.
+        for (auto it = removed.rbegin(); it != removed.rend(); ++it)
+            place(it->first, it->second);
+        removeAt(candidate);
+    }
+    if (merged)
+        fillUp(size);
+    return merged;
+}
+
+void StrategyGenerator::fillUp(int size)
+{
+    std::vector<std::pair<int, Wide>> additions;
+    while (static_cast<int>(m_order.size()) < size) {
+        bestAdditions(additions);
+        int chosen = -1;
+        for (int candidate = 0; candidate < static_cast<int>(m_candidates.size()); ++candidate) {
+            if (at(additions, candidate).second > 0 &&
+                (chosen < 0 || at(additions, candidate).second > at(additions, chosen).second))
+                chosen = candidate;
+        }
+        if (chosen < 0)
+            break;
+        place(chosen, at(additions, chosen).first);
+        for (int pass = 0; pass < 3 && improvePass(); ++pass) {
         }
     }
 }
@@ -350,9 +427,6 @@ Strategy StrategyGenerator::generate(int lines)
     std::stable_sort(start.begin(), start.end(),
                      [&](int a, int b) { return at(mean, a) > at(mean, b); });
     start.push_back(m_discard);
-    if (std::getenv("VP_STRATEGY_TRACE"))
-        std::fprintf(stderr, "candidates %zu of %d, entries %zu\n", start.size(), count,
-                     m_entries.size());
     restore(start);
     for (int pass = 0; pass < kMostPasses && improvePass(); ++pass) {
     }
@@ -373,9 +447,11 @@ Strategy StrategyGenerator::generate(int lines)
         const int size = static_cast<int>(m_order.size());
         if (size > lines || std::find(stops.begin(), stops.end(), size) == stops.end())
             return;
-        swapSearch();
-        if (std::getenv("VP_STRATEGY_TRACE"))
-            std::fprintf(stderr, "stop %d %.6f\n", size, m_deals.returnOf(m_total) * 100);
+        for (int round = 0; round < kMostMerges; ++round) {
+            swapSearch();
+            if (!mergeSearch(size))
+                break;
+        }
         if (bestOrder.empty() || m_total > bestTotal ||
             (m_total == bestTotal && m_order.size() < bestOrder.size())) {
             bestOrder = m_order;
@@ -385,8 +461,6 @@ Strategy StrategyGenerator::generate(int lines)
     // Down from every candidate, the rule that costs least going first.
     atStop();
     while (static_cast<int>(m_order.size()) > floor) {
-        if (std::getenv("VP_STRATEGY_TRACE") && m_order.size() % 10 == 0)
-            std::fprintf(stderr, "size %zu %.6f\n", m_order.size(), m_deals.returnOf(m_total) * 100);
         removeAt(cheapestActive());
         if (static_cast<int>(m_order.size()) <= kPolishedSize)
             improvePass();

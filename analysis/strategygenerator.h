@@ -51,12 +51,18 @@ private:
     bool improvePass();
     // The best place of an active candidate (its own included), and the gain of going there.
     std::pair<int, Wide> bestMove(int candidate, std::vector<Wide>& buckets) const;
-    // The best place of an inactive candidate, and what adding it there gains.
-    std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets) const;
+    // The best place of an inactive candidate, and what adding it there gains; of places
+    // that gain alike the last, or with `earliest` the first.
+    std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
+                                      bool earliest = false) const;
     // bestAddition of every candidate, an active one's as no gain.
     void bestAdditions(std::vector<std::pair<int, Wide>>& additions) const;
     int cheapestActive() const;
     void swapSearch();
+    // Candidates that stand for several rules at no loss take their place; the rules
+    // freed are then filled up to `size` by the additions that gain most. Whether any did.
+    bool mergeSearch(int size);
+    void fillUp(int size);
     Wide contribution(int deal) const;
 
     const StrategyDeals& m_deals;
@@ -74,5 +80,6 @@ private:
     std::vector<int> m_position;
     std::vector<Deal> m_state;
     std::vector<Wide> m_removalCost;
+    std::vector<std::int64_t> m_decided; // by candidate: the deals it decides
     Wide m_total = 0;
 };

@@ -50,10 +50,9 @@ StrategyMatcher::Decision StrategyMatcher::decide(const Hand& dealt) const
     Decision decision{onCanonical.rule, 0};
     for (int slot = 0; slot < 5; ++slot) {
         const CardCode card = dealt[slot];
-        const CardCode image =
-            card == Card::kJoker
-                ? card
-                : Card::codeOf(Card::rankOf(card), renaming[Card::suitOf(card)]);
+        const CardCode image = card == Card::kJoker
+                                   ? card
+                                   : Card::codeOf(Card::rankOf(card), renaming[Card::suitOf(card)]);
         const int position =
             static_cast<int>(std::find(cards.begin(), cards.end(), image) - cards.begin());
         if (onCanonical.held & (1 << position))

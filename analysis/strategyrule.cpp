@@ -16,12 +16,12 @@ constexpr unsigned kRoyalRanks = (1u << Card::kAce) | (1u << Card::kTen) | (1u <
 
 const std::array<const char*, 6> kCount = {"No", "One", "Two", "Three", "Four", "Five"};
 const std::array<const char*, 6> kCountLower = {"no", "one", "two", "three", "four", "five"};
-const std::array<const char*, 13> kRankName = {"Ace", "Two",  "Three", "Four", "Five",
-                                               "Six", "Seven", "Eight", "Nine", "Ten",
+const std::array<const char*, 13> kRankName = {"Ace",  "Two",   "Three", "Four", "Five",
+                                               "Six",  "Seven", "Eight", "Nine", "Ten",
                                                "Jack", "Queen", "King"};
-const std::array<const char*, 13> kRankPlural = {"Aces",   "Twos",   "Threes", "Fours", "Fives",
-                                                 "Sixes",  "Sevens", "Eights", "Nines", "Tens",
-                                                 "Jacks",  "Queens", "Kings"};
+const std::array<const char*, 13> kRankPlural = {"Aces",  "Twos",   "Threes", "Fours", "Fives",
+                                                 "Sixes", "Sevens", "Eights", "Nines", "Tens",
+                                                 "Jacks", "Queens", "Kings"};
 const std::array<char, 13> kRankLetter = {'A', '2', '3', '4', '5', '6', '7',
                                           '8', '9', 'T', 'J', 'Q', 'K'};
 
@@ -31,9 +31,9 @@ struct Field
     int shift;
     int bits;
 };
-constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4},
-    kRanks{18, 13}, kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2},
-    kPenalty{43, 2}, kOrBetter{45, 2};
+constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
+    kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
+    kOrBetter{45, 2};
 
 void put(std::uint64_t& key, Field field, int value)
 {

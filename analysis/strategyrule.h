@@ -38,14 +38,14 @@ struct StrategyRule
     int wilds = 0; // wild cards held; kAny: any number (a rule without them in its text)
     int code = 0;  // Made: the result code
     int rank = kAny;
-    unsigned ranks = 0;  // Cards: the rank mask of the held cards
-    int high = kAny;     // high cards held
-    int gaps = kAny;     // ranks missing inside the held ranks
-    int suited = kAny;   // Cards, HighCards: 1 suited, 0 not all of one suit
-    int outside = kAny;  // four to a straight without wild cards: 1 open at both ends
-    int ten = kAny;      // Royal: whether a Ten is held
-    int penalty = kAny;  // a discarded card of the held suit (a Flush penalty)
-    int orBetter = 0;    // Made: or any higher result code, all five cards held
+    unsigned ranks = 0; // Cards: the rank mask of the held cards
+    int high = kAny;    // high cards held
+    int gaps = kAny;    // ranks missing inside the held ranks
+    int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
+    int outside = kAny; // four to a straight without wild cards: 1 open at both ends
+    int ten = kAny;     // Royal: whether a Ten is held
+    int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
+    int orBetter = 0;   // Made: or any higher result code, all five cards held
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;

@@ -126,74 +126,123 @@ private slots:
         const Game deuces = Game::DeucesWild;
         const Game joker = Game::JokerWild;
         const Game treasure = Game::TreasureTrips;
-        QTest::newRow("royal draw") << jacks << "Four to a Royal Flush" << "Ah 3c Kh Qh Jh"
+        QTest::newRow("royal draw") << jacks << "Four to a Royal Flush"
+                                    << "Ah 3c Kh Qh Jh"
                                     << "0 2 3 4";
         QTest::newRow("royal draw, a flush penalty")
-            << jacks << "Four to a Royal Flush, without a Flush penalty" << "Ah 3h Kh Qh Jh"
+            << jacks << "Four to a Royal Flush, without a Flush penalty"
+            << "Ah 3h Kh Qh Jh"
             << "no";
-        QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)" << "Jd 4s Jc 9h 2c"
+        QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)"
+                                   << "Jd 4s Jc 9h 2c"
                                    << "0 2";
-        QTest::newRow("a low pair is no high pair")
-            << jacks << "High Pair (Jacks or Better)" << "Td 4s Tc 9h 2c" << "no";
-        QTest::newRow("low pair") << jacks << "Low Pair" << "Td 4s Tc 9h 2c" << "0 2";
-        QTest::newRow("of two pairs, the higher") << jacks << "Pair" << "4d Ks 4c Kh 2c"
+        QTest::newRow("a low pair is no high pair") << jacks << "High Pair (Jacks or Better)"
+                                                    << "Td 4s Tc 9h 2c"
+                                                    << "no";
+        QTest::newRow("low pair") << jacks << "Low Pair"
+                                  << "Td 4s Tc 9h 2c"
+                                  << "0 2";
+        QTest::newRow("of two pairs, the higher") << jacks << "Pair"
+                                                  << "4d Ks 4c Kh 2c"
                                                   << "1 3";
-        QTest::newRow("two pair") << jacks << "Two Pair" << "4d Ks 4c Kh 2c" << "0 1 2 3";
-        QTest::newRow("of two suited pairs, the higher")
-            << jacks << "Two Suited High Cards" << "Qs Js Kh Qh 2c" << "2 3";
-        QTest::newRow("named cards of any suits") << jacks << "K-Q" << "Ks 2h Qd 7c 4s" << "0 2";
-        QTest::newRow("named cards, unsuited") << jacks << "K-Q unsuited" << "Ks 2h Qs 7c 4d"
+        QTest::newRow("two pair") << jacks << "Two Pair"
+                                  << "4d Ks 4c Kh 2c"
+                                  << "0 1 2 3";
+        QTest::newRow("of two suited pairs, the higher") << jacks << "Two Suited High Cards"
+                                                         << "Qs Js Kh Qh 2c"
+                                                         << "2 3";
+        QTest::newRow("named cards of any suits") << jacks << "K-Q"
+                                                  << "Ks 2h Qd 7c 4s"
+                                                  << "0 2";
+        QTest::newRow("named cards, unsuited") << jacks << "K-Q unsuited"
+                                               << "Ks 2h Qs 7c 4d"
                                                << "no";
         QTest::newRow("suited J-T with a flush penalty")
-            << jacks << "Suited J-T, with a Flush penalty" << "Js Ts 3s 7c 4d" << "0 1";
+            << jacks << "Suited J-T, with a Flush penalty"
+            << "Js Ts 3s 7c 4d"
+            << "0 1";
         QTest::newRow("suited J-T without a penalty")
-            << jacks << "Suited J-T, without a Flush penalty" << "Js Ts 3s 7c 4d" << "no";
+            << jacks << "Suited J-T, without a Flush penalty"
+            << "Js Ts 3s 7c 4d"
+            << "no";
         QTest::newRow("outside straight") << jacks << "Four to an Outside Straight"
-                                          << "5s 6h 7d 8c Kd" << "0 1 2 3";
+                                          << "5s 6h 7d 8c Kd"
+                                          << "0 1 2 3";
         QTest::newRow("ace-low is inside") << jacks << "Four to an Outside Straight"
-                                           << "As 2h 3d 4c Kd" << "no";
+                                           << "As 2h 3d 4c Kd"
+                                           << "no";
         QTest::newRow("inside straight, high cards")
-            << jacks << "Four to an Inside Straight, three high cards" << "Kh Qd Jc 9s 4d"
+            << jacks << "Four to an Inside Straight, three high cards"
+            << "Kh Qd Jc 9s 4d"
             << "0 1 2 3";
         QTest::newRow("straight flush draw, fewer gaps first")
-            << jacks << "Three to a Straight Flush" << "5s 6s 7s 9s Kd" << "1 2 3";
+            << jacks << "Three to a Straight Flush"
+            << "5s 6s 7s 9s Kd"
+            << "1 2 3";
         QTest::newRow("straight flush draw by gaps and high cards")
-            << jacks << "Three to a Straight Flush, one high card, two gaps" << "7h 9h Jh 2c 4d"
+            << jacks << "Three to a Straight Flush, one high card, two gaps"
+            << "7h 9h Jh 2c 4d"
             << "0 1 2";
-        QTest::newRow("made hand or better") << jacks << "Flush or better" << "2h 5h 9h Jh Kh"
+        QTest::newRow("made hand or better") << jacks << "Flush or better"
+                                             << "2h 5h 9h Jh Kh"
                                              << "0 1 2 3 4";
-        QTest::newRow("a straight is no flush") << jacks << "Flush or better" << "2h 3c 4h 5h 6h"
+        QTest::newRow("a straight is no flush") << jacks << "Flush or better"
+                                                << "2h 3c 4h 5h 6h"
                                                 << "no";
-        QTest::newRow("ace alone") << jacks << "Ace alone" << "As 3h 7d 9c Kd" << "0";
-        QTest::newRow("one high card, the highest")
-            << jacks << "One High Card" << "Js 3h 7d 9c Kd" << "4";
-        QTest::newRow("discard everything") << jacks << "Discard everything" << "2s 4h 7d 9c 3d"
+        QTest::newRow("ace alone") << jacks << "Ace alone"
+                                   << "As 3h 7d 9c Kd"
+                                   << "0";
+        QTest::newRow("one high card, the highest") << jacks << "One High Card"
+                                                    << "Js 3h 7d 9c Kd"
+                                                    << "4";
+        QTest::newRow("discard everything") << jacks << "Discard everything"
+                                            << "2s 4h 7d 9c 3d"
                                             << "-";
-        QTest::newRow("two deuces") << deuces << "Two Deuces" << "2s 4h 2d 9c Kd" << "0 2";
-        QTest::newRow("a wild royal draw")
-            << deuces << "Four to a Wild Royal with one Deuce" << "2s Kh Qh Jh 5d" << "0 1 2 3";
+        QTest::newRow("two deuces") << deuces << "Two Deuces"
+                                    << "2s 4h 2d 9c Kd"
+                                    << "0 2";
+        QTest::newRow("a wild royal draw") << deuces << "Four to a Wild Royal with one Deuce"
+                                           << "2s Kh Qh Jh 5d"
+                                           << "0 1 2 3";
         QTest::newRow("the deuces are part of every rule")
-            << deuces << "Four to a Flush with no Deuce" << "2s Kh 8h 4h 5h" << "no";
-        QTest::newRow("four of a kind with deuces")
-            << deuces << "Four of a Kind with two Deuces" << "2s 9h 2d 9c Kd" << "0 1 2 3";
+            << deuces << "Four to a Flush with no Deuce"
+            << "2s Kh 8h 4h 5h"
+            << "no";
+        QTest::newRow("four of a kind with deuces") << deuces << "Four of a Kind with two Deuces"
+                                                    << "2s 9h 2d 9c Kd"
+                                                    << "0 1 2 3";
         QTest::newRow("wild royal flush") << deuces << "Wild Royal Flush with one Deuce"
-                                          << "2s Kh Qh Jh Th" << "0 1 2 3 4";
-        QTest::newRow("natural royal flush") << deuces << "Natural Royal Flush" << "As Ks Qs Js Ts"
+                                          << "2s Kh Qh Jh Th"
+                                          << "0 1 2 3 4";
+        QTest::newRow("natural royal flush") << deuces << "Natural Royal Flush"
+                                             << "As Ks Qs Js Ts"
                                              << "0 1 2 3 4";
-        QTest::newRow("four deuces") << deuces << "Four Deuces" << "2s 2h 2d 2c Ts" << "0 1 2 3";
-        QTest::newRow("joker alone") << joker << "Joker alone" << "Jk 4h 7d 9c Ks" << "0";
-        QTest::newRow("pair of aces with the joker")
-            << joker << "Pair of Aces with the Joker" << "Jk 4h Ad 9c Ks" << "0 2";
+        QTest::newRow("four deuces") << deuces << "Four Deuces"
+                                     << "2s 2h 2d 2c Ts"
+                                     << "0 1 2 3";
+        QTest::newRow("joker alone") << joker << "Joker alone"
+                                     << "Jk 4h 7d 9c Ks"
+                                     << "0";
+        QTest::newRow("pair of aces with the joker") << joker << "Pair of Aces with the Joker"
+                                                     << "Jk 4h Ad 9c Ks"
+                                                     << "0 2";
         QTest::newRow("straight flush draw with the joker")
-            << joker << "Three to a Straight Flush with the Joker" << "Jk 4h 5h 9c Ks" << "0 1 2";
+            << joker << "Three to a Straight Flush with the Joker"
+            << "Jk 4h 5h 9c Ks"
+            << "0 1 2";
         QTest::newRow("rules without the joker fit no hand with it")
-            << joker << "Pair of Aces with no Joker" << "Jk Ah Ad 9c Ks" << "no";
+            << joker << "Pair of Aces with no Joker"
+            << "Jk Ah Ad 9c Ks"
+            << "no";
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
-                                        << "Jk 7h 7d 7c 7s" << "0 1 2 3 4";
+                                        << "Jk 7h 7d 7c 7s"
+                                        << "0 1 2 3 4";
         QTest::newRow("three threes") << treasure << "Three Threes with no Joker"
-                                      << "3h 3d 3c 9s Ks" << "0 1 2";
-        QTest::newRow("three threes with the joker")
-            << treasure << "Three Threes with the Joker" << "3h 3d Jk 9s Ks" << "0 1 2";
+                                      << "3h 3d 3c 9s Ks"
+                                      << "0 1 2";
+        QTest::newRow("three threes with the joker") << treasure << "Three Threes with the Joker"
+                                                     << "3h 3d Jk 9s Ks"
+                                                     << "0 1 2";
     }
     void ruleHoldsCards()
     {
@@ -214,9 +263,8 @@ private slots:
     {
         const StrategyGame words = wordsOf(Game::JacksOrBetter);
         QString error;
-        const Strategy strategy = strategyOf(shortStrategy(Game::JacksOrBetter) +
-                                                 "Suited Q-J\nThree to a Straight Flush\n",
-                                             words);
+        const Strategy strategy = strategyOf(
+            shortStrategy(Game::JacksOrBetter) + "Suited Q-J\nThree to a Straight Flush\n", words);
         const StrategyMatcher matcher(words, strategy);
         int checked = 0;
         SuitSymmetry::forEachCanonical(52, 5, [&](const CardSet& set, int) {
@@ -236,7 +284,8 @@ private slots:
             QCOMPARE(decision.rule, onCanonical.rule);
             for (int slot = 0; slot < 5; ++slot) {
                 const int position = (slot + checked) % 5;
-                QCOMPARE(bool(decision.held & (1 << slot)), bool(onCanonical.held & (1 << position)));
+                QCOMPARE(bool(decision.held & (1 << slot)),
+                         bool(onCanonical.held & (1 << position)));
             }
         });
     }

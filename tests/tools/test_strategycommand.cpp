@@ -88,8 +88,8 @@ private slots:
                                          "not \"x\"\n";
         QTest::newRow("no file") << QStringList{"check", "jacks"}
                                  << "strategy check: expected one strategy file after the game\n";
-        QTest::newRow("words after the game") << QStringList{"jacks", "extra"}
-                                              << "strategy: unexpected \"extra\" after the game\n";
+        QTest::newRow("words after the game")
+            << QStringList{"jacks", "extra"} << "strategy: unexpected \"extra\" after the game\n";
     }
     void badInputIsRefused()
     {
@@ -129,7 +129,8 @@ private slots:
         expected << "Discard everything";
         QCOMPARE(rulesOf(run.out), expected);
         QVERIFY(lines[2].startsWith("Straight or better"));
-        QVERIFY(lines[2].contains(QRegularExpression("#  1  1 in \\d+ +cost \\d\\.\\d{6} points$")));
+        QVERIFY(
+            lines[2].contains(QRegularExpression("#  1  1 in \\d+ +cost \\d\\.\\d{6} points$")));
         QVERIFY(run.out.contains(QRegularExpression(
             "# return \\d+\\.\\d{6}%, optimal 96\\.610423%, difference \\d\\.\\d{6} points\n")));
         QCOMPARE(run.out.count(QRegularExpression("\n#   \\S+ \\S+ \\S+ \\S+ \\S+; ")), 10);
@@ -161,8 +162,7 @@ private slots:
                           "2s 4h 7d 9c 3d\t-\t10\tDiscard everything\n"
                           "Jd 4s Jc 9h 2c\t0 2\t5\tHigh Pair (Jacks or Better)\n");
         QVERIFY(run.err.startsWith("strategy: line 3: "));
-        const Run json = strategy({"check", "jacks", path, "--hold", "-", "--json"},
-                                  "0 1 2 3 4\n");
+        const Run json = strategy({"check", "jacks", path, "--hold", "-", "--json"}, "0 1 2 3 4\n");
         QCOMPARE(json.out, "{\"cards\":[0,1,2,3,4],\"held\":[0,1,2,3,4],\"rule\":1,"
                            "\"text\":\"Straight or better\"}\n");
     }

@@ -34,8 +34,8 @@ struct Tier
     const char* name;
     int lines;
 };
-constexpr std::array<Tier, 3> kTiers = {
-    Tier{"beginner", 15}, Tier{"intermediate", 25}, Tier{"expert", 40}};
+constexpr std::array<Tier, 3> kTiers = {Tier{"beginner", 15}, Tier{"intermediate", 25},
+                                        Tier{"expert", 40}};
 
 QString strategyHelp()
 {
@@ -302,8 +302,8 @@ void printStrategy(const AnalysisOptions& options, const StrategyGame& game,
 }
 
 // --hold -: the rule and hold of each hand on `in`.
-int answerHands(const AnalysisOptions& options, const StrategyGame& game,
-                const Strategy& strategy, QTextStream& in, QTextStream& out, QTextStream& err)
+int answerHands(const AnalysisOptions& options, const StrategyGame& game, const Strategy& strategy,
+                QTextStream& in, QTextStream& out, QTextStream& err)
 {
     const StrategyMatcher matcher(game, strategy);
     LineReader reader(in, [&] { out.flush(); });
@@ -321,7 +321,8 @@ int answerHands(const AnalysisOptions& options, const StrategyGame& game,
         if (QByteArrayView(line.text).trimmed().isEmpty())
             continue;
         QString error;
-        const std::optional<Hand> hand = HandArguments::parseHandLine(line.text, *options.game, error);
+        const std::optional<Hand> hand =
+            HandArguments::parseHandLine(line.text, *options.game, error);
         if (!hand) {
             refuse(error);
             continue;
@@ -379,8 +380,8 @@ int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out,
         return HandArguments::kBadArguments;
     }
     AnalysisOptions options;
-    if (const std::optional<int> status = options.parseCommand(
-            "strategy", args, kStrategyOptions, own->check, strategyHelp, out, err))
+    if (const std::optional<int> status = options.parseCommand("strategy", args, kStrategyOptions,
+                                                               own->check, strategyHelp, out, err))
         return *status;
     const GameDescription& description = *options.game;
     const StrategyGame game = StrategyGame::of(description);
@@ -396,8 +397,9 @@ int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out,
         if (text)
             read = Strategy::read(*text, game, error);
         if (!read) {
-            err << "strategy check: " << (text ? options.words.first() + QStringLiteral(": ") : QString())
-                << error << Qt::endl;
+            err << "strategy check: "
+                << (text ? options.words.first() + QStringLiteral(": ") : QString()) << error
+                << Qt::endl;
             return HandArguments::kBadArguments;
         }
         strategy = *read;
