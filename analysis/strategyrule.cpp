@@ -212,6 +212,8 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = count + (suited == 1   ? QStringLiteral(" Suited High Cards")
                         : suited == 0 ? QStringLiteral(" Unsuited High Cards")
                                       : QStringLiteral(" High Cards"));
+        if (ten != kAny)
+            qualifiers << (ten ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         addPenalty();
         break;
     case Kind::Wilds:
@@ -383,15 +385,18 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             StrategyRule rule;
             rule.kind = Kind::HighCards;
             rule.size = size;
-            for (int suited = kAny; suited <= 1; ++suited) {
-                rule.suited = suited;
-                rule.penalty = kAny;
-                if (size > 1 || suited == kAny)
-                    add(rule);
-                if (suited == 1 && size > 1) {
-                    for (int penalty = 0; penalty <= 1; ++penalty) {
-                        rule.penalty = penalty;
+            for (int ace = kAny; ace <= (size > 1 ? 1 : kAny); ++ace) {
+                rule.ten = ace;
+                for (int suited = kAny; suited <= 1; ++suited) {
+                    rule.suited = suited;
+                    rule.penalty = kAny;
+                    if (size > 1 || suited == kAny)
                         add(rule);
+                    if (suited == 1 && size > 1) {
+                        for (int penalty = 0; penalty <= 1; ++penalty) {
+                            rule.penalty = penalty;
+                            add(rule);
+                        }
                     }
                 }
             }
