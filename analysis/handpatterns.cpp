@@ -157,8 +157,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             }
             // "Straight or better": the result codes rise with the hands' worth.
             for (const StrategyGame::Made& made : game.made) {
-                if (made.code <= code && &made != &game.made.front() &&
-                    h.wilds >= made.fewestWilds && h.wilds <= made.mostWilds) {
+                if (made.code <= code && &made != &game.made.front()) {
                     StrategyRule better = rule;
                     better.kind = Kind::Made;
                     better.code = made.code;

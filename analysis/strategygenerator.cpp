@@ -525,8 +525,20 @@ Strategy StrategyGenerator::generate(int lines)
     }
     if (bestOrder.empty())
         bestOrder = m_order;
-    // Rules that decide no deal go; the others keep their order.
+    // Rules that add nothing go (those that decide no deal, and those whose deals the
+    // rules below them play as well); the others keep their order.
     restore(bestOrder);
+    for (;;) {
+        int idle = -1;
+        for (int rule : m_order) {
+            if (rule != m_discard && at(m_removalCost, rule) <= 0 &&
+                (idle < 0 || at(m_removalCost, rule) < at(m_removalCost, idle)))
+                idle = rule;
+        }
+        if (idle < 0)
+            break;
+        removeAt(idle);
+    }
     std::vector<char> decides(static_cast<std::size_t>(count), 0);
     for (const Deal& state : m_state)
         at(decides, state.firstCandidate) = 1;

@@ -72,7 +72,7 @@ bool StrategyRule::anyWilds(const StrategyGame& game) const
         return false;
     switch (kind) {
     case Kind::Made:
-        return game.madeOf(code) && game.madeOf(code)->mostWilds > 0;
+        return game.madeOf(code) && (game.madeOf(code)->mostWilds > 0 || orBetter);
     case Kind::Group:
     case Kind::Royal:
     case Kind::StraightFlush:
@@ -254,17 +254,19 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     const bool highCards = game.highRanks != 0;
 
     for (const StrategyGame::Made& made : game.made) {
+        StrategyRule rule;
+        rule.kind = Kind::Made;
+        rule.size = 5;
+        rule.code = made.code;
         for (int wilds = made.fewestWilds; wilds <= made.mostWilds; ++wilds) {
-            StrategyRule rule;
-            rule.kind = Kind::Made;
-            rule.size = 5;
             rule.wilds = wilds;
-            rule.code = made.code;
             add(rule);
-            if (&made != &game.made.front()) {
-                rule.orBetter = 1;
-                add(rule);
-            }
+        }
+        // "Flush or better": any higher hand too, with any number of wild cards.
+        rule.orBetter = 1;
+        for (int wilds = 0; wilds <= mostWilds && &made != &game.made.front(); ++wilds) {
+            rule.wilds = wilds;
+            add(rule);
         }
     }
     for (int wilds = 0; wilds <= mostWilds; ++wilds) {
