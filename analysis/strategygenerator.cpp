@@ -16,7 +16,7 @@ constexpr std::array<int, 3> kTiers = {15, 25, 40};
 constexpr int kPolishedSize = 90;
 constexpr int kMostPasses = 40;
 constexpr int kMostSwaps = 60;
-constexpr int kSwapOuts = 8;
+constexpr int kSwapOuts = 16;
 constexpr int kMostMerges = 3;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
