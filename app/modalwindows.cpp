@@ -4,8 +4,7 @@
 #include "bonus/doubleupwindow.h"
 #include "bonus/treasurehuntwindow.h"
 
-ModalWindows::ModalWindows(SharedState& state, RandomSource& random)
-    : m_state(state), m_random(random)
+ModalWindows::ModalWindows(RandomSource& random) : m_random(random)
 {
 }
 
@@ -15,14 +14,16 @@ void ModalWindows::showHelp(QWidget* over)
     help.exec();
 }
 
-void ModalWindows::runDoubleUp(QWidget* over)
+int ModalWindows::runDoubleUp(QWidget* over)
 {
-    DoubleUpWindow doubleUp(m_state, m_random, over);
+    DoubleUpWindow doubleUp(m_random, over);
     doubleUp.exec();
+    return doubleUp.factor();
 }
 
-void ModalWindows::runTreasureHunt(QWidget* over)
+Money ModalWindows::runTreasureHunt(QWidget* over, Money stake)
 {
-    TreasureHuntWindow hunt(m_state, m_random, over);
+    TreasureHuntWindow hunt(stake, m_random, over);
     hunt.exec();
+    return hunt.bonus();
 }

@@ -2,7 +2,6 @@
 
 #include "table/tablewindows.h"
 
-struct SharedState;
 class RandomSource;
 
 // The real help, Double Up and Treasure Hunt windows, each created afresh for every
@@ -10,13 +9,12 @@ class RandomSource;
 class ModalWindows final : public TableWindows
 {
 public:
-    ModalWindows(SharedState& state, RandomSource& random);
+    explicit ModalWindows(RandomSource& random);
 
     void showHelp(QWidget* over) override;
-    void runDoubleUp(QWidget* over) override;
-    void runTreasureHunt(QWidget* over) override;
+    int runDoubleUp(QWidget* over) override;
+    Money runTreasureHunt(QWidget* over, Money stake) override;
 
 private:
-    SharedState& m_state;
     RandomSource& m_random;
 };

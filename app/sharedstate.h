@@ -2,7 +2,6 @@
 
 #include "app/money.h"
 #include "cards/card.h"
-#include "cards/handresult.h"
 
 #include <cstdint>
 
@@ -38,15 +37,5 @@ struct SharedState
     DrawPhase gDrawPhase = DrawPhase::Ready;
     bool gDoubleUpOn = false;
     bool gCoachOn = false; // the coach opens beside every table; kept in the settings
-    // The factor Double Up leaves: 1 when its window opens, doubled per won call, 0 after a
-    // lost one. 0 between hands.
-    int gDoubleFactor = 0;
-    bool gTreasureHand = false; // Treasure Trips: the final hand earns the Treasure Hunt
-    Money gBonus;               // the Treasure Hunt stake going in, the bonus coming out
-    Money gBetUnit;             // the bet step chosen on the main menu
-    int gHandRank = kNoWin;     // result code of the last evaluated hand
-
-    // The details of the last evaluation that the announcement of code 1 needs.
-    int gPairRank = -1;       // Jacks or Better: rank index of the paying pair
-    bool gPairOfAces = false; // Joker Wild: two Aces, or an Ace and the joker
+    Money gBetUnit;        // the bet step chosen on the main menu
 };

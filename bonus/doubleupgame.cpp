@@ -1,19 +1,14 @@
 #include "bonus/doubleupgame.h"
 
-#include "app/sharedstate.h"
 #include "cards/randomsource.h"
 
-#include <algorithm>
-#include <cmath>
-
-DoubleUpGame::DoubleUpGame(SharedState& state, RandomSource& random)
-    : m_state(state), m_random(random)
+DoubleUpGame::DoubleUpGame(RandomSource& random) : m_random(random)
 {
 }
 
 void DoubleUpGame::open()
 {
-    m_state.gDoubleFactor = 1;
+    m_factor = 1;
 }
 
 DoubleUpGame::Outcome DoubleUpGame::call(Call call)
@@ -22,31 +17,25 @@ DoubleUpGame::Outcome DoubleUpGame::call(Call call)
     Outcome outcome;
     outcome.card = drawCard(m_random);
     outcome.won = wins(call, outcome.card);
-    m_state.gDoubleFactor = outcome.won ? m_state.gDoubleFactor * 2 : 0;
+    m_factor = outcome.won ? m_factor * 2 : 0;
     return outcome;
 }
 
 bool DoubleUpGame::canCall() const
 {
-    return m_state.gDoubleFactor > 0 && m_state.gDoubleFactor < kMaxFactor;
+    return m_factor > 0 && m_factor < kMaxFactor;
 }
 
 bool DoubleUpGame::lost() const
 {
-    return m_state.gDoubleFactor == 0;
-}
-
-int DoubleUpGame::factor() const
-{
-    return m_state.gDoubleFactor;
+    return m_factor == 0;
 }
 
 CardCode DoubleUpGame::drawCard(RandomSource& random)
 {
     CardCode card = Card::codeOf(Card::kEight, 0);
     while (Card::rankOf(card) == Card::kEight) {
-        // min() guards against a source that ever hands out 1.0 itself.
-        card = std::min(static_cast<int>(std::floor(random.nextUniform() * 52)), 51);
+        card = random.nextBelow(52);
     }
     return card;
 }

@@ -2,12 +2,11 @@
 
 #include "cards/card.h"
 
-struct SharedState;
 class RandomSource;
 
 // The double-or-nothing gamble: one card is drawn, the player has called it low (Two to
-// Seven) or high (Nine to Ace). Every right call doubles gDoubleFactor, a wrong one sets
-// it to 0. Eights are never drawn, so each call wins with 24 of the 48 cards.
+// Seven) or high (Nine to Ace). Every right call doubles the factor, a wrong one sets it
+// to 0. Eights are never drawn, so each call wins with 24 of the 48 cards.
 class DoubleUpGame
 {
 public:
@@ -27,7 +26,7 @@ public:
         bool won = false;
     };
 
-    DoubleUpGame(SharedState& state, RandomSource& random);
+    explicit DoubleUpGame(RandomSource& random);
 
     // A fresh gamble: factor 1.
     void open();
@@ -36,13 +35,14 @@ public:
 
     bool canCall() const;
     bool lost() const;
-    int factor() const;
+    // What the gamble hands back to the table: 0 before open().
+    int factor() const { return m_factor; }
 
     // Starts from an Eight and redraws floor(r * 52) while the card is an Eight.
     static CardCode drawCard(RandomSource& random);
     static bool wins(Call call, CardCode card);
 
 private:
-    SharedState& m_state;
     RandomSource& m_random;
+    int m_factor = 0;
 };

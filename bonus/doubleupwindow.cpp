@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-DoubleUpWindow::DoubleUpWindow(SharedState& state, RandomSource& random, QWidget* parent)
+DoubleUpWindow::DoubleUpWindow(RandomSource& random, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_game(state, random), m_pictures(devicePixelRatioF())
+      m_game(random), m_pictures(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("frmDup"));
     setWindowTitle(QStringLiteral("Double Up"));

@@ -7,19 +7,21 @@
 
 class QLabel;
 class QPushButton;
-struct SharedState;
 class RandomSource;
 
-// frmDup: the double-or-nothing gamble on a low or high card. Leaves its factor in
-// gDoubleFactor: 1 until a call, doubled per right call, 0 after a wrong one. Closing it
-// by the close box leaves the factor as it stands.
+// frmDup: the double-or-nothing gamble on a low or high card. Leaves its factor for the
+// table: 1 until a call, doubled per right call, 0 after a wrong one. Closing it by the
+// close box leaves the factor as it stands.
 class DoubleUpWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    DoubleUpWindow(SharedState& state, RandomSource& random, QWidget* parent = nullptr);
+    explicit DoubleUpWindow(RandomSource& random, QWidget* parent = nullptr);
     ~DoubleUpWindow() override;
+
+    // The factor as the calls so far leave it.
+    int factor() const { return m_game.factor(); }
 
 private:
     void Form_Load();

@@ -1,13 +1,8 @@
 #include "bonus/treasurehunt.h"
 
-#include "app/sharedstate.h"
 #include "cards/randomsource.h"
 
-#include <algorithm>
-#include <cmath>
-
-TreasureHunt::TreasureHunt(SharedState& state, RandomSource& random)
-    : m_state(state), m_random(random)
+TreasureHunt::TreasureHunt(Money stake, RandomSource& random) : m_bonus(stake), m_random(random)
 {
 }
 
@@ -17,8 +12,8 @@ TreasureHunt::Outcome TreasureHunt::pick()
     m_picked = true;
     Outcome outcome;
     outcome.multiplier = drawMultiplier(m_random);
-    outcome.bonus = m_state.gBonus * outcome.multiplier;
-    m_state.gBonus = outcome.bonus;
+    outcome.bonus = m_bonus * outcome.multiplier;
+    m_bonus = outcome.bonus;
     return outcome;
 }
 
@@ -29,7 +24,5 @@ bool TreasureHunt::picked() const
 
 int TreasureHunt::drawMultiplier(RandomSource& random)
 {
-    // min() guards against a source that ever hands out 1.0 itself.
-    const int chest = std::min(static_cast<int>(std::floor(random.nextUniform() * 10 + 1)), 10);
-    return chest * 3;
+    return (random.nextBelow(10) + 1) * 3;
 }

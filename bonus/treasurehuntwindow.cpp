@@ -25,10 +25,10 @@ QPixmap chestPicture()
 }
 } // namespace
 
-TreasureHuntWindow::TreasureHuntWindow(SharedState& state, RandomSource& random, QWidget* parent)
+TreasureHuntWindow::TreasureHuntWindow(Money stake, RandomSource& random, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_hunt(state, random)
+      m_hunt(stake, random)
 {
     setObjectName(QStringLiteral("TrTrip"));
     setWindowTitle(QStringLiteral("Treasure Hunt"));

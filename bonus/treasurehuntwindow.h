@@ -9,19 +9,21 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct SharedState;
 class RandomSource;
 
-// TrTrip: pick one of three chests; turns the stake in gBonus into the bonus. One pick:
-// the chests are disabled once one has been opened. Closing it by the close box before a
-// pick leaves the stake in gBonus.
+// TrTrip: pick one of three chests; turns the stake into the bonus. One pick: the chests
+// are disabled once one has been opened. Closing it by the close box before a pick leaves
+// the stake as the bonus.
 class TreasureHuntWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    TreasureHuntWindow(SharedState& state, RandomSource& random, QWidget* parent = nullptr);
+    TreasureHuntWindow(Money stake, RandomSource& random, QWidget* parent = nullptr);
     ~TreasureHuntWindow() override;
+
+    // The bonus for the table: the stake until a chest is picked.
+    Money bonus() const { return m_hunt.bonus(); }
 
 private:
     void Form_Load();

@@ -3,7 +3,6 @@
 #include "cards/randomsource.h"
 
 #include <algorithm>
-#include <cmath>
 
 void DealCards(bool isDraw, int deckSize, RandomSource& random, Hand& hand, DealtFlags& dealt,
                HoldFlags& held)
@@ -14,9 +13,7 @@ void DealCards(bool isDraw, int deckSize, RandomSource& random, Hand& hand, Deal
     for (int slot = 0; slot < 5; ++slot) {
         CardCode candidate = 0;
         do {
-            // min() guards against a source that ever hands out 1.0 itself.
-            candidate = std::min(static_cast<int>(std::floor(random.nextUniform() * deckSize)),
-                                 deckSize - 1);
+            candidate = random.nextBelow(deckSize);
         } while (dealt[candidate]);
         if (!held[slot]) {
             hand[slot] = candidate;

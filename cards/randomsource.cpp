@@ -1,6 +1,14 @@
 #include "cards/randomsource.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+
+int RandomSource::nextBelow(int n)
+{
+    // min() guards against a source that ever hands out 1.0 itself.
+    return std::min(static_cast<int>(std::floor(nextUniform() * n)), n - 1);
+}
 
 SystemRandomSource::SystemRandomSource()
 {

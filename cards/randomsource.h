@@ -9,6 +9,8 @@ class RandomSource
 public:
     virtual ~RandomSource() = default;
     virtual double nextUniform() = 0;
+    // One of 0 to n - 1, each equally likely: floor(nextUniform() * n), from one number.
+    int nextBelow(int n);
 };
 
 // Seeded once from the operating system's entropy and never re-seeded, so two deals in

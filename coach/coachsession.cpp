@@ -7,16 +7,6 @@
 
 namespace {
 
-int slotsOf(const HoldFlags& held)
-{
-    int mask = 0;
-    for (std::size_t slot = 0; slot < held.size(); ++slot) {
-        if (held[slot])
-            mask |= 1 << slot;
-    }
-    return mask;
-}
-
 const HoldChoice& holdOf(const std::array<HoldChoice, 32>& ranking, int heldSlots)
 {
     return *std::find_if(ranking.begin(), ranking.end(), [heldSlots](const HoldChoice& hold) {
@@ -57,7 +47,7 @@ void CoachSession::dealt(const Hand& hand, Money bet)
 
 void CoachSession::holdsChanged(const HoldFlags& held)
 {
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 }
 
 void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const HandResult& result)
@@ -65,7 +55,7 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 
     m_wagered += m_bet;
     if (const PaytableRow* row = m_game.rowPaying(result.code))
@@ -106,6 +96,7 @@ void CoachSession::clear()
 {
     m_waiting.clear();
     m_judged.clear();
+    m_mistakes.clear();
     m_figures = {};
     m_wagered = Money();
     m_paid = Money();
@@ -113,6 +104,13 @@ void CoachSession::clear()
     m_bestPlayHands.fill(0.0);
     m_hunts = 0;
     m_bestPlayHunts = 0;
+}
+
+void CoachSession::forgetDeal()
+{
+    m_dealing = false;
+    m_ranked = false;
+    m_heldSlots = 0;
 }
 
 void CoachSession::rank()
@@ -146,6 +144,13 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
     m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
 
     m_judged.push_back(hand);
+    if (m_judged.size() > kKept)
+        m_judged.pop_front();
+    if (hand.verdict == Verdict::Mistake) {
+        m_mistakes.push_back(hand);
+        if (m_mistakes.size() > kKept)
+            m_mistakes.pop_front();
+    }
     m_figures.add(hand);
     if (m_onJudged)
         m_onJudged(hand);

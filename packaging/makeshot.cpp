@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     SharedState state;
     state.gBetUnit = Money::fromCents(100);
     state.gWinLoss = Money::fromCents(25000);
-    ModalWindows windows(state, deal);
+    ModalWindows windows(deal);
     GameTableWindow table(game, state, deal, windows);
     table.show();
     table.findChild<QPushButton*>(QStringLiteral("DrawDeal"))->click();

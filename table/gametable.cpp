@@ -41,7 +41,7 @@ GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSour
 
 void GameTable::Form_Load()
 {
-    m_state.gDoubleFactor = 0;
+    m_hand = HandState{};
     m_state.gDrawPhase = DrawPhase::Ready;
     m_state.gHeld.fill(false);
 
@@ -89,59 +89,13 @@ void GameTable::DrawDeal_Click()
 {
     switch (m_state.gDrawPhase) {
     case DrawPhase::Ready:
-        if (m_state.gCredit < m_state.gBet) {
-            m_display.output2 = kNotEnoughCredits;
-            ShowCardBacks();
-            return;
-        }
-        if (!handStaysInRange()) {
-            m_display.output2 = kLimitReached;
-            return;
-        }
-        m_state.gCredit -= m_state.gBet;
-        m_display.credit = format(m_state.gCredit, kWinLoss);
-        m_state.gLast = m_state.gWin;
-        m_display.last = format(m_state.gLast, kTenThousands);
-        m_state.gWin = Money();
-        m_display.win = format(m_state.gWin, kTenThousands);
-        m_display.output2.clear();
-        setBetweenHandsEnabled(false);
-        dealOrDraw();
-        ShowCards();
-        m_state.gDrawPhase = DrawPhase::Dealt;
-        m_display.drawDealCaption = kDrawCaption;
-        m_display.standCaption = kStandCaption;
-        if (m_observer)
-            m_observer->dealt(m_state.gHand, m_state.gBet);
+        deal();
         return;
-
-    case DrawPhase::Dealt: {
-        // The draw clears the holds; the observer hears them as they were.
-        const HoldFlags held = m_state.gHeld;
-        dealOrDraw();
-        ShowCards();
-        const HandResult result = EvaluateHand();
-        if (m_observer)
-            m_observer->played(held, m_state.gHand, result);
-        const bool huntEarned = m_game.hasTreasureHunt() && m_state.gTreasureHand;
-        if (m_state.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
-            offerDoubleUp();
-        } else {
-            if (m_state.gHandRank != kNoWin) {
-                ShowResult();
-                PayWin();
-            }
-            endHand();
-        }
-        clearHoldLabels();
+    case DrawPhase::Dealt:
+        draw();
         return;
-    }
-
     case DrawPhase::AwaitChoice:
-        // Take Score: the plain win, gDoubleFactor being 0.
-        ShowResult();
-        PayWin();
-        endHand();
+        takeScore();
         return;
     }
 }
@@ -150,48 +104,119 @@ void GameTable::Stand_Click()
 {
     switch (m_state.gDrawPhase) {
     case DrawPhase::Ready:
-        if (m_state.gCredit < kCashOutMinimum) {
-            m_display.output2 = kCashOutRefused;
-            return;
-        }
-        m_state.gTotWinGame += m_state.gCredit;
-        m_display.totWinGame = format(m_state.gTotWinGame, kWinLoss);
-        m_state.gCredit = Money();
-        m_display.credit = format(m_state.gCredit, kWinLoss);
-        showNet(kPlainGrouped);
+        cashOut();
         return;
-
-    case DrawPhase::Dealt: {
-        const HandResult result = EvaluateHand();
-        if (m_observer)
-            m_observer->played({true, true, true, true, true}, m_state.gHand, result);
-        if (m_state.gHandRank == kNoWin) {
-            endHand();
-        } else if (m_state.gDoubleUpOn) {
-            // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
-            offerDoubleUp();
-        } else {
-            ShowResult();
-            PayWin();
-            endHand();
-        }
-        clearHoldLabels();
-        m_state.gHeld.fill(false);
+    case DrawPhase::Dealt:
+        stand();
+        return;
+    case DrawPhase::AwaitChoice:
+        gamble();
         return;
     }
+}
 
-    case DrawPhase::AwaitChoice:
-        m_host.refresh();
-        m_host.runDoubleUp();
+void GameTable::deal()
+{
+    if (m_state.gCredit < m_state.gBet) {
+        m_display.output2 = kNotEnoughCredits;
         ShowCardBacks();
-        if (m_state.gDoubleFactor > 0) {
+        return;
+    }
+    if (!handStaysInRange()) {
+        m_display.output2 = kLimitReached;
+        return;
+    }
+    m_hand = HandState{};
+    m_state.gCredit -= m_state.gBet;
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+    m_state.gLast = m_state.gWin;
+    m_display.last = format(m_state.gLast, kTenThousands);
+    m_state.gWin = Money();
+    m_display.win = format(m_state.gWin, kTenThousands);
+    m_display.output2.clear();
+    setBetweenHandsEnabled(false);
+    dealOrDraw();
+    ShowCards();
+    m_state.gDrawPhase = DrawPhase::Dealt;
+    m_display.drawDealCaption = kDrawCaption;
+    m_display.standCaption = kStandCaption;
+    if (m_observer)
+        m_observer->dealt(m_state.gHand, m_state.gBet);
+}
+
+void GameTable::draw()
+{
+    // The draw clears the holds; the observer hears them as they were.
+    const HoldFlags held = m_state.gHeld;
+    dealOrDraw();
+    ShowCards();
+    const HandResult result = EvaluateHand();
+    if (m_observer)
+        m_observer->played(held, m_state.gHand, result);
+    const bool huntEarned = m_game.hasTreasureHunt() && m_hand.gTreasureHand;
+    if (m_hand.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
+        offerDoubleUp();
+    } else {
+        if (m_hand.gHandRank != kNoWin) {
             ShowResult();
             PayWin();
-            m_state.gDoubleFactor = 0;
         }
         endHand();
+    }
+    clearHoldLabels();
+}
+
+void GameTable::takeScore()
+{
+    // The plain win, gDoubleFactor being 0.
+    ShowResult();
+    PayWin();
+    endHand();
+}
+
+void GameTable::cashOut()
+{
+    if (m_state.gCredit < kCashOutMinimum) {
+        m_display.output2 = kCashOutRefused;
         return;
     }
+    m_state.gTotWinGame += m_state.gCredit;
+    m_display.totWinGame = format(m_state.gTotWinGame, kWinLoss);
+    m_state.gCredit = Money();
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+    showNet(kPlainGrouped);
+}
+
+void GameTable::stand()
+{
+    const HandResult result = EvaluateHand();
+    if (m_observer)
+        m_observer->played({true, true, true, true, true}, m_state.gHand, result);
+    if (m_hand.gHandRank == kNoWin) {
+        endHand();
+    } else if (m_state.gDoubleUpOn) {
+        // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
+        offerDoubleUp();
+    } else {
+        ShowResult();
+        PayWin();
+        endHand();
+    }
+    clearHoldLabels();
+    m_state.gHeld.fill(false);
+}
+
+void GameTable::gamble()
+{
+    m_host.refresh();
+    m_hand.gDoubleFactor = m_host.runDoubleUp();
+    ShowCardBacks();
+    if (m_hand.gDoubleFactor > 0) {
+        ShowResult();
+        PayWin();
+        m_hand.gDoubleFactor = 0;
+    }
+    endHand();
 }
 
 void GameTable::Card_Click(int slot)
@@ -263,11 +288,10 @@ HandResult GameTable::EvaluateHand()
 {
     HandResult result = m_game.evaluate(m_state.gHand);
     result.treasure = result.treasure && m_game.hasTreasureHunt();
-    m_state.gHandRank = result.code;
-    m_state.gPairRank = result.pairRank;
-    m_state.gPairOfAces = result.pairOfAces;
-    if (m_game.hasTreasureHunt())
-        m_state.gTreasureHand = result.treasure;
+    m_hand.gHandRank = result.code;
+    m_hand.gPairRank = result.pairRank;
+    m_hand.gPairOfAces = result.pairOfAces;
+    m_hand.gTreasureHand = result.treasure;
     return result;
 }
 
@@ -296,7 +320,7 @@ void GameTable::ShowPaytable()
 void GameTable::ShowResult()
 {
     const QString text =
-        m_game.announcement(m_state.gHandRank, m_state.gPairRank, m_state.gPairOfAces);
+        m_game.announcement(m_hand.gHandRank, m_hand.gPairRank, m_hand.gPairOfAces);
     if (text.isEmpty())
         return;
     m_host.ringBell();
@@ -305,27 +329,27 @@ void GameTable::ShowResult()
 
 void GameTable::PayWin()
 {
-    const PaytableRow* row = m_game.rowPaying(m_state.gHandRank);
+    const PaytableRow* row = m_game.rowPaying(m_hand.gHandRank);
     if (row == nullptr)
         return;
     const Money pay = m_state.*row->payAmount;
-    const Money amount = m_state.gDoubleFactor > 0 ? pay * m_state.gDoubleFactor : pay;
+    const Money amount = m_hand.gDoubleFactor > 0 ? pay * m_hand.gDoubleFactor : pay;
     m_state.gCredit += amount;
     m_state.gWin = amount;
 
-    if (m_state.gTreasureHand && m_game.runsTreasureHunt(m_state.gHandRank)) {
-        m_state.gBonus = m_state.gBet;
+    if (m_hand.gTreasureHand && m_game.runsTreasureHunt(m_hand.gHandRank)) {
         m_host.refresh();
-        m_host.runTreasureHunt();
-        m_state.gCredit += m_state.gBonus;
-        m_state.gWin = amount + m_state.gBonus;
+        // The hunt's stake is one bet.
+        m_hand.gBonus = m_host.runTreasureHunt(m_state.gBet);
+        m_state.gCredit += m_hand.gBonus;
+        m_state.gWin = amount + m_hand.gBonus;
         ShowCardBacks();
         if (m_observer)
-            m_observer->bonusPaid(m_state.gBonus);
+            m_observer->bonusPaid(m_hand.gBonus);
     }
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
-    m_display.win = format(m_state.gWin, m_game.winFormat(m_state.gHandRank));
+    m_display.win = format(m_state.gWin, m_game.winFormat(m_hand.gHandRank));
 }
 
 bool GameTable::handStaysInRange() const

@@ -2,6 +2,7 @@
 
 #include "app/money.h"
 #include "cards/handresult.h"
+#include "table/handstate.h"
 #include "table/tabledisplay.h"
 
 #include <QString>
@@ -15,9 +16,10 @@ class TableHost;
 class TableObserver;
 
 // The play on one game table, without widgets: opening and closing, the hand's state
-// machine, purchases, bets, the paytable and the payout. Works on the shared state and
-// keeps what the table shows in a display model; the host window copies that model into
-// its controls and supplies the bell and the modal windows.
+// machine, purchases, bets, the paytable and the payout. Works on the shared state, keeps
+// the evaluation and bonuses of the hand in its own HandState and what the table shows
+// in a display model; the host window copies that model into its controls and supplies
+// the bell and the modal windows, which hand their results back as return values.
 class GameTable
 {
 public:
@@ -49,6 +51,8 @@ public:
 
     const GameDescription& game() const { return m_game; }
     const TableDisplay& display() const { return m_display; }
+    // The evaluation and the bonuses of the hand in play, or of the last one.
+    const HandState& hand() const { return m_hand; }
     // Who is told of the deals, holds, draws and bonuses; nullptr for nobody.
     void setObserver(TableObserver* observer) { m_observer = observer; }
 
@@ -69,10 +73,18 @@ public:
     void BetDn_Click();
 
 private:
+    // The steps of DrawDeal_Click and Stand_Click, one per state of the hand.
+    void deal();
+    void draw();
+    void takeScore();
+    void cashOut();
+    void stand();
+    void gamble();
+
     // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
     void dealOrDraw();
-    // Evaluates the hand into the state; the result, the Treasure Hunt only where the
-    // game runs it.
+    // Evaluates the hand into the hand's state; the result, the Treasure Hunt only where
+    // the game runs it.
     HandResult EvaluateHand();
     void ShowCards();
     void ShowCardBacks();
@@ -97,5 +109,6 @@ private:
     RandomSource& m_random;
     TableHost& m_host;
     TableDisplay m_display;
+    HandState m_hand;
     TableObserver* m_observer = nullptr;
 };

@@ -52,8 +52,8 @@ private:
     // TableHost
     void refresh() override;
     void ringBell() override;
-    void runDoubleUp() override;
-    void runTreasureHunt() override;
+    int runDoubleUp() override;
+    Money runTreasureHunt(Money stake) override;
 
     void buildLayout();
     void connectControls();

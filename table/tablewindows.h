@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/money.h"
+
 class QWidget;
 
 // The modal windows a game table opens. The shell supplies the real ones; a test can
@@ -10,8 +12,8 @@ public:
     virtual ~TableWindows() = default;
     // frmHelp, modal over `over`.
     virtual void showHelp(QWidget* over) = 0;
-    // frmDup, modal over `over`; returns when it has closed, gDoubleFactor holding its factor.
-    virtual void runDoubleUp(QWidget* over) = 0;
-    // TrTrip, modal over `over`; returns when it has closed, gBonus holding the bonus.
-    virtual void runTreasureHunt(QWidget* over) = 0;
+    // frmDup, modal over `over`; returns its factor when it has closed (TableHost).
+    virtual int runDoubleUp(QWidget* over) = 0;
+    // TrTrip on `stake`, modal over `over`; returns the bonus when it has closed (TableHost).
+    virtual Money runTreasureHunt(QWidget* over, Money stake) = 0;
 };

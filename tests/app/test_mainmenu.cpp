@@ -1,10 +1,12 @@
 #include "app/captionframe.h"
 #include "app/mainmenuwindow.h"
+#include "app/settingsstore.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
 #include "app/twips.h"
 #include "app/windowplacement.h"
 #include "support/modalwindow.h"
+#include "support/permissionschecked.h"
 #include "support/seededrandom.h"
 #include "support/textfit.h"
 #include "table/tablewindows.h"
@@ -28,13 +30,15 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 class RecordingWindows final : public TableWindows
 {
 public:
     void showHelp(QWidget* over) override { helpOver.append(over); }
-    void runDoubleUp(QWidget*) override {}
-    void runTreasureHunt(QWidget*) override {}
+    int runDoubleUp(QWidget*) override { return 1; }
+    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
 
     QList<QWidget*> helpOver;
 };
@@ -46,12 +50,32 @@ struct Run
     Run() : menu(Main(state, random, windows)) {}
 
     template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
-    QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
-    QString statCaption() const { return find<QGroupBox>(QStringLiteral("StatFrame"))->title(); }
-    QString doubleUpText() const { return find<QLabel>(QStringLiteral("Panels(1)"))->text(); }
-    QString coachText() const { return find<QLabel>(QStringLiteral("Panels(4)"))->text(); }
+    // What a control shows; a missing one "shows" its absence, which no test expects.
+    QString winLoss() const { return shown<QLineEdit>(QStringLiteral("WinLoss")); }
+    QString statCaption() const
+    {
+        const auto* frame = find<QGroupBox>(QStringLiteral("StatFrame"));
+        return frame ? frame->title() : missing(QStringLiteral("StatFrame"));
+    }
+    QString doubleUpText() const { return shown<QLabel>(QStringLiteral("Panels(1)")); }
+    QString coachText() const { return shown<QLabel>(QStringLiteral("Panels(4)")); }
     // What the coach's panel adds to the window's width of 304: itself and its gap.
-    int coachWidth() const { return find<QLabel>(QStringLiteral("Panels(4)"))->width() + 2; }
+    int coachWidth() const
+    {
+        const auto* panel = find<QLabel>(QStringLiteral("Panels(4)"));
+        return panel ? panel->width() + 2 : -1;
+    }
+    template <typename T> QString shown(const QString& name) const
+    {
+        const T* control = find<T>(name);
+        return control ? control->text() : missing(name);
+    }
+    static QString missing(const QString& name) { return QStringLiteral("(no %1)").arg(name); }
+    bool checked(const QString& option) const
+    {
+        const auto* button = find<QRadioButton>(option);
+        return button && button->isChecked();
+    }
     void click(const QString& button) const
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
@@ -76,13 +100,13 @@ void putDataFile(const QByteArray& content)
     file.write(content);
 }
 
-// The data file messages now on screen, over the menu or on their own.
-QList<QMessageBox*> notices()
+// The data file messages (or others of `name`) now on screen, over the menu or on their own.
+QList<QMessageBox*> notices(const QString& name = QStringLiteral("DataFileNotice"))
 {
     QList<QMessageBox*> shown;
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->objectName() == QLatin1String("DataFileNotice") && box->isVisible())
+        if (box && box->objectName() == name && box->isVisible())
             shown.append(box);
     }
     return shown;
@@ -119,7 +143,7 @@ private slots:
         m_store.emplace();
         QVERIFY(m_folder->isValid() && m_store->isValid());
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
     }
     void cleanup()
     {
@@ -135,7 +159,7 @@ private slots:
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
         QCOMPARE(run.statCaption(), QString());
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
-        QVERIFY(run.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QVERIFY(run.checked(QStringLiteral("PSettings(1)")));
         QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(67, 67)); // 1000 twips
 
         run.click(QStringLiteral("ExBtn"));
@@ -173,7 +197,8 @@ private slots:
         Run run;
         QCOMPARE(run.winLoss(), shown);
         QCOMPARE(run.statCaption(), caption);
-        QVERIFY(run.find<QLineEdit>(QStringLiteral("WinLoss"))->isReadOnly());
+        const auto* box = run.find<QLineEdit>(QStringLiteral("WinLoss"));
+        QVERIFY(box && box->isReadOnly());
     }
 
     // Clear saves at once, so a crash after it cannot bring the old amount back.
@@ -348,8 +373,7 @@ private slots:
         QTest::keyClick(coach, Qt::Key_Space);
         QVERIFY(!second.state.gCoachOn);
         QCOMPARE(second.coachText(), QStringLiteral("Coach Off"));
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
-                        QStringLiteral("VandPoker"));
+        QSettings store(SettingsStore::path(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("false"));
     }
 
@@ -385,14 +409,16 @@ private slots:
         {
             Run first;
             QTest::mouseClick(first.find<QLabel>(QStringLiteral("Panels(1)")), Qt::LeftButton);
-            first.find<QRadioButton>(QStringLiteral("PSettings(4)"))->click();
+            auto* fourth = first.find<QRadioButton>(QStringLiteral("PSettings(4)"));
+            QVERIFY(fourth);
+            fourth->click();
             QCOMPARE(first.state.gBetUnit, Money::dollars(10));
             first.click(QStringLiteral("ExBtn"));
         }
         Run second;
         QVERIFY(!second.state.gDoubleUpOn);
         QCOMPARE(second.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
-        QVERIFY(second.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QVERIFY(second.checked(QStringLiteral("PSettings(1)")));
         QCOMPARE(second.state.gBetUnit, Money::fromCents(25));
     }
 
@@ -429,7 +455,8 @@ private slots:
                           Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(option)),
                           Qt::LeftButton, {}, QPoint(6, 8));
-        QVERIFY(!run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other))->isChecked());
+        QVERIFY(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other)));
+        QVERIFY(!run.checked(QStringLiteral("PSettings(%1)").arg(other)));
 
         QString opened;
         qint64 unitAtTable = -1;
@@ -615,6 +642,68 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("50\r\n"));
     }
 
+    // A data file that cannot be read: the run starts at 0, the player is told once why,
+    // and the file is neither moved nor written, at exit neither.
+    void unreadableDataFileIsShown()
+    {
+        putDataFile("1000\r\n");
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), {}));
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+        QTest::ignoreMessage(QtWarningMsg, "Could not read vpdata.dat (Permission denied): it is "
+                                           "left as it was and not written, and the amount is "
+                                           "not kept.");
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().front()->text(),
+                 QStringLiteral("vpdata.dat in the game folder could not be read (Permission "
+                                "denied).\n\nThe game leaves it untouched and starts at $0.00; "
+                                "the amount is not kept after the game ends."));
+        notices().front()->close();
+
+        run.state.gWinLoss = Money::dollars(9);
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices().isEmpty());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("vpdata.dat")});
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), QFile::ReadOwner));
+        QCOMPARE(dataFile(), QByteArray("1000\r\n"));
+    }
+
+    // A FIFO named as the settings file, which blocked the start: the run starts on the
+    // default place with the coach off, tells the player once, and leaves it alone at exit.
+    void settingsNameHoldingSomethingElseIsShown()
+    {
+        const QString path = SettingsStore::path();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is a FIFO, not a "
+                                                                             "settings file")));
+        Run run;
+        QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(67, 67)); // 1000 twips
+        QCOMPARE(run.coachText(), QStringLiteral("Coach Off"));
+        QTRY_COMPARE(notices(QStringLiteral("SettingsFileNotice")).size(), 1);
+        QMessageBox* notice = notices(QStringLiteral("SettingsFileNotice")).front();
+        QCOMPARE(notice->parentWidget(), run.menu.get());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("The settings file %1 is a FIFO, not a settings file.\n\nThe "
+                                "game leaves it untouched and starts on its default settings; the "
+                                "window's place and the coach switch are not kept after the game "
+                                "ends.")
+                     .arg(path));
+        QVERIFY(notices().isEmpty());
+        notice->close();
+
+        QTest::mouseClick(run.find<QLabel>(QStringLiteral("Panels(4)")), Qt::LeftButton);
+        QCOMPARE(run.coachText(), QStringLiteral("Coach On"));
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices(QStringLiteral("SettingsFileNotice")).isEmpty());
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
     // Every control of a first run: its caption (access key included) and its place.
     void laidOutInTwips_data()
     {
@@ -698,18 +787,21 @@ private slots:
         QVERIFY(run.menu->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(run.menu->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QVERIFY(bar);
         QCOMPARE(bar->geometry(), QRect(0, 232 - 18, width, 18));
         // The controls' layout keeps its 304 pixels, centred above the wider bar.
         const QWidget* layout = run.find<QWidget>(QStringLiteral("layout"));
+        QVERIFY(layout);
         QCOMPARE(layout->geometry(), QRect(run.coachWidth() / 2, 0, 304, 232));
         QCOMPARE(run.menu->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
-        QCOMPARE(run.find<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-                 QColor(Qt::white));
-        QCOMPARE(run.find<QPushButton>(QStringLiteral("JBBtn"))->text(),
+        const auto* title = run.find<QLabel>(QStringLiteral("Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(run.shown<QPushButton>(QStringLiteral("JBBtn")),
                  QStringLiteral("Jac&ks or Better"));
-        QCOMPARE(run.find<QLabel>(QStringLiteral("Panels(2)"))->text(),
+        QCOMPARE(run.shown<QLabel>(QStringLiteral("Panels(2)")),
                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(!run.find<QLabel>(QStringLiteral("Panels(3)"))->text().isEmpty());
+        QVERIFY(!run.shown<QLabel>(QStringLiteral("Panels(3)")).isEmpty());
     }
 
     // Every caption and status text fits its control at the font in use.
@@ -728,6 +820,7 @@ private slots:
         const auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
         const auto* date = run.find<QLabel>(QStringLiteral("Panels(2)"));
         const auto* time = run.find<QLabel>(QStringLiteral("Panels(3)"));
+        QVERIFY(status && date && time);
         for (const QString& text : {QStringLiteral("Status: DoubleUp Not Enabled"),
                                     QStringLiteral("Status: DoubleUp Enabled")})
             TextFit::verifyFits(status, text);
@@ -735,6 +828,7 @@ private slots:
         // The three panels end where the layout does; the coach's takes the rest.
         const auto* coach = run.find<QLabel>(QStringLiteral("Panels(4)"));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QVERIFY(coach && bar);
         QCOMPARE(time->geometry().right(), 303);
         QCOMPARE(coach->x(), 306);
         QCOMPARE(coach->geometry().right(), bar->width() - 1);

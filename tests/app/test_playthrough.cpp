@@ -4,14 +4,15 @@
 #include "app/modalwindows.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
+#include "bonus/doubleupwindow.h"
 #include "support/modalwindow.h"
 #include "support/stackedrandom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +44,7 @@ QString picture(QWidget* window, const QString& name)
 // One run of the program, started as the program starts, over a stacked random source.
 struct Program
 {
-    Program() : windows(state, random), menu(Main(state, random, windows)) {}
+    Program() : windows(random), menu(Main(state, random, windows)) {}
 
     SharedState state;
     StackedRandom random;
@@ -65,7 +66,7 @@ private slots:
         m_folder.emplace();
         m_store.emplace();
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
     }
 
     // Three 3s kept by Stand at a bet of 1.00, a chest of 15 times the bet: the row pays
@@ -126,7 +127,7 @@ private slots:
                 click(gamble, QStringLiteral("Low"));
                 program.random.pushCodes({13}, 52); // an Ace
                 click(gamble, QStringLiteral("High"));
-                factorLeft = program.state.gDoubleFactor;
+                factorLeft = qobject_cast<DoubleUpWindow*>(gamble)->factor();
                 click(gamble, QStringLiteral("RetBtn"));
             });
             click(table, QStringLiteral("Stand"));
@@ -140,7 +141,6 @@ private slots:
         QCOMPARE(factorLeft, 4);
         QCOMPARE(win, QStringLiteral("$8.00"));
         QCOMPARE(credit, QStringLiteral("$27.75"));
-        QCOMPARE(program.state.gDoubleFactor, 0);
         QCOMPARE(text(program.menu.get(), QStringLiteral("WinLoss")), QStringLiteral("$7.75"));
     }
 
@@ -160,9 +160,10 @@ private slots:
                 click(table, QStringLiteral("Stand"));
                 ModalWindow::whenOpen(QStringLiteral("frmDup"), [&, hand](QWidget* gamble) {
                     auto* back = gamble->findChild<QAbstractButton*>(QStringLiteral("RetBtn"));
+                    QVERIFY(back);
                     if (hand == 1) {
                         freshCalls = back->text().isEmpty() && !back->isEnabled() &&
-                                     program.state.gDoubleFactor == 1;
+                                     qobject_cast<DoubleUpWindow*>(gamble)->factor() == 1;
                     }
                     program.random.pushCodes({13}, 52); // an Ace loses a low call
                     click(gamble, QStringLiteral("Low"));

@@ -3,7 +3,6 @@
 #include "bonus/doubleupwindow.h"
 #include "bonus/treasurehuntwindow.h"
 
-#include "app/sharedstate.h"
 #include "support/accessibletext.h"
 #include "support/stackedrandom.h"
 
@@ -17,10 +16,12 @@
 namespace {
 constexpr int kDeck = 52;
 
-// A bonus window, open and active, over a stacked random source.
+// A bonus window, open and active, over a stacked random source; `before` are the
+// window's arguments ahead of the random source.
 template <typename Window> struct Open
 {
-    explicit Open(SharedState& state) : window(std::make_unique<Window>(state, random))
+    template <typename... Before>
+    explicit Open(Before... before) : window(std::make_unique<Window>(before..., random))
     {
         window->show();
         window->activateWindow();
@@ -52,8 +53,7 @@ private slots:
 
     void doubleUpNamesItsCardAndKeys()
     {
-        SharedState state;
-        Open<DoubleUpWindow> open(state);
+        Open<DoubleUpWindow> open;
         QPushButton* card = open.button("DUCard");
         QCOMPARE(accessibleText(card, QAccessible::Name), "Card back");
         QCOMPARE(card->toolTip(), "Card back");
@@ -93,8 +93,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, factor);
         QFETCH(int, unused);
-        SharedState state;
-        Open<DoubleUpWindow> open(state);
+        Open<DoubleUpWindow> open;
         QVERIFY(QTest::qWaitForWindowActive(open.window.get()));
         for (int code : cards)
             open.random.push(StackedRandom::forCode(code, kDeck));
@@ -103,14 +102,13 @@ private slots:
         QPushButton* card = open.button("DUCard");
         QCOMPARE(accessibleText(card, QAccessible::Name), shown);
         QCOMPARE(card->toolTip(), shown);
-        QCOMPARE(state.gDoubleFactor, factor);
+        QCOMPARE(open.window->factor(), factor);
         QCOMPARE(open.random.remaining(), static_cast<std::size_t>(unused));
     }
 
     void chestsAreNamedAndKeyed()
     {
-        SharedState state;
-        Open<TreasureHuntWindow> open(state);
+        Open<TreasureHuntWindow> open(Money::dollars(1));
         for (int chest = 1; chest <= 3; ++chest) {
             QPushButton* button = open.button(qPrintable(QStringLiteral("Tr%1").arg(chest)));
             QCOMPARE(accessibleText(button, QAccessible::Name),
@@ -137,9 +135,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(bool, picked);
-        SharedState state;
-        state.gBonus = Money::dollars(5);
-        Open<TreasureHuntWindow> open(state);
+        Open<TreasureHuntWindow> open(Money::dollars(5));
         QVERIFY(QTest::qWaitForWindowActive(open.window.get()));
         // Chest 4 of 10, twelve times the stake; a second draw would give chest 10.
         open.random.push(0.35);
@@ -147,8 +143,9 @@ private slots:
 
         open.press(keys);
         auto* pay = open.window->findChild<QLineEdit*>("TrPay");
+        QVERIFY(pay);
         QCOMPARE(open.button("TClose")->isVisible(), picked);
-        QCOMPARE(state.gBonus, picked ? Money::dollars(60) : Money::dollars(5));
+        QCOMPARE(open.window->bonus(), picked ? Money::dollars(60) : Money::dollars(5));
         QCOMPARE(open.random.remaining(), picked ? 1u : 2u);
         QCOMPARE(pay->text(), picked ? QStringLiteral("$60.00") : QString());
         // The bonus box reads under its name and with what it shows.

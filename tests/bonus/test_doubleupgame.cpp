@@ -1,6 +1,5 @@
 #include "bonus/doubleupgame.h"
 
-#include "app/sharedstate.h"
 #include "support/stackedrandom.h"
 
 #include <QTest>
@@ -73,17 +72,16 @@ private slots:
         QFETCH(int, rank);
         QFETCH(bool, won);
 
-        SharedState state;
         StackedRandom random;
         random.push(StackedRandom::forCode(cardOfRank(rank), kDeck));
-        DoubleUpGame game(state, random);
+        DoubleUpGame game(random);
         game.open();
-        QCOMPARE(state.gDoubleFactor, 1);
+        QCOMPARE(game.factor(), 1);
 
         const auto outcome = game.call(high ? DoubleUpGame::Call::High : DoubleUpGame::Call::Low);
         QCOMPARE(outcome.card, cardOfRank(rank));
         QCOMPARE(outcome.won, won);
-        QCOMPARE(state.gDoubleFactor, won ? 2 : 0);
+        QCOMPARE(game.factor(), won ? 2 : 0);
         QCOMPARE(game.lost(), !won);
         QCOMPARE(game.canCall(), won);
         QVERIFY(random.empty());
@@ -119,26 +117,24 @@ private slots:
 
     void winsInARowDouble()
     {
-        SharedState state;
         StackedRandom random;
         random.pushCodes({1, 9, 22}, kDeck); // a Two, a Ten, a Ten
-        DoubleUpGame game(state, random);
+        DoubleUpGame game(random);
         game.open();
         QVERIFY(game.call(DoubleUpGame::Call::Low).won);
-        QCOMPARE(state.gDoubleFactor, 2);
+        QCOMPARE(game.factor(), 2);
         QVERIFY(game.call(DoubleUpGame::Call::High).won);
-        QCOMPARE(state.gDoubleFactor, 4);
+        QCOMPARE(game.factor(), 4);
         QVERIFY(!game.call(DoubleUpGame::Call::Low).won);
-        QCOMPARE(state.gDoubleFactor, 0);
+        QCOMPARE(game.factor(), 0);
         QVERIFY(!game.canCall());
     }
 
     // Fourteen wins reach 16384; there the calls end and the factor stays.
     void factorStopsAtFourteenWins()
     {
-        SharedState state;
         StackedRandom random;
-        DoubleUpGame game(state, random);
+        DoubleUpGame game(random);
         game.open();
         int expected = 1;
         for (int win = 1; win <= 14; ++win) {
@@ -146,9 +142,9 @@ private slots:
             random.push(StackedRandom::forCode(0, kDeck));
             QVERIFY(game.call(DoubleUpGame::Call::High).won);
             expected *= 2;
-            QCOMPARE(state.gDoubleFactor, expected);
+            QCOMPARE(game.factor(), expected);
         }
-        QCOMPARE(state.gDoubleFactor, 16384);
+        QCOMPARE(game.factor(), 16384);
         QVERIFY(!game.canCall());
         QVERIFY(!game.lost());
     }
@@ -156,12 +152,14 @@ private slots:
     // Opening again starts over at 1, after a loss as after a win.
     void openStartsAtOne()
     {
-        SharedState state;
-        state.gDoubleFactor = 0;
         StackedRandom random;
-        DoubleUpGame game(state, random);
+        random.pushCodes({0}, kDeck); // an Ace loses a low call
+        DoubleUpGame game(random);
         game.open();
-        QCOMPARE(state.gDoubleFactor, 1);
+        QVERIFY(!game.call(DoubleUpGame::Call::Low).won);
+        QVERIFY(game.lost());
+        game.open();
+        QCOMPARE(game.factor(), 1);
         QVERIFY(game.canCall());
         QVERIFY(random.empty());
     }

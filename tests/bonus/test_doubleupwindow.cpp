@@ -1,6 +1,5 @@
 #include "bonus/doubleupwindow.h"
 
-#include "app/sharedstate.h"
 #include "app/twips.h"
 #include "app/wrappingbutton.h"
 #include "cards/cardpictures.h"
@@ -34,7 +33,6 @@ QImage fileImage(const QString& fileName)
 // One opening of the window, over a stacked card stream, driven through its controls.
 struct Opening
 {
-    SharedState& state;
     StackedRandom random;
     std::unique_ptr<DoubleUpWindow> window;
     QPushButton* card = nullptr;
@@ -42,9 +40,9 @@ struct Opening
     QPushButton* high = nullptr;
     QPushButton* ret = nullptr;
 
-    explicit Opening(SharedState& shared) : state(shared)
+    Opening()
     {
-        window = std::make_unique<DoubleUpWindow>(state, random);
+        window = std::make_unique<DoubleUpWindow>(random);
         window->show();
         card = window->findChild<QPushButton*>("DUCard");
         low = window->findChild<QPushButton*>("Low");
@@ -66,7 +64,7 @@ struct Opening
         QVERIFY(high->isEnabled());
         QVERIFY(!ret->isEnabled());
         QVERIFY(ret->text().isEmpty());
-        QCOMPARE(state.gDoubleFactor, 1);
+        QCOMPARE(window->factor(), 1);
     }
 };
 // Calls in order (L low, H high), each on the card stacked for it, then the way the
@@ -90,8 +88,7 @@ class TestDoubleUpWindow : public QObject
 private slots:
     void layoutAsDesigned()
     {
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         DoubleUpWindow& window = *opening.window;
         QCOMPARE(window.objectName(), QString("frmDup"));
         QCOMPARE(window.size(), Twips::toSize(4680, 3045));
@@ -139,8 +136,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, firstLine);
         QFETCH(QString, secondLine);
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         auto* button = opening.window->findChild<WrappingButton*>(name);
         QVERIFY(button);
         const QFontMetrics metrics = button->fontMetrics();
@@ -159,9 +155,7 @@ private slots:
 
     void opensForACall()
     {
-        SharedState state;
-        state.gDoubleFactor = 0;
-        Opening opening(state);
+        Opening opening;
         opening.verifyFresh();
     }
 
@@ -185,8 +179,7 @@ private slots:
         QFETCH(int, card);
         QFETCH(bool, won);
 
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         opening.call(high ? opening.high : opening.low, card);
 
         const QString file = QString::number(card) + ".gif";
@@ -196,18 +189,17 @@ private slots:
         QCOMPARE(opening.ret->text(), won ? kTake : kReturn);
         QCOMPARE(opening.low->isEnabled(), won);
         QCOMPARE(opening.high->isEnabled(), won);
-        QCOMPARE(state.gDoubleFactor, won ? 2 : 0);
+        QCOMPARE(opening.window->factor(), won ? 2 : 0);
         QVERIFY(opening.window->isVisible());
     }
 
     void eightIsNeverShown()
     {
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         opening.random.push(StackedRandom::forCode(20, kDeck)); // an Eight, redrawn
         opening.call(opening.high, 21);                         // then a Nine
         QCOMPARE(opening.card->property("pictureFile").toString(), QString("21.gif"));
-        QCOMPARE(state.gDoubleFactor, 2);
+        QCOMPARE(opening.window->factor(), 2);
     }
 
     // Calls, then the window closes by its return button or its close box: what it leaves
@@ -243,9 +235,8 @@ private slots:
     void callsThenClose()
     {
         QFETCH(CallsThenClose, row);
-        SharedState state;
         {
-            Opening opening(state);
+            Opening opening;
             for (qsizetype i = 0; i < row.calls.size(); ++i)
                 opening.call(row.calls[i] == u'H' ? opening.high : opening.low, row.cards[i]);
             QCOMPARE(opening.ret->text(), row.caption);
@@ -254,29 +245,28 @@ private slots:
             else
                 opening.window->close();
             QVERIFY(!opening.window->isVisible());
-            QCOMPARE(state.gDoubleFactor, row.factor);
+            QCOMPARE(opening.window->factor(), row.factor);
             QVERIFY(opening.random.empty());
         }
-        Opening again(state);
+        Opening again;
         again.verifyFresh();
     }
 
     // Fourteen wins reach 16384; there only the take remains.
     void callsEndAtFourteenWins()
     {
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         for (int win = 1; win <= 14; ++win) {
             QVERIFY(opening.high->isEnabled());
             opening.call(opening.high, 0);
-            QCOMPARE(state.gDoubleFactor, 1 << win);
+            QCOMPARE(opening.window->factor(), 1 << win);
         }
         QVERIFY(!opening.low->isEnabled());
         QVERIFY(!opening.high->isEnabled());
         QVERIFY(opening.ret->isEnabled());
         QCOMPARE(opening.ret->text(), kTake);
         QTest::mouseClick(opening.ret, Qt::LeftButton);
-        QCOMPARE(state.gDoubleFactor, 16384);
+        QCOMPARE(opening.window->factor(), 16384);
         QVERIFY(opening.random.empty());
     }
 };

@@ -1,10 +1,11 @@
 #include "bonus/treasurehunt.h"
 
 #include "app/moneyformat.h"
-#include "app/sharedstate.h"
 #include "support/stackedrandom.h"
 
 #include <QTest>
+
+#include <cmath>
 
 class TestTreasureHunt : public QObject
 {
@@ -24,6 +25,9 @@ private slots:
             QTest::addRow("x just below %g gives %d", chest / 10.0, chest * 3) << high << chest * 3;
         }
         QTest::newRow("largest x below 1") << (1.0 - 0x1.0p-53) << 30;
+        // x * 10 + 1 would round up to the next tenth here.
+        QTest::newRow("largest x below 0.1") << std::nextafter(0.1, 0.0) << 3;
+        QTest::newRow("largest x below 0.8") << std::nextafter(0.8, 0.0) << 24;
     }
     void multiplierByTenth()
     {
@@ -33,7 +37,7 @@ private slots:
         QCOMPARE(TreasureHunt::drawMultiplier(random), multiplier);
     }
 
-    // The bonus replaces the stake in gBonus: the multiplier times one bet.
+    // The pick turns the stake into the bonus: the multiplier times one bet.
     void pickTurnsStakeIntoBonus_data()
     {
         QTest::addColumn<qint64>("stakeCents");
@@ -53,17 +57,16 @@ private slots:
         QFETCH(int, multiplier);
         QFETCH(QString, shown);
 
-        SharedState state;
-        state.gBonus = Money::fromCents(stakeCents);
         StackedRandom random{x};
-        TreasureHunt hunt(state, random);
+        TreasureHunt hunt(Money::fromCents(stakeCents), random);
         QVERIFY(!hunt.picked());
+        QCOMPARE(hunt.bonus(), Money::fromCents(stakeCents));
 
         const auto outcome = hunt.pick();
         QCOMPARE(outcome.multiplier, multiplier);
         QCOMPARE(outcome.bonus, Money::fromCents(stakeCents * multiplier));
-        QCOMPARE(state.gBonus, outcome.bonus);
-        QCOMPARE(MoneyFormat::format(state.gBonus, MoneyFormat::kThousands), shown);
+        QCOMPARE(hunt.bonus(), outcome.bonus);
+        QCOMPARE(MoneyFormat::format(hunt.bonus(), MoneyFormat::kThousands), shown);
         QVERIFY(hunt.picked());
     }
 };

@@ -1,7 +1,6 @@
 #include "bonus/treasurehuntwindow.h"
 
 #include "app/moneyformat.h"
-#include "app/sharedstate.h"
 #include "app/twips.h"
 #include "support/stackedrandom.h"
 #include "support/textfit.h"
@@ -16,16 +15,15 @@
 namespace {
 struct Opening
 {
-    SharedState& state;
     StackedRandom random;
     std::unique_ptr<TreasureHuntWindow> window;
     QList<QPushButton*> chests;
     QLineEdit* pay = nullptr;
     QPushButton* close = nullptr;
 
-    explicit Opening(SharedState& shared) : state(shared)
+    explicit Opening(Money stake = Money::dollars(1))
     {
-        window = std::make_unique<TreasureHuntWindow>(state, random);
+        window = std::make_unique<TreasureHuntWindow>(stake, random);
         window->show();
         for (const char* name : {"Tr1", "Tr2", "Tr3"})
             chests.append(window->findChild<QPushButton*>(name));
@@ -42,8 +40,7 @@ class TestTreasureHuntWindow : public QObject
 private slots:
     void layoutAsDesigned()
     {
-        SharedState state;
-        Opening opening(state);
+        Opening opening;
         TreasureHuntWindow& window = *opening.window;
         QCOMPARE(window.objectName(), QString("TrTrip"));
         QCOMPARE(window.windowTitle(), QString("Treasure Hunt"));
@@ -96,17 +93,15 @@ private slots:
 
     void opensWithOnlyTheChests()
     {
-        SharedState state;
-        state.gBonus = Money::dollars(1);
-        Opening opening(state);
+        Opening opening(Money::dollars(1));
         QVERIFY(!opening.close->isVisible());
         QVERIFY(opening.pay->text().isEmpty());
         for (QPushButton* chest : opening.chests)
             QVERIFY(chest->isEnabled());
-        QCOMPARE(state.gBonus, Money::dollars(1));
+        QCOMPARE(opening.window->bonus(), Money::dollars(1));
     }
 
-    // Any chest draws the bonus, shows it and leaves it in gBonus; then only the way out
+    // Any chest draws the bonus, shows it and hands it back; then only the way out
     // remains.
     void pickShowsBonus_data()
     {
@@ -128,9 +123,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(QString, shown);
 
-        SharedState state;
-        state.gBonus = Money::fromCents(stakeCents);
-        Opening opening(state);
+        Opening opening(Money::fromCents(stakeCents));
         opening.random.push(x);
         QTest::mouseClick(opening.chests[chest], Qt::LeftButton);
 
@@ -139,7 +132,7 @@ private slots:
         QVERIFY(opening.close->isVisible());
         for (QPushButton* each : opening.chests)
             QVERIFY(!each->isEnabled());
-        QCOMPARE(MoneyFormat::format(state.gBonus, MoneyFormat::kThousands), shown);
+        QCOMPARE(MoneyFormat::format(opening.window->bonus(), MoneyFormat::kThousands), shown);
         QVERIFY(opening.random.empty());
 
         // A second press on a chest changes nothing.
@@ -148,7 +141,7 @@ private slots:
 
         QTest::mouseClick(opening.close, Qt::LeftButton);
         QVERIFY(!opening.window->isVisible());
-        QCOMPARE(MoneyFormat::format(state.gBonus, MoneyFormat::kThousands), shown);
+        QCOMPARE(MoneyFormat::format(opening.window->bonus(), MoneyFormat::kThousands), shown);
     }
 
     // The close box before a pick leaves one bet, after a pick the bonus.
@@ -163,16 +156,14 @@ private slots:
     {
         QFETCH(bool, pick);
         QFETCH(qint64, bonusCents);
-        SharedState state;
-        state.gBonus = Money::dollars(5);
-        Opening opening(state);
+        Opening opening(Money::dollars(5));
         if (pick) {
             opening.random.push(0.1);
             QTest::mouseClick(opening.chests[1], Qt::LeftButton);
         }
         opening.window->close();
         QVERIFY(!opening.window->isVisible());
-        QCOMPARE(state.gBonus, Money::fromCents(bonusCents));
+        QCOMPARE(opening.window->bonus(), Money::fromCents(bonusCents));
     }
 };
 

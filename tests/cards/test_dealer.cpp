@@ -116,6 +116,33 @@ private slots:
         QVERIFY(random.empty());
     }
 
+    // The one draw of 0 to n - 1 that dealing, Double Up and the chest share: each number
+    // covers its n-th of [0, 1), and a faulty 1.0 still lands on n - 1.
+    void drawBelow_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("drawn");
+        const double belowOne = std::nextafter(1.0, 0.0);
+        QTest::newRow("0 of 52") << 0.0 << 52 << 0;
+        QTest::newRow("just below 1/52") << std::nextafter(1.0 / 52, 0.0) << 52 << 0;
+        QTest::newRow("1/52") << 1.0 / 52 << 52 << 1;
+        QTest::newRow("largest below 1 of 53") << belowOne << 53 << 52;
+        QTest::newRow("a source handing out 1.0") << 1.0 << 53 << 52;
+        QTest::newRow("largest below 0.1 of 10") << std::nextafter(0.1, 0.0) << 10 << 0;
+        QTest::newRow("largest below 0.8 of 10") << std::nextafter(0.8, 0.0) << 10 << 7;
+        QTest::newRow("0.8 of 10") << 0.8 << 10 << 8;
+        QTest::newRow("one choice") << belowOne << 1 << 0;
+    }
+    void drawBelow()
+    {
+        QFETCH(double, x);
+        QFETCH(int, n);
+        StackedRandom random{x};
+        QTEST(random.nextBelow(n), "drawn");
+        QVERIFY(random.empty());
+    }
+
     void largestNumberBelowOneStaysInTheDeck_data()
     {
         QTest::addColumn<int>("deckSize");

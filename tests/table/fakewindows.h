@@ -1,27 +1,22 @@
 #pragma once
 
-#include "app/sharedstate.h"
 #include "table/tablewindows.h"
 
-#include <functional>
-
 // Stand-ins for the help, Double Up and Treasure Hunt windows: they count their calls
-// and leave the factor and the bonus that a test chose.
+// and hand back the factor and the chest that a test chose.
 class FakeWindows final : public TableWindows
 {
 public:
-    explicit FakeWindows(SharedState& state) : m_state(state) {}
-
     void showHelp(QWidget*) override { ++helpShown; }
-    void runDoubleUp(QWidget*) override
+    int runDoubleUp(QWidget*) override
     {
         ++doubleUpRuns;
-        m_state.gDoubleFactor = doubleFactor;
+        return doubleFactor;
     }
-    void runTreasureHunt(QWidget*) override
+    Money runTreasureHunt(QWidget*, Money stake) override
     {
         ++treasureHuntRuns;
-        m_state.gBonus = m_state.gBonus * chestMultiplier;
+        return stake * chestMultiplier;
     }
 
     int doubleFactor = 1;
@@ -29,7 +24,4 @@ public:
     int helpShown = 0;
     int doubleUpRuns = 0;
     int treasureHuntRuns = 0;
-
-private:
-    SharedState& m_state;
 };

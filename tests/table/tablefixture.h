@@ -35,24 +35,22 @@ inline QString heldFlagsOf(const SharedState& state)
 }
 
 // Stands in for the table window: counts bells and refreshes, and plays the bonus
-// windows by leaving the factor and chest that the test chose.
+// windows by handing back the factor and chest that the test chose.
 class FakeHost final : public TableHost
 {
 public:
-    explicit FakeHost(SharedState& state) : m_state(state) {}
-
     void refresh() override { ++refreshes; }
     void ringBell() override { ++bells; }
-    void runDoubleUp() override
+    int runDoubleUp() override
     {
         ++doubleUpRuns;
-        m_state.gDoubleFactor = doubleFactor;
+        return doubleFactor;
     }
-    void runTreasureHunt() override
+    Money runTreasureHunt(Money stake) override
     {
         ++treasureHuntRuns;
-        bonusStake = m_state.gBonus;
-        m_state.gBonus = m_state.gBonus * chestMultiplier;
+        bonusStake = stake;
+        return stake * chestMultiplier;
     }
 
     int doubleFactor = 1;
@@ -62,17 +60,13 @@ public:
     int doubleUpRuns = 0;
     int treasureHuntRuns = 0;
     Money bonusStake;
-
-private:
-    SharedState& m_state;
 };
 
 // One open table with a stacked deck: every deal draws codes 0 to 4, every draw 5 to 9.
 struct TableFixture
 {
     TableFixture(Game game, HandResult result, Money winLoss, Money betUnit, bool doubleUpOn)
-        : description(withInjectedEvaluation(game, result)), host(state),
-          table(description, state, random, host)
+        : description(withInjectedEvaluation(game, result)), table(description, state, random, host)
     {
         state.gWinLoss = winLoss;
         state.gBetUnit = betUnit;

@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
         StackedRandom random;
         random.pushCodes({0, 14, 28, 42, 51}, description.deckSize);
         random.pushCodes({5, 6, 7, 8, 9}, description.deckSize);
-        FakeWindows windows(state);
+        FakeWindows windows;
         GameTableWindow window(description, state, random, windows);
         window.show();
         window.grab().save(folder.filePath(description.windowName + "-open.png"));

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Money)
 
@@ -267,7 +269,7 @@ void TestGameTable::transitions()
     QCOMPARE(fixture.host.bells, transition.bells);
     // Every modal window opens over a table that shows where the hand stands.
     QVERIFY(fixture.host.refreshes >= fixture.host.doubleUpRuns + fixture.host.treasureHuntRuns);
-    QCOMPARE(fixture.state.gDoubleFactor, 0);
+    QCOMPARE(fixture.table.hand().gDoubleFactor, 0);
 }
 
 void TestGameTable::cardClicksOutsideTheDealtStateAreIgnored_data()
@@ -478,11 +480,10 @@ void TestGameTable::closingInMidHandLosesTheBetAndReopensReady()
     fixture.table.Form_Unload();
     QCOMPARE(fixture.state.gWinLoss, Money::dollars(25));
 
-    fixture.state.gDoubleFactor = 2; // whatever a previous table left
     GameTable next(fixture.description, fixture.state, fixture.random, fixture.host);
     next.Form_Load();
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-    QCOMPARE(fixture.state.gDoubleFactor, 0);
+    QCOMPARE(next.hand().gDoubleFactor, 0);
     QCOMPARE(fixture.state.gHeld, HoldFlags{});
     QCOMPARE(fixture.state.gCredit, Money::dollars(25));
     QCOMPARE(next.display().drawDealCaption, QStringLiteral("&Deal"));
@@ -546,10 +547,10 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits_data()
 }
 
 // Parses a paytable or bet box ("$1,250.00", "0.25") back to cents.
-static Money parseBox(QString text)
+static std::optional<Money> parseBox(QString text)
 {
     text.remove(u'$').remove(u',');
-    return *Money::fromDecimalText(text);
+    return Money::fromDecimalText(text);
 }
 
 void TestGameTable::betStaysBetweenOneAndTwentyUnits()
@@ -562,12 +563,15 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits()
     // Every row pays the same multiple of the bet at every bet: what it shows at one unit,
     // times the units. (The multiples themselves are checked by the paytable rows below.)
     std::array<Money, 9> atOneUnit;
-    for (std::size_t row = 0; row < atOneUnit.size(); ++row)
-        atOneUnit[row] = parseBox(shown.paytable[row]);
+    for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
+        const std::optional<Money> amount = parseBox(shown.paytable[row]);
+        QVERIFY2(amount, qPrintable(shown.paytable[row]));
+        atOneUnit[row] = *amount;
+    }
     const auto checkPaytable = [&](int units) {
-        QCOMPARE(parseBox(shown.bet), unit * units);
+        QCOMPARE(parseBox(shown.bet), std::optional(unit * units));
         for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
-            QCOMPARE(parseBox(shown.paytable[row]), atOneUnit[row] * units);
+            QCOMPARE(parseBox(shown.paytable[row]), std::optional(atOneUnit[row] * units));
             // The amount the payout reads is the one the row shows.
             QCOMPARE(fixture.state.*fixture.description.rows[row].payAmount,
                      atOneUnit[row] * units);
@@ -722,7 +726,16 @@ void TestGameTable::treasureHuntAddsTheChest()
         QCOMPARE(fixture.host.bonusStake, Money::dollars(1));
         QVERIFY(fixture.faceDown());
     }
+    QCOMPARE(fixture.table.hand().gBonus, huntRuns > 0 ? Money::dollars(15) : Money());
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+
+    // The next deal leaves nothing of this hand to the next payout.
+    fixture.press(QStringLiteral("D"));
+    const HandState& next = fixture.table.hand();
+    QCOMPARE(next.gBonus, Money());
+    QCOMPARE(next.gHandRank, kNoWin);
+    QVERIFY(!next.gTreasureHand);
+    QCOMPARE(next.gDoubleFactor, 0);
 }
 
 void TestGameTable::announcementFollowsTheEvaluation_data()
@@ -757,7 +770,7 @@ void TestGameTable::announcementFollowsTheEvaluation()
     fixture.press(QStringLiteral("DD"));
     QTEST(fixture.table.display().output2, "output2");
     QCOMPARE(fixture.host.bells, code == 0 ? 0 : 1);
-    QCOMPARE(fixture.state.gHandRank, code);
+    QCOMPARE(fixture.table.hand().gHandRank, code);
 }
 
 QTEST_GUILESS_MAIN(TestGameTable)

@@ -104,7 +104,7 @@ void TestMoneyAccounting::randomPlayBalances()
     SeededRandom deck(seed);
     std::mt19937_64 player(seed * 7919);
     const auto chance = [&](int outOf) { return int(player() % std::uint64_t(outOf)); };
-    FakeHost host(state);
+    FakeHost host;
 
     const std::array<Money, 4> units = {Money::fromCents(25), Money::dollars(1), Money::dollars(5),
                                         Money::dollars(10)};
@@ -199,7 +199,7 @@ void TestMoneyAccounting::randomPlayBalances()
         }
 
         for (Money amount : {state.gCredit, state.gBet, state.gWin, state.gLast,
-                             state.gTotPurchased, state.gTotWinGame, state.gBonus})
+                             state.gTotPurchased, state.gTotWinGame, table->hand().gBonus})
             QVERIFY(amount >= Money());
         QVERIFY(state.gBet >= state.gBetUnit && state.gBet <= state.gBetUnit * 20);
         QCOMPARE(state.gTotPurchased, purchasedHere);
@@ -207,7 +207,7 @@ void TestMoneyAccounting::randomPlayBalances()
                  expected);
         QCOMPARE(table->display().credit,
                  MoneyFormat::format(state.gCredit, MoneyFormat::kWinLoss));
-        QCOMPARE(state.gDoubleFactor, 0);
+        QCOMPARE(table->hand().gDoubleFactor, 0);
     }
     table->Form_Unload();
     QCOMPARE(state.gWinLoss, expected);

@@ -18,7 +18,7 @@ struct WindowFixture
 {
     WindowFixture(Game game, HandResult result, Money winLoss, bool doubleUpOn = false,
                   Money betUnit = Money::dollars(1))
-        : description(withInjectedEvaluation(game, result)), windows(state)
+        : description(withInjectedEvaluation(game, result))
     {
         state.gWinLoss = winLoss;
         state.gBetUnit = betUnit;

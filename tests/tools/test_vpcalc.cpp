@@ -103,6 +103,56 @@ private slots:
         QCOMPARE(result.exitCode, 2);
     }
 
+    // Lines from a Windows editor end in CR LF: the CR is no part of the last card, with
+    // or without held slots after the hand.
+    void readsEveryLineEnd_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("answer");
+
+        const QStringList eval = {"eval", "jacks"};
+        const QStringList hold = {"hold", "jacks", "-"};
+        const QString royal = "9\tRoyal Flush\n";
+        const QString held = "13 25 24 23 22\t0 1 2 3 4\t250.000000\n";
+        QTest::newRow("eval: LF") << eval << QByteArray("Ah Kh Qh Jh Th\n") << royal;
+        QTest::newRow("eval: CR LF") << eval << QByteArray("Ah Kh Qh Jh Th\r\n") << royal;
+        QTest::newRow("eval: CR LF after a blank")
+            << eval << QByteArray("Ah Kh Qh Jh Th \r\n") << royal;
+        QTest::newRow("eval: CR at the end of the input")
+            << eval << QByteArray("Ah Kh Qh Jh Th\r") << royal;
+        QTest::newRow("eval: CR LF, codes") << eval << QByteArray("13 25 24 23 22\r\n") << royal;
+        QTest::newRow("eval: CR LF, two lines")
+            << QStringList{"eval", "deuces"} << QByteArray("2s 2h 9c 9d 9s\r\n0 9 10 11 12\r\n")
+            << "7\tFive of a Kind\n10\tNatural Royal Flush\n";
+        QTest::newRow("hold: LF") << hold << QByteArray("Ah Kh Qh Jh Th\n") << held;
+        QTest::newRow("hold: CR LF") << hold << QByteArray("Ah Kh Qh Jh Th\r\n") << held;
+        QTest::newRow("hold: CR LF after a blank")
+            << hold << QByteArray("Ah Kh Qh Jh Th \r\n") << held;
+        QTest::newRow("hold: CR at the end of the input")
+            << hold << QByteArray("Ah Kh Qh Jh Th\r") << held;
+        QTest::newRow("hold: CR LF, short names")
+            << QStringList{"hold", "jacks", "-", "--cards", "short"}
+            << QByteArray("13 25 24 23 22\r\n") << "Ah Kh Qh Jh Th\t0 1 2 3 4\t250.000000\n";
+        QTest::newRow("hold: CR LF, JSON")
+            << QStringList{"hold", "jacks", "-", "--json"} << QByteArray("Ah Kh Qh Jh Th\r\n")
+            << "{\"best\":{\"return\":250,\"slots\":[0,1,2,3,4]},\"cards\":[13,25,24,23,22],"
+               "\"line\":1}\n";
+        QTest::newRow("hold: CR LF, held slots")
+            << hold << QByteArray("Ah Kh Qh Jh Th\t0 1 2 3 4\r\n")
+            << "13 25 24 23 22\t0 1 2 3 4\t250.000000\t250.000000\t0.000000\n";
+    }
+    void readsEveryLineEnd()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, answer);
+        const Run result = run(args, input);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.out, answer);
+        QCOMPARE(result.exitCode, 0);
+    }
+
     void refusesBadArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -135,6 +185,14 @@ private slots:
         QTest::newRow("unknown command")
             << QStringList{"shuffle", "jacks"} << "unknown command \"shuffle\"";
         QTest::newRow("no command") << QStringList{} << "usage:";
+        QTest::newRow("hold - with a card after it")
+            << QStringList{"hold", "jacks", "-", "extra"}
+            << "hold: - takes no further cards, got \"extra\"";
+        QTest::newRow("hold - with cards before it")
+            << QStringList{"hold", "jacks", "0", "13", "-", "26", "39"}
+            << "hold: - takes no further cards, got \"0 13 26 39\"";
+        QTest::newRow("hold - twice") << QStringList{"hold", "jacks", "-", "-", "--json"}
+                                      << "hold: - takes no further cards, got \"-\"";
         QTest::newRow("help on an unknown command")
             << QStringList{"help", "shuffle"} << "no command \"shuffle\"";
         QTest::newRow("help on two commands")
@@ -176,6 +234,32 @@ private slots:
                                    << "--pays LIST";
         QTest::newRow("help rtp") << QStringList{"help", "rtp"} << "usage: rtp GAME"
                                   << "--pays LIST";
+        // The usage lines of the commands that take --threads list it.
+        const QString holdUsage =
+            "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
+            "            [--threads N]\n"
+            "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
+        const QString riskUsage =
+            "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n";
+        QTest::newRow("hold --help, usage")
+            << QStringList{"hold", "--help"} << holdUsage << "--threads N";
+        QTest::newRow("help hold, usage")
+            << QStringList{"help", "hold"} << holdUsage << "--threads N";
+        QTest::newRow("risk --help, usage")
+            << QStringList{"risk", "--help"} << riskUsage << "--threads N";
+        QTest::newRow("help risk, usage")
+            << QStringList{"help", "risk"} << riskUsage << "--threads N";
+        QTest::newRow("--help, hold's usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
+               "              [--threads N]\n";
+        QTest::newRow("--help, hold -'s usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
+        QTest::newRow("--help, risk's usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json] "
+               "[--threads N]\n";
     }
     void showsHelp()
     {

@@ -33,8 +33,8 @@ class NoWindows final : public TableWindows
 {
 public:
     void showHelp(QWidget*) override {}
-    void runDoubleUp(QWidget*) override {}
-    void runTreasureHunt(QWidget*) override {}
+    int runDoubleUp(QWidget*) override { return 1; }
+    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
 };
 
 class BenchRandom final : public RandomSource
