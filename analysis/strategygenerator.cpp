@@ -14,10 +14,13 @@ namespace {
 constexpr std::array<int, 3> kTiers = {15, 25, 40};
 // Below this many rules every removal is followed by a pass of moves.
 constexpr int kPolishedSize = 90;
+// Bounds on the rounds of each search; each round gains or ends the search, so they only
+// cut off a long tail of small gains.
 constexpr int kMostPasses = 40;
 constexpr int kMostSwaps = 60;
-constexpr int kSwapOuts = 16;
 constexpr int kMostMerges = 3;
+// The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
+constexpr int kSwapOuts = 16;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
