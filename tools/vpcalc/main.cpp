@@ -47,7 +47,7 @@ constexpr const char* kDealsHelp =
 constexpr std::array kCommands = {
     Command{"eval", runEval, kEvalHelp}, Command{"deals", runDeals, kDealsHelp},
     Command{"hold", runHold, nullptr},   Command{"rtp", runRtp, nullptr},
-    Command{"risk", runRisk, nullptr},
+    Command{"risk", runRisk, nullptr},   Command{"strategy", runStrategy, nullptr},
 };
 
 constexpr const char* kUsage =
@@ -77,6 +77,13 @@ constexpr const char* kUsage =
     "  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n"
     "      the chance of losing B bets within N hands at the best play, of being ahead\n"
     "      after them, and the percentiles of the ending bankroll\n"
+    "  vpcalc strategy GAME [--lines N | --tier T] [--pays LIST] [--hold -] [--json]\n"
+    "              [--cards short] [--threads N]\n"
+    "      a strategy of ranked hand patterns generated from the exact values, with its\n"
+    "      exact return and the cost of each rule (T: beginner, intermediate, expert)\n"
+    "  vpcalc strategy check GAME FILE [--pays LIST] [--hold -] [--json]\n"
+    "              [--cards short] [--threads N]\n"
+    "      the same figures of a strategy written in a file, and its costliest deals\n"
     "  (vpcalc help COMMAND, or COMMAND --help, explains a command's output and options;\n"
     "  of holds of equal return the best play takes the one of lower variance)\n"
     "\n"
