@@ -1,25 +1,21 @@
 #include "app/coachsetting.h"
 
-#include <QSettings>
+#include "app/settingsstore.h"
 
 namespace {
 const QString kKey = QStringLiteral("Settings/Coach");
 const QString kOn = QStringLiteral("true");
 const QString kOff = QStringLiteral("false");
-
-QSettings openStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
-                     QStringLiteral("VandPoker"));
-}
 } // namespace
 
 bool CoachSetting::restore()
 {
-    return openStore().value(kKey).toString().trimmed() == kOn;
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    return settings && settings->value(kKey).toString().trimmed() == kOn;
 }
 
 void CoachSetting::save(bool on)
 {
-    openStore().setValue(kKey, on ? kOn : kOff);
+    if (const std::unique_ptr<QSettings> settings = SettingsStore::open())
+        settings->setValue(kKey, on ? kOn : kOff);
 }

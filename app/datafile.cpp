@@ -32,12 +32,20 @@ Money DataFile::readAmount()
 {
     RegularFile file(m_fileName);
     file.removeLeftovers(&DataFile::isWrittenLineStart);
+    m_unreadable.clear();
     if (!holdsFileOrNothing())
         return Money();
-    std::optional<Money> amount;
-    if (const std::optional<QByteArray> content = file.read(kReadLimit))
-        amount = parseFirstField(*content);
-    if (amount)
+    const bool present = file.kind() == RegularFile::Kind::Regular;
+    const std::optional<QByteArray> content = file.read(kReadLimit);
+    if (!content && present) {
+        // Not damage: the amount may be fine, for whoever can read it.
+        m_unreadable = file.errorString();
+        qWarning().noquote() << QStringLiteral("Could not read %1 (%2): it is left as it was and "
+                                               "not written, and the amount is not kept.")
+                                    .arg(m_fileName, m_unreadable);
+        return Money();
+    }
+    if (const std::optional<Money> amount = content ? parseFirstField(*content) : std::nullopt)
         return *amount;
     keepUnreadable();
     writeLine(QByteArrayLiteral("0"));
@@ -92,6 +100,10 @@ bool DataFile::isWrittenLineStart(QByteArrayView content)
 bool DataFile::writeLine(const QByteArray& text)
 {
     m_error.clear();
+    if (!m_unreadable.isEmpty()) {
+        m_error = QStringLiteral("it could not be read: %1").arg(m_unreadable);
+        return false;
+    }
     if (!holdsFileOrNothing())
         return false;
     RegularFile file(m_fileName);

@@ -23,11 +23,12 @@ public:
     explicit DataFile(QString fileName = QString::fromLatin1(kDefaultName));
 
     // The stored amount, after the temporaries that an interrupted write left behind are
-    // removed. A missing or unreadable file is re-created holding 0, and 0 is returned
-    // whether or not that write succeeds. An unreadable file is first kept beside it as
+    // removed. A missing or damaged file is re-created holding 0, and 0 is returned
+    // whether or not that write succeeds. A damaged file is first kept beside it as
     // vpdata.dat.bad, replacing an older copy, so its amount can be mended by hand. When
-    // the name holds something else (a link, a FIFO, a folder), 0 is returned and it is
-    // left untouched.
+    // the name holds something else (a link, a FIFO, a folder), or a file that cannot be
+    // read (no permission, an I/O error), 0 is returned and it is left untouched: it is
+    // not written for the rest of the run, as told once on standard error.
     Money readAmount();
     // Replaces the file whole. When it cannot be written the old file stays as it was, one
     // warning goes to standard error and false is returned; errorString() says why.
@@ -37,6 +38,8 @@ public:
     // file ("a symbolic link"), empty otherwise. It is told on standard error once; the
     // writes that find it again fail without a further warning.
     QString foundInstead() const { return m_foundInstead; }
+    // Why the last read could not read the file ("Permission denied"), empty when it could.
+    QString unreadable() const { return m_unreadable; }
 
     // The first field of the file's content: leading blanks skipped, ending at the first
     // comma or at the end of the line. Empty when it is not an amount the game can hold.
@@ -54,6 +57,7 @@ private:
     QString m_fileName;
     QString m_error;
     QString m_foundInstead;
+    QString m_unreadable;
     bool m_toldFoundInstead = false;
     bool m_toldInPlace = false;
 };

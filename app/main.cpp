@@ -59,15 +59,25 @@ std::optional<int> answerArguments(const QStringList& arguments, bool final)
     return 2;
 }
 
-// Says that another copy holds the folder and waits for the player, or for a signal.
+// Says that another copy holds the folder and waits for the player, or for a signal. The
+// lock may be that of a copy on another computer sharing the folder, which this one cannot
+// see end: the player is told where the lock is, for when no copy runs any more.
 void refuseSecondCopy(const TerminationSignals& termination)
 {
+    const QString lockFile = QDir::current().absoluteFilePath(QLatin1String(FolderLock::kFileName));
     qWarning().noquote() << QStringLiteral("The game is already running from this folder (%1); "
-                                           "this copy ends.")
-                                .arg(QDir::currentPath());
+                                           "this copy ends. If no copy is running, on this "
+                                           "computer or on another one sharing the folder, "
+                                           "delete %2 and start the game again.")
+                                .arg(QDir::currentPath(), lockFile);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Vandrel Poker"),
-                    QStringLiteral("Vandrel Poker is already running from this folder."),
+                    QStringLiteral("Vandrel Poker is already running from this folder.\n\nIf no "
+                                   "copy of the game is running, on this computer or on another "
+                                   "one sharing the folder, delete the lock file\n%1\nand start "
+                                   "the game again.")
+                        .arg(lockFile),
                     QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("AlreadyRunning"));
     QObject::connect(&termination, &TerminationSignals::received, &box, &QMessageBox::reject);
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "app/coachsetting.h"
 #include "app/moneyformat.h"
 #include "app/panelstatusbar.h"
+#include "app/settingsstore.h"
 #include "app/sharedstate.h"
 #include "app/statuspanel.h"
 #include "app/twips.h"
@@ -66,18 +67,36 @@ QString foundInsteadText(const QString& found)
         .arg(kDataFileName, found);
 }
 
+QString unreadableText(const QString& why)
+{
+    return QStringLiteral("%1 in the game folder could not be read (%2).\n\nThe game leaves it "
+                          "untouched and starts at $0.00; the amount is not kept after the game "
+                          "ends.")
+        .arg(kDataFileName, why);
+}
+
+QString settingsFoundInsteadText(const QString& found)
+{
+    return QStringLiteral("The settings file %1 is %2, not a settings file.\n\nThe game leaves "
+                          "it untouched and starts on its default settings; the window's place "
+                          "and the coach switch are not kept after the game ends.")
+        .arg(SettingsStore::path(), found);
+}
+
 // A message about the data file. It waits for no answer: the game goes on behind it.
-QMessageBox* dataFileNotice(const QString& text, QWidget* parent)
+QMessageBox* dataFileNotice(const QString& text, QWidget* parent,
+                            const QString& name = QStringLiteral("DataFileNotice"))
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Poker"), text,
                                 QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("DataFileNotice"));
+    box->setObjectName(name);
     return box;
 }
 
-void openNotice(const QString& text, QWidget* parent)
+void openNotice(const QString& text, QWidget* parent,
+                const QString& name = QStringLiteral("DataFileNotice"))
 {
-    QMessageBox* box = dataFileNotice(text, parent);
+    QMessageBox* box = dataFileNotice(text, parent, name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -232,11 +251,17 @@ void MainMenuWindow::Form_Load()
     m_state.gWinLoss = m_dataFile.readAmount();
     showWinLoss();
     m_statFrame->setTitle(statCaption(m_state.gWinLoss, QString()));
-    if (!m_dataFile.foundInstead().isEmpty()) {
+    if (!m_dataFile.foundInstead().isEmpty() || !m_dataFile.unreadable().isEmpty()) {
         // Told once, when the menu is up so that the message comes in front of it.
         m_saveFailing = true;
         const QString text = failureText();
         QTimer::singleShot(0, this, [this, text] { openNotice(text, this); });
+    }
+    if (const QString found = SettingsStore::foundInstead(); !found.isEmpty()) {
+        const QString text = settingsFoundInsteadText(found);
+        QTimer::singleShot(0, this, [this, text] {
+            openNotice(text, this, QStringLiteral("SettingsFileNotice"));
+        });
     }
 }
 
@@ -275,7 +300,8 @@ void MainMenuWindow::Form_Unload()
     const bool saved = m_dataFile.writeAmount(m_state.gWinLoss);
     closeOtherWindows();
     // Not when the player knows already that nothing is kept, nor when nobody may be there.
-    const bool known = m_saveFailing && !m_dataFile.foundInstead().isEmpty();
+    const bool known = m_saveFailing &&
+                       (!m_dataFile.foundInstead().isEmpty() || !m_dataFile.unreadable().isEmpty());
     if (!saved && !known && !m_closingOnSignal) {
         m_exitNotice.reset(dataFileNotice(failureText(), nullptr));
         m_exitNotice->show();
@@ -373,6 +399,8 @@ void MainMenuWindow::saveAmount()
 
 QString MainMenuWindow::failureText() const
 {
+    if (const QString why = m_dataFile.unreadable(); !why.isEmpty())
+        return unreadableText(why);
     const QString found = m_dataFile.foundInstead();
     return found.isEmpty() ? notSavedText(m_dataFile.errorString()) : foundInsteadText(found);
 }

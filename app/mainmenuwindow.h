@@ -24,8 +24,9 @@ enum class Game;
 // buttons that open the four tables, the help page, clear the amount and exit.
 // Loading (in the constructor) restores the placement and reads the data file; every change
 // of the amount writes the file, and closing writes both back. When the amount cannot be
-// saved, or the data file's name holds something else, a message says so without waiting
-// for the player.
+// saved, the data file's name holds something else or the file cannot be read, or the
+// settings file's name holds something else, a message says so without waiting for the
+// player.
 class MainMenuWindow : public QMainWindow
 {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #include "app/windowplacement.h"
 
+#include "app/settingsstore.h"
+
 #include <QLocale>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,6 @@ const QString kHeight = QStringLiteral("MainHeight");
 // Far beyond any screen, well inside int.
 constexpr double kLargestMeasure = 1.0e8;
 
-QSettings openStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
-                     QStringLiteral("VandPoker"));
-}
-
 void readMeasure(QSettings& settings, const QString& key, int& measure)
 {
     bool ok = false;
@@ -33,24 +28,28 @@ void readMeasure(QSettings& settings, const QString& key, int& measure)
 
 WindowPlacement WindowPlacement::restore()
 {
-    QSettings settings = openStore();
-    settings.beginGroup(kGroup);
     WindowPlacement placement;
-    readMeasure(settings, kLeft, placement.left);
-    readMeasure(settings, kTop, placement.top);
-    readMeasure(settings, kWidth, placement.width);
-    readMeasure(settings, kHeight, placement.height);
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    if (!settings)
+        return placement;
+    settings->beginGroup(kGroup);
+    readMeasure(*settings, kLeft, placement.left);
+    readMeasure(*settings, kTop, placement.top);
+    readMeasure(*settings, kWidth, placement.width);
+    readMeasure(*settings, kHeight, placement.height);
     return placement;
 }
 
 void WindowPlacement::save() const
 {
-    QSettings settings = openStore();
-    settings.beginGroup(kGroup);
-    settings.setValue(kLeft, QString::number(left));
-    settings.setValue(kTop, QString::number(top));
-    settings.setValue(kWidth, QString::number(width));
-    settings.setValue(kHeight, QString::number(height));
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    if (!settings)
+        return;
+    settings->beginGroup(kGroup);
+    settings->setValue(kLeft, QString::number(left));
+    settings->setValue(kTop, QString::number(top));
+    settings->setValue(kWidth, QString::number(width));
+    settings->setValue(kHeight, QString::number(height));
 }
 
 QPoint WindowPlacement::fitted(const QRect& frame, int titleBarHeight, const QList<QRect>& screens,

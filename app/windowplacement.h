@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
-// The main menu's outer left, top, width and height in twips, kept per user under
-// VandPoker/Settings.
+// The main menu's outer left, top, width and height in twips, kept per user in the group
+// Settings of the settings file (SettingsStore).
 struct WindowPlacement
 {
     int left = 1000;
@@ -13,7 +13,8 @@ struct WindowPlacement
     int width = 4650;
     int height = 3850;
 
-    // The stored placement; a key that is absent or holds no number keeps its default.
+    // The stored placement; a key that is absent or holds no number keeps its default, and
+    // so do all four when the settings file is not to be read.
     static WindowPlacement restore();
     void save() const;
 

@@ -5,6 +5,7 @@
 #include "table/watchedtable.h"
 
 #include <QWidget>
+#include <QMessageBox>
 
 Coach::Coach(StatsFile statsFile) : m_lifetime(std::move(statsFile))
 {
@@ -20,6 +21,14 @@ QWidget* Coach::openCoach(WatchedTable& table)
 {
     auto* window = new CoachWindow(table, m_analysis, m_lifetime, sessionOf(table));
     table.setTableObserver(window);
+    // Over the table, where the player looks; it waits for no answer.
+    if (const QString notice = m_lifetime.takeNotice(); !notice.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Coach"), notice,
+                                    QMessageBox::Ok, table.tableWindow());
+        box->setObjectName(QStringLiteral("StatsFileNotice"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return window;
 }
 

@@ -305,7 +305,12 @@ void CoachWindow::holdsChanged(const HoldFlags& held)
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
     const std::int64_t before = m_session->figures().hands;
+    const Money wagered = m_session->wagered();
+    const Money paid = m_session->paid();
     m_session->played(held, final, result);
+    // The lifetime's actual return counts what the session counts, hand by hand.
+    m_lifetime.addPlay(m_table.tableGame().commandName, m_session->wagered() - wagered,
+                       m_session->paid() - paid);
     if (m_session->figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
@@ -315,7 +320,14 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
 
 void CoachWindow::bonusPaid(Money bonus)
 {
+    const Money paid = m_session->paid();
     m_session->bonusPaid(bonus);
+    m_lifetime.addPlay(m_table.tableGame().commandName, Money(), m_session->paid() - paid);
+    if (!m_saveDue) {
+        // The bonus comes after the hand's write.
+        m_saveDue = true;
+        QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
+    }
     showSession();
 }
 
@@ -518,7 +530,8 @@ void CoachWindow::showSession()
     }
     m_thisSession[6]->setText(
         m_session->wagered() > Money() ? CoachText::percent(m_session->actualReturn()) : kNoFigure);
-    m_allSessions[6]->setText(kNoFigure);
+    m_allSessions[6]->setText(
+        lifetime.wagered > Money() ? CoachText::percent(lifetime.actualReturn()) : kNoFigure);
 }
 
 void CoachWindow::showChart()

@@ -21,6 +21,12 @@ void LifetimeStats::add(const QString& game, const JudgedHand& hand)
     m_figures[game].add(hand);
 }
 
+void LifetimeStats::addPlay(const QString& game, Money wager, Money pay)
+{
+    load();
+    m_figures[game].addPlay(wager, pay);
+}
+
 void LifetimeStats::clear(const QString& game)
 {
     load();
@@ -45,4 +51,18 @@ void LifetimeStats::load()
         return;
     m_loaded = true;
     m_figures = m_file.read();
+    // The read has told of it; the writes that it refuses need not.
+    m_failing = !m_file.unreadable().isEmpty();
+}
+
+QString LifetimeStats::takeNotice()
+{
+    load();
+    if (m_told || m_file.unreadable().isEmpty())
+        return QString();
+    m_told = true;
+    return QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\nThe "
+                          "coach leaves the file untouched and counts this run's hands afresh; "
+                          "they are not kept after the game ends.")
+        .arg(m_file.fileName(), m_file.unreadable());
 }

@@ -13,10 +13,15 @@ public:
 
     CoachFigures of(const QString& game);
     void add(const QString& game, const JudgedHand& hand);
+    // A played hand's wager and pay, or a bonus paid after it (no wager).
+    void addPlay(const QString& game, Money wager, Money pay);
     void clear(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
     // again, so that a folder that cannot be written does not complain after every hand.
     bool save();
+    // What the player is to be told of the file, once: that it could not be read, and
+    // why. Empty when there is nothing (more) to tell.
+    QString takeNotice();
 
 private:
     void load();
@@ -24,5 +29,6 @@ private:
     StatsFile m_file;
     bool m_loaded = false;
     bool m_failing = false;
+    bool m_told = false;
     StatsFile::Figures m_figures;
 };

@@ -25,44 +25,76 @@ const QString kCostBets = QStringLiteral("costBets");
 const QString kCostCents = QStringLiteral("costCents");
 const QString kPlayedBets = QStringLiteral("playedBets");
 const QString kBestBets = QStringLiteral("bestBets");
+const QString kWageredCents = QStringLiteral("wageredCents");
+const QString kPaidCents = QStringLiteral("paidCents");
+// The figures of a game as written before the wagers were kept, and as now.
+constexpr qsizetype kOlderFigures = 6;
+constexpr qsizetype kFigures = 8;
 
-// Whole numbers that a double holds exactly.
-constexpr double kLargestCount = 9007199254740992.0; // 2^53
-
-std::optional<std::int64_t> count(const QJsonValue& value)
+// Why an entry is refused: a figure of a valid shape beyond its largest value (left by an
+// earlier writer that did not stop there), or anything else.
+enum class Refusal
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
-        return std::nullopt;
-    return static_cast<std::int64_t>(number);
-}
+    OutOfRange,
+    Damaged,
+};
 
-std::optional<double> amount(const QJsonValue& value)
+struct EntryReader
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || number < 0.0)
-        return std::nullopt;
-    return number;
-}
+    std::optional<Refusal> refusal;
 
-std::optional<CoachFigures> figuresOf(const QJsonValue& value)
+    // A whole number from 0 to `largest`.
+    std::optional<std::int64_t> count(const QJsonValue& value, std::int64_t largest)
+    {
+        if (!value.isDouble())
+            return refuse(Refusal::Damaged);
+        const double number = value.toDouble();
+        if (!(number >= 0.0) || !std::isfinite(number) || std::floor(number) != number)
+            return refuse(Refusal::Damaged);
+        if (number > static_cast<double>(largest))
+            return refuse(Refusal::OutOfRange);
+        return static_cast<std::int64_t>(number);
+    }
+    std::optional<double> amount(const QJsonValue& value)
+    {
+        if (!value.isDouble())
+            return refuse(Refusal::Damaged);
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || number < 0.0)
+            return refuse(Refusal::Damaged);
+        return number;
+    }
+    std::nullopt_t refuse(Refusal why)
+    {
+        // Damage outweighs a figure out of range.
+        if (!refusal || why == Refusal::Damaged)
+            refusal = why;
+        return std::nullopt;
+    }
+};
+
+// The figures of one game's entry, or why it is refused.
+std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& reader)
 {
     const QJsonObject object = value.toObject();
-    if (!value.isObject() || object.size() != 6)
+    if (!value.isObject() || (object.size() != kOlderFigures && object.size() != kFigures))
+        return reader.refuse(Refusal::Damaged);
+    // An older file has no wagers: they count from nothing.
+    const bool older = object.size() == kOlderFigures;
+    const auto wageredCents =
+        older ? std::int64_t{0} : reader.count(object.value(kWageredCents), Money::kMaxCents);
+    const auto paidCents =
+        older ? std::int64_t{0} : reader.count(object.value(kPaidCents), Money::kMaxCents);
+    const auto hands = reader.count(object.value(kHands), CoachFigures::kLargestCount);
+    const auto mistakes = reader.count(object.value(kMistakes), CoachFigures::kLargestCount);
+    const auto costCents = reader.count(object.value(kCostCents), Money::kMaxCents);
+    const auto costBets = reader.amount(object.value(kCostBets));
+    const auto playedBets = reader.amount(object.value(kPlayedBets));
+    const auto bestBets = reader.amount(object.value(kBestBets));
+    if (reader.refusal)
         return std::nullopt;
-    const auto hands = count(object.value(kHands));
-    const auto mistakes = count(object.value(kMistakes));
-    const auto costCents = count(object.value(kCostCents));
-    const auto costBets = amount(object.value(kCostBets));
-    const auto playedBets = amount(object.value(kPlayedBets));
-    const auto bestBets = amount(object.value(kBestBets));
-    if (!hands || !mistakes || !costCents || !costBets || !playedBets || !bestBets ||
-        *mistakes > *hands || *costCents > Money::kMaxCents)
-        return std::nullopt;
+    if (*mistakes > *hands)
+        return reader.refuse(Refusal::Damaged);
     CoachFigures figures;
     figures.hands = *hands;
     figures.mistakes = *mistakes;
@@ -70,7 +102,44 @@ std::optional<CoachFigures> figuresOf(const QJsonValue& value)
     figures.cost = Money::fromCents(*costCents);
     figures.playedBets = *playedBets;
     figures.bestBets = *bestBets;
+    figures.wagered = Money::fromCents(*wageredCents);
+    figures.paid = Money::fromCents(*paidCents);
     return figures;
+}
+
+// The figures of a file's content, and the games whose entries are out of range, which
+// it leaves out; empty when the file is damaged or not the coach's.
+struct Content
+{
+    StatsFile::Figures figures;
+    QStringList outOfRange;
+};
+
+std::optional<Content> contentOf(QByteArrayView bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    if (root.size() != 3 || root.value(kFormatKey).toString() != kFormat ||
+        root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject())
+        return std::nullopt;
+
+    Content content;
+    const QJsonObject games = root.value(kGamesKey).toObject();
+    for (auto it = games.begin(); it != games.end(); ++it) {
+        if (!gameByCommandName(it.key()))
+            return std::nullopt;
+        EntryReader reader;
+        if (const std::optional<CoachFigures> game = figuresOf(it.value(), reader))
+            content.figures.emplace(it.key(), *game);
+        else if (reader.refusal == Refusal::OutOfRange)
+            content.outOfRange.append(it.key());
+        else
+            return std::nullopt;
+    }
+    return content;
 }
 
 } // namespace
@@ -81,6 +150,7 @@ StatsFile::StatsFile(QString fileName) : m_fileName(std::move(fileName))
 
 StatsFile::Figures StatsFile::read()
 {
+    m_unreadable.clear();
     RegularFile file(m_fileName);
     file.removeLeftovers(&StatsFile::isWrittenStart);
     const RegularFile::Kind kind = file.kind();
@@ -93,26 +163,65 @@ StatsFile::Figures StatsFile::read()
                                     .arg(m_fileName, RegularFile::describe(kind));
         return {};
     }
-    std::optional<Figures> figures;
-    if (const std::optional<QByteArray> content = file.read(kReadLimit + 1);
-        content && content->size() <= kReadLimit)
-        figures = parse(*content);
-    if (figures)
-        return *figures;
-    keepDamaged();
-    return {};
+    const std::optional<QByteArray> content = file.read(kReadLimit + 1);
+    if (!content) {
+        // Not damage: the figures may be fine, for whoever can read them.
+        m_unreadable = file.errorString();
+        qWarning().noquote() << QStringLiteral("Could not read %1 (%2): it is left as it was and "
+                                               "not written, and the lifetime figures start "
+                                               "empty for this run.")
+                                    .arg(m_fileName, m_unreadable);
+        return {};
+    }
+    std::optional<Content> read;
+    if (content->size() <= kReadLimit)
+        read = contentOf(*content);
+    if (!read) {
+        keepDamaged();
+        return {};
+    }
+    if (!read->outOfRange.isEmpty())
+        resetOutOfRange(read->figures, read->outOfRange);
+    return std::move(read->figures);
 }
 
-void StatsFile::keepDamaged() const
+void StatsFile::resetOutOfRange(const Figures& kept, const QStringList& games)
+{
+    // The whole file first, so that nothing of it is lost; then the other games' figures
+    // at once, which a run without a hand would otherwise not write.
+    const bool moved = keepAsBad();
+    const QString reset = games.join(QStringLiteral(", "));
+    if (!moved)
+        qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2, and could "
+                                               "not be kept as %3: the figures of %2 start "
+                                               "afresh.")
+                                    .arg(m_fileName, reset, badName());
+    else if (write(kept))
+        qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
+                                               "the figures of %2 start afresh and the other "
+                                               "games' stay.")
+                                    .arg(m_fileName, reset, badName());
+    else
+        qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
+                                               "the figures of %2 start afresh, and the other "
+                                               "games' could not be written back (%4).")
+                                    .arg(m_fileName, reset, badName(), m_error);
+}
+
+bool StatsFile::keepAsBad() const
 {
     // Moved rather than copied: that needs no read access and keeps the bytes exactly. An
     // older copy is replaced, but nothing that is no file.
     const RegularFile::Kind badKind = RegularFile(badName()).kind();
-    bool kept = false;
-    if (badKind == RegularFile::Kind::Missing || badKind == RegularFile::Kind::Regular) {
-        QFile::remove(badName());
-        kept = QFile::rename(m_fileName, badName());
-    }
+    if (badKind != RegularFile::Kind::Missing && badKind != RegularFile::Kind::Regular)
+        return false;
+    QFile::remove(badName());
+    return QFile::rename(m_fileName, badName());
+}
+
+void StatsFile::keepDamaged() const
+{
+    const bool kept = keepAsBad();
     qWarning().noquote() << (kept ? QStringLiteral("%1 is damaged or not the coach's: kept as %2, "
                                                    "the lifetime figures start afresh.")
                                         .arg(m_fileName, badName())
@@ -126,6 +235,10 @@ bool StatsFile::write(const Figures& figures)
 {
     RegularFile file(m_fileName);
     m_error.clear();
+    if (!m_unreadable.isEmpty()) {
+        m_error = QStringLiteral("it could not be read: %1").arg(m_unreadable);
+        return false;
+    }
     if (file.write(serialize(figures)))
         return true;
     m_error = file.errorString();
@@ -134,24 +247,10 @@ bool StatsFile::write(const Figures& figures)
 
 std::optional<StatsFile::Figures> StatsFile::parse(QByteArrayView content)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(content.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    std::optional<Content> read = contentOf(content);
+    if (!read || !read->outOfRange.isEmpty())
         return std::nullopt;
-    const QJsonObject root = document.object();
-    if (root.size() != 3 || root.value(kFormatKey).toString() != kFormat ||
-        root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject())
-        return std::nullopt;
-
-    Figures figures;
-    const QJsonObject games = root.value(kGamesKey).toObject();
-    for (auto it = games.begin(); it != games.end(); ++it) {
-        const std::optional<CoachFigures> game = figuresOf(it.value());
-        if (!gameByCommandName(it.key()) || !game)
-            return std::nullopt;
-        figures.emplace(it.key(), *game);
-    }
-    return figures;
+    return std::move(read->figures);
 }
 
 bool StatsFile::isWrittenStart(QByteArrayView content)
@@ -172,6 +271,8 @@ QByteArray StatsFile::serialize(const Figures& figures)
                                {kCostCents, static_cast<double>(game.cost.cents())},
                                {kPlayedBets, game.playedBets},
                                {kBestBets, game.bestBets},
+                               {kWageredCents, static_cast<double>(game.wagered.cents())},
+                               {kPaidCents, static_cast<double>(game.paid.cents())},
                            });
     }
     const QJsonObject root{{kFormatKey, kFormat}, {kVersionKey, kVersion}, {kGamesKey, games}};

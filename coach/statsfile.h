@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -30,14 +31,21 @@ public:
     // The stored figures, after the temporaries that an interrupted write left behind are
     // removed; none when there is no file. A file that is damaged, too large or not the
     // coach's is renamed to badName() (replacing an older one), one line goes to standard
-    // error, and no figures are returned, so that the figures start afresh. A name that
-    // holds anything but a file (a link, a FIFO, a folder) is told of and left alone.
+    // error, and no figures are returned, so that the figures start afresh. A game whose
+    // figures are out of range (beyond what the reader takes) is reset alone: the whole
+    // file is kept as badName(), and the other games' figures are returned and written
+    // back at once. A name that
+    // holds anything but a file (a link, a FIFO, a folder) is told of and left alone. A
+    // file that cannot be read (no permission, an I/O error) is no damage: it is told of,
+    // left where it is, and write() refuses to replace it for the rest of the run.
     Figures read();
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
     bool write(const Figures& figures);
     QString errorString() const { return m_error; }
+    // Why the last read could not read the file ("Permission denied"), empty when it could.
+    QString unreadable() const { return m_unreadable; }
 
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
@@ -47,8 +55,11 @@ public:
     static bool isWrittenStart(QByteArrayView content);
 
 private:
+    bool keepAsBad() const;
     void keepDamaged() const;
+    void resetOutOfRange(const Figures& kept, const QStringList& games);
 
     QString m_fileName;
     QString m_error;
+    QString m_unreadable;
 };

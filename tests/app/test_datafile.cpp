@@ -1,5 +1,7 @@
 #include "app/datafile.h"
 #include "support/filecontent.h"
+#include "support/nonfile.h"
+#include "support/permissionschecked.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDir>
@@ -532,18 +534,52 @@ private slots:
                  QStringList{QStringLiteral("vpdata.dat")});
     }
 
-    // A file that cannot be opened counts as unreadable: replaced by one holding 0.
-    void unreadableFileIsRecovered()
+    // A file that cannot be read is no damaged one: the run starts at 0 and leaves it
+    // where it is, as it was, and writes no amount over it; it is told once why.
+    void unreadableFileIsLeftAlone_data()
     {
-        if (!permissionsApply())
-            QSKIP("Running as root, which reads any file.");
-        putContent(QStringLiteral("vpdata.dat"), "17.5\r\n");
-        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), QFile::WriteOwner));
-        QCOMPARE(DataFile().readAmount(), Money());
-        QCOMPARE(contentOf(QStringLiteral("vpdata.dat")), QByteArray("0\r\n"));
-        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat.bad"),
-                                      QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(contentOf(QStringLiteral("vpdata.dat.bad")), QByteArray("17.5\r\n"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no permission") << "vpdata.dat"
+                                       << "Permission denied";
+        // A regular file whose read fails, for want of a disk that fails on demand.
+        QTest::newRow("an I/O error") << "/proc/self/mem"
+                                      << "Input/output error";
+    }
+    void unreadableFileIsLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const bool own = name == QLatin1String("vpdata.dat");
+        if (own) {
+            putContent(name, "1000\r\n");
+            QVERIFY(QFile::setPermissions(name, {}));
+        }
+        const NonFile::Identity before = NonFile::identity(name);
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+
+        DataFile file(name);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Could not read %1 (%2): it is left as it "
+                                                       "was and not written, and the amount is "
+                                                       "not kept.")
+                                            .arg(name, why)));
+        QCOMPARE(file.readAmount(), Money());
+        QCOMPARE(file.unreadable(), why);
+        QVERIFY(file.foundInstead().isEmpty());
+        QVERIFY(!file.writeAmount(Money::dollars(5)));
+        QCOMPARE(file.errorString(), QStringLiteral("it could not be read: %1").arg(why));
+        QVERIFY(!file.writeAmount(Money()));
+
+        QCOMPARE(NonFile::identity(name), before);
+        if (own) {
+            QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("vpdata.dat")});
+            QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(contentOf(name), QByteArray("1000\r\n"));
+        }
     }
 
     // The exit of a real process that finds a folder named vpdata.dat: one line on standard

@@ -2,6 +2,7 @@
 // ended by a signal: what it does with vpdata.dat on a full disk, with a link, FIFO or
 // other thing of that name, on each termination signal, and beside a second copy.
 #include "support/filecontent.h"
+#include "support/nonfile.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -22,6 +24,8 @@
 namespace {
 // Generous: the sanitizer tree runs the program several times slower.
 constexpr int kPatienceMs = 60000;
+// The user that a run as root is made by, to whom file permissions apply.
+constexpr uid_t kNobody = 65534;
 
 QStringList entriesOf(const QString& folder)
 {
@@ -55,11 +59,13 @@ bool waitFor(const std::function<bool()>& condition)
 class GameRun
 {
 public:
-    GameRun(const QString& folder, const QProcessEnvironment& environment)
+    // `command`: what starts the program, if not the program itself.
+    GameRun(const QString& folder, const QProcessEnvironment& environment,
+            const QStringList& command = {QStringLiteral(VP_GAME_PROGRAM)})
     {
         m_process.setWorkingDirectory(folder);
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(VP_GAME_PROGRAM), {});
+        m_process.start(command.front(), command.mid(1));
     }
     ~GameRun()
     {
@@ -260,6 +266,82 @@ private slots:
             QVERIFY(!QFileInfo::exists(target));
     }
 
+    // The same for the settings file: a FIFO there blocked the start beyond the reach of
+    // SIGTERM, and a link had its target overwritten. Now the run starts on its defaults,
+    // says so once, ends normally and leaves the name as it was.
+    void settingsNameHoldingSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("a link to the player's file") << "link" << QByteArray("a symbolic link");
+        QTest::newRow("a FIFO") << "fifo" << QByteArray("a FIFO");
+        QTest::newRow("a folder") << "folder" << QByteArray("a folder");
+        QTest::newRow("a device node") << "device" << QByteArray("a device");
+    }
+    void settingsNameHoldingSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, told);
+        const QString settings = m_home->filePath(QStringLiteral("VandPoker/VandPoker.conf"));
+        const QString target = m_home->filePath(QStringLiteral("notes.txt"));
+        QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("VandPoker"))));
+        if (!NonFile::make(kind, settings, target))
+            QSKIP("Making a device node needs root.");
+        const NonFile::Identity before = NonFile::identity(settings);
+
+        GameRun game(m_folder->path(), m_environment);
+        QVERIFY2(game.waitUntilCatchingSignals(), game.errors().constData());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(0), game.errors().constData());
+
+        QVERIFY2(game.errors().contains(QFile::encodeName(settings) + " is " + told +
+                                        ", not a settings file: it is neither read nor written, "
+                                        "and the game runs on its default settings.\n"),
+                 game.errors().constData());
+        QCOMPARE(game.errors().count("not a settings file"), 1);
+        QCOMPARE(NonFile::identity(settings), before);
+        QCOMPARE(entriesOf(m_home->filePath(QStringLiteral("VandPoker"))),
+                 QStringList{QStringLiteral("VandPoker.conf")});
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contentOf(target), QByteArray(NonFile::kTargetContent));
+        // The data file is kept as ever.
+        QCOMPARE(contentOf(dataFile()), QByteArray("0\r\n"));
+    }
+
+    // A vpdata.dat of another user that the player may not read (left by a run under sudo
+    // with umask 077) is no damaged one: the run starts at 0, says why, and neither moves
+    // nor rewrites it. As root, the run is made by nobody, from a copy of the program in a
+    // folder of nobody's.
+    void unreadableDataFileIsLeftAlone()
+    {
+        QStringList command{QStringLiteral(VP_GAME_PROGRAM)};
+        if (::geteuid() == 0) {
+            const QString copy = m_home->filePath(QStringLiteral("vandpoker"));
+            QVERIFY(QFile::copy(command.front(), copy));
+            for (const QString& path : {m_folder->path(), m_home->path(), copy})
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+            command = QStringList{
+                QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
+                QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"), copy};
+        }
+        putContent(dataFile(), "1000\r\n");
+        QVERIFY(QFile::setPermissions(dataFile(), {}));
+        const NonFile::Identity before = NonFile::identity(dataFile());
+
+        GameRun game(m_folder->path(), m_environment, command);
+        QVERIFY2(game.waitUntilCatchingSignals(), game.errors().constData());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(0), game.errors().constData());
+
+        QCOMPARE(dataFileLines(game.errors()),
+                 QList<QByteArray>{"Could not read vpdata.dat (Permission denied): it is left as "
+                                   "it was and not written, and the amount is not kept."});
+        QCOMPARE(NonFile::identity(dataFile()), before);
+        QCOMPARE(entriesOf(m_folder->path()), QStringList{QStringLiteral("vpdata.dat")});
+        QVERIFY(QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contentOf(dataFile()), QByteArray("1000\r\n"));
+    }
+
     // A second copy started in the same folder says so and ends with status 1, touching
     // nothing; the first plays on and saves at its own exit.
     void secondCopyIsTurnedAway()
@@ -269,9 +351,15 @@ private slots:
         QVERIFY(first.waitUntilCatchingSignals());
         QVERIFY(first.waitUntilHoldingLock(lockFile()));
 
+        // The lock may be one of another computer's copy, which this one cannot see end: the
+        // player is told which file to delete when no copy is running.
         GameRun second(m_folder->path(), m_environment);
-        QVERIFY2(second.waitForError("The game is already running from this folder"),
-                 second.errors().constData());
+        const QByteArray told = "The game is already running from this folder (" +
+                                QFile::encodeName(m_folder->path()) +
+                                "); this copy ends. If no copy is running, on this computer or on "
+                                "another one sharing the folder, delete " +
+                                QFile::encodeName(lockFile()) + " and start the game again.\n";
+        QVERIFY2(second.waitForError(told), second.errors().constData());
         // Its message waits for the player, or for a signal.
         QVERIFY(second.running());
         second.send(SIGTERM);
@@ -282,6 +370,30 @@ private slots:
         first.send(SIGTERM);
         QVERIFY2(first.endsWith(0), first.errors().constData());
         QCOMPARE(contentOf(dataFile()), QByteArray("5\r\n"));
+    }
+
+    // A lock made on another computer of the same host name, sharing the folder, names
+    // a process this one cannot look for: the copy is turned away, told which file to
+    // delete when no copy is running, and leaves the lock as it was.
+    void lockOfAnotherComputerNamesTheLockFile()
+    {
+        char host[256] = {};
+        QCOMPARE(::gethostname(host, sizeof host - 1), 0);
+        pid_t gone = 999999;
+        while (::kill(gone, 0) == 0 || errno != ESRCH)
+            ++gone;
+        const QByteArray lock = QByteArray::number(gone) + "\nvandpoker\n" + host +
+                                "\n0123456789abcdef0123456789abcdef\n" +
+                                contentOf(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        putContent(lockFile(), lock);
+
+        GameRun game(m_folder->path(), m_environment);
+        QVERIFY2(game.waitForError("delete " + QFile::encodeName(lockFile()) +
+                                   " and start the game again.\n"),
+                 game.errors().constData());
+        game.send(SIGTERM);
+        QVERIFY2(game.endsWith(1), game.errors().constData());
+        QCOMPARE(contentOf(lockFile()), lock);
     }
 
     // The lock of a copy that was killed is stale: the next copy takes it over.

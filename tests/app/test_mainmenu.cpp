@@ -1,10 +1,12 @@
 #include "app/captionframe.h"
 #include "app/mainmenuwindow.h"
+#include "app/settingsstore.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
 #include "app/twips.h"
 #include "app/windowplacement.h"
 #include "support/modalwindow.h"
+#include "support/permissionschecked.h"
 #include "support/seededrandom.h"
 #include "support/textfit.h"
 #include "table/tablewindows.h"
@@ -27,6 +29,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 class RecordingWindows final : public TableWindows
@@ -76,13 +80,13 @@ void putDataFile(const QByteArray& content)
     file.write(content);
 }
 
-// The data file messages now on screen, over the menu or on their own.
-QList<QMessageBox*> notices()
+// The data file messages (or others of `name`) now on screen, over the menu or on their own.
+QList<QMessageBox*> notices(const QString& name = QStringLiteral("DataFileNotice"))
 {
     QList<QMessageBox*> shown;
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->objectName() == QLatin1String("DataFileNotice") && box->isVisible())
+        if (box && box->objectName() == name && box->isVisible())
             shown.append(box);
     }
     return shown;
@@ -119,7 +123,7 @@ private slots:
         m_store.emplace();
         QVERIFY(m_folder->isValid() && m_store->isValid());
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
     }
     void cleanup()
     {
@@ -348,8 +352,7 @@ private slots:
         QTest::keyClick(coach, Qt::Key_Space);
         QVERIFY(!second.state.gCoachOn);
         QCOMPARE(second.coachText(), QStringLiteral("Coach Off"));
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
-                        QStringLiteral("VandPoker"));
+        QSettings store(SettingsStore::path(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("false"));
     }
 
@@ -613,6 +616,68 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("50\r\n"));
+    }
+
+    // A data file that cannot be read: the run starts at 0, the player is told once why,
+    // and the file is neither moved nor written, at exit neither.
+    void unreadableDataFileIsShown()
+    {
+        putDataFile("1000\r\n");
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), {}));
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+        QTest::ignoreMessage(QtWarningMsg, "Could not read vpdata.dat (Permission denied): it is "
+                                           "left as it was and not written, and the amount is "
+                                           "not kept.");
+        Run run;
+        QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
+        QTRY_COMPARE(notices().size(), 1);
+        QCOMPARE(notices().front()->text(),
+                 QStringLiteral("vpdata.dat in the game folder could not be read (Permission "
+                                "denied).\n\nThe game leaves it untouched and starts at $0.00; "
+                                "the amount is not kept after the game ends."));
+        notices().front()->close();
+
+        run.state.gWinLoss = Money::dollars(9);
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices().isEmpty());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("vpdata.dat")});
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpdata.dat"), QFile::ReadOwner));
+        QCOMPARE(dataFile(), QByteArray("1000\r\n"));
+    }
+
+    // A FIFO named as the settings file, which blocked the start: the run starts on the
+    // default place with the coach off, tells the player once, and leaves it alone at exit.
+    void settingsNameHoldingSomethingElseIsShown()
+    {
+        const QString path = SettingsStore::path();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is a FIFO, not a "
+                                                                             "settings file")));
+        Run run;
+        QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(67, 67)); // 1000 twips
+        QCOMPARE(run.coachText(), QStringLiteral("Coach Off"));
+        QTRY_COMPARE(notices(QStringLiteral("SettingsFileNotice")).size(), 1);
+        QMessageBox* notice = notices(QStringLiteral("SettingsFileNotice")).front();
+        QCOMPARE(notice->parentWidget(), run.menu.get());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("The settings file %1 is a FIFO, not a settings file.\n\nThe "
+                                "game leaves it untouched and starts on its default settings; the "
+                                "window's place and the coach switch are not kept after the game "
+                                "ends.")
+                     .arg(path));
+        QVERIFY(notices().isEmpty());
+        notice->close();
+
+        QTest::mouseClick(run.find<QLabel>(QStringLiteral("Panels(4)")), Qt::LeftButton);
+        QCOMPARE(run.coachText(), QStringLiteral("Coach On"));
+        run.click(QStringLiteral("ExBtn"));
+        QVERIFY(notices(QStringLiteral("SettingsFileNotice")).isEmpty());
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     // Every control of a first run: its caption (access key included) and its place.

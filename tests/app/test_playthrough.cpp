@@ -11,8 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,7 +66,7 @@ private slots:
         m_folder.emplace();
         m_store.emplace();
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
     }
 
     // Three 3s kept by Stand at a bet of 1.00, a chest of 15 times the bet: the row pays

@@ -1,6 +1,12 @@
+#include "app/coachsetting.h"
+#include "app/settingsstore.h"
 #include "app/windowplacement.h"
+#include "support/filecontent.h"
+#include "support/nonfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +22,7 @@ private slots:
     {
         m_store.emplace();
         QVERIFY(m_store->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
     }
     void cleanup() { m_store.reset(); }
 
@@ -48,8 +54,7 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(WindowPlacement, expected);
         {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                               QStringLiteral("VandPoker"), QStringLiteral("VandPoker"));
+            QSettings settings(SettingsStore::path(), QSettings::IniFormat);
             settings.beginGroup(QStringLiteral("Settings"));
             const QStringList keys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
             for (int i = 0; i < keys.size(); ++i)
@@ -75,6 +80,70 @@ private slots:
                  QStringLiteral("4560"));
         QCOMPARE(file.value(QStringLiteral("Settings/MainHeight")).toString(),
                  QStringLiteral("3480"));
+    }
+
+    // A settings name holding anything but a file is looked at once, told of once, and
+    // neither opened nor written: a FIFO would block the start, a write through a link would
+    // replace its target, and a device node would become a file.
+    void settingsNameHoldingSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a link to the player's file") << "link"
+                                                     << "a symbolic link";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "a symbolic link";
+        QTest::newRow("a FIFO, which blocked the start") << "fifo"
+                                                         << "a FIFO";
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+        QTest::newRow("a device node") << "device"
+                                       << "a device";
+    }
+    void settingsNameHoldingSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+        const QString path = SettingsStore::path();
+        QCOMPARE(path, m_store->filePath(QStringLiteral("VandPoker/VandPoker.conf")));
+        QVERIFY(QDir().mkpath(m_store->filePath(QStringLiteral("VandPoker"))));
+        if (!NonFile::make(kind, path, target))
+            QSKIP("This cannot be made here (a device node needs root).");
+        const NonFile::Identity before = NonFile::identity(path);
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1 is %2, not a settings file: it is "
+                                                       "neither read nor written, and the game "
+                                                       "runs on its default settings.")
+                                            .arg(path, told)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QCOMPARE(WindowPlacement::restore(), WindowPlacement());
+        QVERIFY(!CoachSetting::restore());
+        (WindowPlacement{2040, 1515, 4560, 3480}).save();
+        CoachSetting::save(true);
+        QCOMPARE(SettingsStore::foundInstead(), told);
+        QVERIFY(!SettingsStore::open());
+
+        QCOMPARE(NonFile::identity(path), before);
+        QCOMPARE(QDir(m_store->filePath(QStringLiteral("VandPoker")))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("VandPoker.conf")});
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contentOf(target), QByteArray(NonFile::kTargetContent));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
+    }
+
+    // Only the game's own file is read: not the organisation-wide VandPoker.conf beside the
+    // folder, which a FIFO there would also have blocked on.
+    void readsTheGamesFileAlone()
+    {
+        putContent(m_store->filePath(QStringLiteral("VandPoker.conf")),
+                   "[Settings]\nMainLeft=5\nCoach=true\n");
+        QCOMPARE(WindowPlacement::restore(), WindowPlacement());
+        QVERIFY(!CoachSetting::restore());
     }
 
     // The place is kept while the full height of the title bar lies on one screen over at

@@ -6,6 +6,7 @@
 
 #include "app/coachsetting.h"
 #include "app/mainmenuwindow.h"
+#include "app/settingsstore.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
 #include "coach/analysiscache.h"
@@ -15,8 +16,10 @@
 #include "coach/coachwindow.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
+#include "support/filecontent.h"
 #include "support/holdlabels.h"
 #include "support/modalwindow.h"
+#include "support/permissionschecked.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
@@ -29,12 +32,14 @@
 #include <QChart>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -241,7 +246,7 @@ private slots:
     {
         m_folder.emplace();
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->path()));
     }
     void cleanup()
     {
@@ -590,6 +595,67 @@ private slots:
         QCOMPARE(StatsFile().read().count("jacks"), alsoLifetime ? 0u : 1u);
     }
 
+    // The actual return of all sessions is kept with the lifetime figures: it counts from
+    // an older file's nothing, and the next run reads it back.
+    void actualReturnOfAllSessions()
+    {
+        putContent(QStringLiteral("vpstats.json"),
+                   R"({"format": "Vandrel Poker coach figures", "version": 1, "games": {
+                   "jacks": {"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
+                             "playedBets": 3.5, "bestBets": 3.75}}})");
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("4"));
+            QCOMPARE(fixture.text("LifetimeActual"), QStringLiteral("\u2013"));
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+            fixture.deal(kFourAces); // stood on: four of a kind pays 25
+            fixture.click("Stand");
+            fixture.deal(kRoyalDrawOrFives); // standing on nothing
+            fixture.click("Stand");
+            QCOMPARE(fixture.text("SessionActual"), QStringLiteral("1250.00%"));
+            QCOMPARE(fixture.text("LifetimeActual"), QStringLiteral("1250.00%"));
+            QTRY_COMPARE(StatsFile().read()["jacks"].hands, 6);
+        }
+        CoachFixture next(Game::JacksOrBetter);
+        QCOMPARE(next.text("SessionActual"), QStringLiteral("\u2013"));
+        QCOMPARE(next.text("LifetimeActual"), QStringLiteral("1250.00%"));
+    }
+
+    // Lifetime figures that cannot be read: the player is told over the table, the figures
+    // start at nothing, and the file is neither moved nor written after a hand.
+    void unreadableLifetimeFiguresAreToldOverTheTable()
+    {
+        const QByteArray stored = StatsFile::serialize({{QStringLiteral("jacks"), {}}});
+        putContent(QStringLiteral("vpstats.json"), stored);
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpstats.json"), {}));
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^Could not read vpstats.json \\(Permission")));
+        CoachFixture fixture(Game::JacksOrBetter);
+        QMessageBox* notice =
+            fixture.table->findChild<QMessageBox*>(QStringLiteral("StatsFileNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("The coach's lifetime figures in vpstats.json could "
+                                "not be read (Permission denied).\n\nThe coach "
+                                "leaves the file untouched and counts this run's "
+                                "hands afresh; they are not kept after the game "
+                                "ends."));
+        notice->close();
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Stand");
+        QTRY_COMPARE(fixture.text("LifetimeHands"), QStringLiteral("1"));
+        QTest::qWait(50); // the write after the hand
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("vpstats.json")});
+        QVERIFY(QFile::setPermissions(QStringLiteral("vpstats.json"), QFile::ReadOwner));
+        QCOMPARE(contentOf(QStringLiteral("vpstats.json")), stored);
+    }
+
     // F2 at the table switches the coach there and then, and the setting follows; opened
     // in the middle of a hand, the coach starts from the deal on the table.
     void f2SwitchesTheCoach()
@@ -603,8 +669,7 @@ private slots:
         QTest::keyClick(fixture.table.get(), Qt::Key_F2);
         QVERIFY(fixture.coachWindow() && fixture.coachWindow()->isVisible());
         QVERIFY(fixture.state.gCoachOn);
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VandPoker"),
-                        QStringLiteral("VandPoker"));
+        QSettings store(SettingsStore::path(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("Settings/Coach")).toString(), QStringLiteral("true"));
         QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
         QCOMPARE(fixture.rows().size(), 6);

@@ -4,11 +4,14 @@
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
 #include "support/filecontent.h"
+#include "support/nonfile.h"
+#include "support/permissionschecked.h"
 #include "support/tinyfilesystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +30,8 @@ CoachFigures someFigures(int hands)
     figures.cost = Money::fromCents(7 * hands);
     figures.playedBets = 0.95 * hands;
     figures.bestBets = 0.97 * hands + 1e-12;
+    figures.wagered = Money::fromCents(std::int64_t{125} * hands);
+    figures.paid = Money::fromCents(std::int64_t{120} * hands + 1);
     return figures;
 }
 
@@ -119,6 +124,105 @@ private slots:
         QCOMPARE(contentOf("vpstats.json.bad"), content);
     }
 
+    // Counts and sums at the top of what the reader takes stay there as hands are added,
+    // so the file written reads back; 2^53 plus a few became a number it refused.
+    void figuresStopAtTheLargestValueRead_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<std::int64_t>("hands");
+        QTest::addColumn<std::int64_t>("mistakes");
+        QTest::addColumn<std::int64_t>("costCents");
+        const std::int64_t top = CoachFigures::kLargestCount; // 2^53
+        const QByteArray topText = QByteArray::number(top);
+        // Three mistakes of 0.25 bets at $5 each are added to each.
+        QTest::newRow("costCents")
+            << QByteArray(kValid).replace("\"costCents\": 6", "\"costCents\": " + topText)
+            << std::int64_t{7} << std::int64_t{4} << top;
+        QTest::newRow("hands") << QByteArray(kValid).replace("\"hands\": 4",
+                                                             "\"hands\": " + topText)
+                               << top << std::int64_t{4} << std::int64_t{381};
+        QTest::newRow("hands and mistakes")
+            << QByteArray(kValid)
+                   .replace("\"hands\": 4", "\"hands\": " + topText)
+                   .replace("\"mistakes\": 1", "\"mistakes\": " + topText)
+            << top << top << std::int64_t{381};
+    }
+    void figuresStopAtTheLargestValueRead()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(std::int64_t, hands);
+        QFETCH(std::int64_t, mistakes);
+        QFETCH(std::int64_t, costCents);
+        putContent("vpstats.json", stored);
+        QVERIFY(StatsFile::parse(stored));
+
+        LifetimeStats stats;
+        JudgedHand mistake;
+        mistake.verdict = Verdict::Mistake;
+        mistake.playedBets = 0.5;
+        mistake.bestBets = 0.75;
+        mistake.bet = Money::dollars(5);
+        for (int hand = 0; hand < 3; ++hand)
+            stats.add("jacks", mistake);
+        QVERIFY(stats.save());
+
+        const std::optional<StatsFile::Figures> read = StatsFile::parse(contentOf("vpstats.json"));
+        QVERIFY(read);
+        QCOMPARE(read->at("jacks").hands, hands);
+        QCOMPARE(read->at("jacks").mistakes, mistakes);
+        QCOMPARE(read->at("jacks").cost.cents(), costCents);
+        QCOMPARE(StatsFile().read(), *read);
+        QVERIFY(!QFile::exists("vpstats.json.bad"));
+    }
+
+    // A game whose figures are beyond what the reader takes (an earlier writer's) is reset
+    // alone: the whole file is kept as vpstats.json.bad first, and the other games'
+    // figures stay, written back at once.
+    void gameOutOfRangeIsResetAlone_data()
+    {
+        QTest::addColumn<QByteArray>("jacks");
+        QTest::addColumn<QString>("reset");
+        const QByteArray entry = R"({"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
+                                     "playedBets": 3.5, "bestBets": 3.75})";
+        QTest::newRow("cost past 2^53 cents")
+            << QByteArray(entry).replace("\"costCents\": 6", "\"costCents\": 9007199254741028")
+            << "jacks";
+        QTest::newRow("hands past 2^53")
+            << QByteArray(entry).replace("\"hands\": 4", "\"hands\": 9007199254740994") << "jacks";
+        QTest::newRow("mistakes past 2^53, and hands")
+            << QByteArray(entry)
+                   .replace("\"hands\": 4", "\"hands\": 1e17")
+                   .replace("\"mistakes\": 1", "\"mistakes\": 1e17")
+            << "jacks";
+    }
+    void gameOutOfRangeIsResetAlone()
+    {
+        QFETCH(QByteArray, jacks);
+        QFETCH(QString, reset);
+        const QByteArray joker = R"({"hands": 9, "mistakes": 2, "costBets": 0.5, "costCents": 50,
+                                     "playedBets": 8.5, "bestBets": 8.75})";
+        const QByteArray stored = R"({"format": "Vandrel Poker coach figures", "version": 1,
+            "games": {"jacks": )" +
+                                  jacks + R"(, "joker": )" + joker + "}}";
+        putContent("vpstats.json", stored);
+        putContent("vpstats.json.bad", "an older damaged file");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("vpstats.json holds figures out of range "
+                                                       "for %1: kept as vpstats.json.bad, the "
+                                                       "figures of %1 start afresh and the other "
+                                                       "games' stay.")
+                                            .arg(reset)));
+        const StatsFile::Figures read = StatsFile().read();
+        QCOMPARE(read.count("jacks"), 0u);
+        QCOMPARE(read.count("joker"), 1u);
+        QCOMPARE(read.at("joker").hands, 9);
+        QCOMPARE(read.at("joker").cost, Money::fromCents(50));
+        QCOMPARE(contentOf("vpstats.json.bad"), stored);
+        QCOMPARE(StatsFile::parse(contentOf("vpstats.json")), std::optional(read));
+        QVERIFY(!StatsFile::parse(stored)); // not what the writer writes
+    }
+
     // Read when first asked for, added to per hand, cleared per game.
     void lifetimeFiguresPerGame()
     {
@@ -147,6 +251,31 @@ private slots:
         QVERIFY(stats.save());
         QCOMPARE(StatsFile().read().count("jacks"), 0u);
         QCOMPARE(stats.of("joker").hands, 1);
+    }
+
+    // The wagers and pays are kept for the actual return, saturating like the rest; a file
+    // written before they were kept reads as having none.
+    void wagersKeptBesideAnOlderFile()
+    {
+        putContent("vpstats.json", kValid);
+        LifetimeStats stats;
+        QCOMPARE(stats.of("jacks").hands, 4);
+        QCOMPARE(stats.of("jacks").wagered, Money());
+        QCOMPARE(stats.of("jacks").actualReturn(), 0.0);
+        stats.addPlay("jacks", Money::dollars(5), Money::dollars(125));
+        stats.addPlay("jacks", Money::dollars(5), Money());
+        stats.addPlay("jacks", Money(), Money::dollars(20)); // a bonus after the hand
+        stats.addPlay("treasure", Money::fromCents(Money::kMaxCents), Money());
+        stats.addPlay("treasure", Money::dollars(1), Money());
+        QVERIFY(stats.save());
+
+        const StatsFile::Figures read = StatsFile().read();
+        QCOMPARE(read.at("jacks").hands, 4);
+        QCOMPARE(read.at("jacks").wagered, Money::dollars(10));
+        QCOMPARE(read.at("jacks").paid, Money::dollars(145));
+        QCOMPARE(read.at("jacks").actualReturn(), 14.5);
+        QCOMPARE(read.at("treasure").wagered, Money::fromCents(Money::kMaxCents));
+        QVERIFY(contentOf("vpstats.json").contains("\"wageredCents\": 1000"));
     }
 
     // A name that holds no file is neither read, nor renamed, nor written through.
@@ -188,6 +317,61 @@ private slots:
         QVERIFY(QFileInfo("vpstats.json").isSymLink() == (kind == QLatin1String("link")));
         if (kind == QLatin1String("link"))
             QCOMPARE(contentOf(target), kValid);
+    }
+
+    // A file that cannot be read is no damaged one: it stays where it is, as it was, the
+    // figures start empty, nothing is written over it, and the player is told once why.
+    void unreadableFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no permission") << "vpstats.json"
+                                       << "Permission denied";
+        // A regular file whose read fails, for want of a disk that fails on demand.
+        QTest::newRow("an I/O error") << "/proc/self/mem"
+                                      << "Input/output error";
+    }
+    void unreadableFileIsLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const bool own = name == QLatin1String("vpstats.json");
+        if (own) {
+            putContent(name, kValid);
+            QVERIFY(QFile::setPermissions(name, {}));
+        }
+        const NonFile::Identity before = NonFile::identity(name);
+        PermissionsChecked checked;
+        if (!checked.active())
+            QSKIP("File permissions cannot be made to apply to root here.");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Could not read %1 (%2): it is left as it "
+                                                       "was and not written, and the lifetime "
+                                                       "figures start empty for this run.")
+                                            .arg(name, why)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        LifetimeStats stats{StatsFile(name)};
+        QCOMPARE(stats.of("jacks").hands, 0);
+        JudgedHand hand;
+        hand.playedBets = hand.bestBets = 1.5;
+        stats.add("jacks", hand);
+        QVERIFY(!stats.save()); // refused, and not told again
+        QVERIFY(!stats.save());
+        QCOMPARE(stats.takeNotice(),
+                 QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\n"
+                                "The coach leaves the file untouched and counts this run's hands "
+                                "afresh; they are not kept after the game ends.")
+                     .arg(name, why));
+        QCOMPARE(stats.takeNotice(), QString());
+
+        QCOMPARE(NonFile::identity(name), before);
+        if (own) {
+            QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("vpstats.json")});
+            QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(contentOf(name), kValid);
+        }
     }
 
     // A write cut short leaves a temporary beside the file; the next read removes it, and
