@@ -27,8 +27,8 @@ class NoWindows final : public TableWindows
 {
 public:
     void showHelp(QWidget*) override {}
-    void runDoubleUp(QWidget*) override {}
-    void runTreasureHunt(QWidget*) override {}
+    int runDoubleUp(QWidget*) override { return 0; }
+    Money runTreasureHunt(QWidget*, Money) override { return Money(); }
 };
 
 class BenchRandom final : public RandomSource
