@@ -4,8 +4,8 @@
 #include "coach/coachwindow.h"
 #include "table/watchedtable.h"
 
-#include <QWidget>
 #include <QMessageBox>
+#include <QWidget>
 
 Coach::Coach(StatsFile statsFile) : m_lifetime(std::move(statsFile))
 {
