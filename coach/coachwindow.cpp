@@ -558,10 +558,13 @@ void CoachWindow::showHolds()
     }
     if (m_mode != CoachMode::Advice && m_session->dealing()) {
         // The player chooses first.
+        for (int row = 1; row <= kListed; ++row)
+            m_holds->topLevelItem(row)->setHidden(true);
         QTreeWidgetItem* first = m_holds->topLevelItem(0);
         first->setHidden(false);
         first->setText(kHoldColumn, kHidden);
         first->setData(kHoldColumn, Qt::AccessibleTextRole, kHidden);
+        first->setFont(kHoldColumn, m_holds->font());
         return;
     }
     if (!ranked) {
