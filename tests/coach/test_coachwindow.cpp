@@ -153,8 +153,13 @@ struct CoachFixture
              << QString::number(int(state.gDrawPhase)) << QString::number(random.remaining());
         return seen.join(u'|');
     }
-    // Escape, Return or Enter at the table, which has the keyboard.
-    void key(Qt::Key key) const { QTest::keyClick(table.get(), key); }
+    // Escape, Return or Enter at the table, which has the keyboard: to the control that has
+    // the focus there (Draw, after a click on it), as a player's key goes.
+    void key(Qt::Key key) const
+    {
+        QWidget* focus = table->focusWidget();
+        QTest::keyClick(focus ? focus : table.get(), key);
+    }
 
     SharedState state;
     StackedRandom random;
@@ -650,6 +655,8 @@ private slots:
         fixture.click("DrawDeal");
         QVERIFY(fixture.shown("StopButtons"));
         fixture.random.pushCodes({5, 6, 7, 8, 9}, 52); // 6♠ 7♠ 8♠ to the fives
+        // Draw, clicked last, has the focus: its own Enter would press it again.
+        QCOMPARE(fixture.table->focusWidget()->objectName(), QStringLiteral("DrawDeal"));
         if (key == 0)
             fixture.click("DrawAnyway");
         else
