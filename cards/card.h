@@ -12,6 +12,16 @@ using Hand = std::array<CardCode, 5>;    // the card code of slots 0 to 4
 using HoldFlags = std::array<bool, 5>;   // slot is held for the draw
 using DealtFlags = std::array<bool, 53>; // code already dealt in this hand
 
+// The held slots as a slot mask, bit i set when slot i is held: how the analysis names a
+// hold.
+constexpr int slotMaskOf(const HoldFlags& held)
+{
+    int mask = 0;
+    for (std::size_t slot = 0; slot < held.size(); ++slot)
+        mask |= held[slot] ? 1 << slot : 0;
+    return mask;
+}
+
 namespace Card {
 inline constexpr CardCode kJoker = 52;
 inline constexpr int kAce = 0;

@@ -8,11 +8,6 @@ namespace {
 // A deuce's rank below every other, so the deuces sort first.
 constexpr int kDeuceEntry = -1;
 
-bool isHonour(int rank)
-{
-    return rank == Card::kAce || rank >= Card::kTen;
-}
-
 // Flags of the natural cards for each number of deuces; the deuces make up what they lack.
 struct DeucesFlags
 {

@@ -12,6 +12,12 @@ namespace EvaluationSteps {
 
 using Ranks = std::array<int, 5>;
 
+// A rank of a royal flush: Ace, Ten, Jack, Queen or King.
+constexpr bool isHonour(int rank)
+{
+    return rank == Card::kAce || rank >= Card::kTen;
+}
+
 template <typename T> void orderPair(T& low, T& high)
 {
     // By value, so that the compiler picks conditional moves rather than jumps.

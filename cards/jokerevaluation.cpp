@@ -10,11 +10,6 @@ namespace {
 // Above every rank and suit of the 52 cards, so the joker sorts last and matches nothing.
 constexpr int kJokerEntry = 52;
 
-bool isHonour(int rank)
-{
-    return rank == Card::kAce || rank >= Card::kTen;
-}
-
 } // namespace
 
 HandResult evaluateWithJoker(const Hand& hand, JokerGame game)

@@ -16,15 +16,6 @@
 
 namespace {
 
-// A paytable row's label without the dots that run it up to its box.
-QString rowName(const QString& label)
-{
-    QString name = label;
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    return name;
-}
-
 const QString kHunt = QStringLiteral("Treasure Hunt");
 
 // The values of a set top to bottom: the bars of a horizontal chart run bottom up.
@@ -42,7 +33,7 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
     : QChartView(parent), m_game(game)
 {
     for (const PaytableRow& row : game.rows)
-        m_categories << rowName(row.label);
+        m_categories << row.name();
     if (game.hasTreasureHunt())
         m_categories << kHunt;
 

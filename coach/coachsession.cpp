@@ -70,7 +70,7 @@ void CoachSession::dealt(const Hand& hand, Money bet)
 
 void CoachSession::holdsChanged(const HoldFlags& held)
 {
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 }
 
 void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const HandResult& result)
@@ -78,7 +78,7 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
-    m_heldSlots = slotsOf(held);
+    m_heldSlots = slotMaskOf(held);
 
     m_wagered += m_bet;
     if (const PaytableRow* row = m_game.rowPaying(result.code))

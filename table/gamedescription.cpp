@@ -369,6 +369,14 @@ QString GameDescription::announcement(int code, int pairRank, bool pairOfAces) c
     return resultTexts[static_cast<std::size_t>(code)];
 }
 
+QString PaytableRow::name() const
+{
+    QString name = label;
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
+
 const PaytableRow* GameDescription::rowPaying(int code) const
 {
     for (const PaytableRow& row : rows) {

@@ -37,6 +37,9 @@ struct PaytableRow
     std::vector<int> codes;        // the result codes the row pays
     QStringView boxFormat;         // the box's number format
     int boxWidth;                  // twips
+
+    // The label without the dots that run it up to its box: "Royal Flush".
+    QString name() const;
 };
 
 // A text that replaces a code's announcement for one kind of pair: Jacks or Better names

@@ -107,15 +107,6 @@ void nameBy(QLabel* label, QLineEdit* box)
     label->setBuddy(box);
 }
 
-// The label of a paytable row without the dots that run it up to its box.
-QString rowName(const QString& label)
-{
-    QString name = label;
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    return name;
-}
-
 // The key that toggles the hold of a card slot: 1 to 5.
 QString holdKey(std::size_t slot)
 {
@@ -199,7 +190,7 @@ void GameTableWindow::buildLayout()
               {75, top + 15, 1335, 255});
         m_paytable[row] =
             box(frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
-        m_paytable[row]->setAccessibleName(rowName(line.label));
+        m_paytable[row]->setAccessibleName(line.name());
     }
 
     // Credit, Bet, Results.

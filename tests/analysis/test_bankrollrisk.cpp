@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(std::vector<BankrollRisk::HandPay>)
 
@@ -111,7 +113,10 @@ void TestBankrollRisk::agreesWithPlayingTheGame()
     const OptimalReturn figures(table, pays, 4);
     constexpr int kBankroll = 10;
     constexpr int kHands = 60;
-    const BankrollRisk risk(*BankrollRisk::payTable(figures), kBankroll, kHands);
+    const std::optional<std::vector<BankrollRisk::HandPay>> payTable =
+        BankrollRisk::payTable(figures);
+    QVERIFY(payTable);
+    const BankrollRisk risk(*payTable, kBankroll, kHands);
 
     const BestPlay play(table, pays);
     SeededRandom random(20261218);

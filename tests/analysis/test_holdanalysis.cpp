@@ -14,6 +14,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <vector>
 
 Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Evaluation)
@@ -65,8 +66,35 @@ CodeCounts enumerateDraws(int deckSize, Evaluation evaluate, const Hand& dealt, 
     return counts;
 }
 
+// The tie rule as it is worded, apart from the engine's tables: a higher return, then the
+// lower variance, then more cards, then the held slots in lexicographic order.
+bool plainlyBefore(const HoldChoice& a, const HoldChoice& b)
+{
+    const Wide left = static_cast<Wide>(a.value) * b.draws;
+    const Wide right = static_cast<Wide>(b.value) * a.draws;
+    if (left != right)
+        return left > right;
+    const Wide spreadA = a.squares * b.draws;
+    const Wide spreadB = b.squares * a.draws;
+    if (spreadA != spreadB)
+        return spreadA < spreadB;
+    const auto slotsOf = [](int mask) {
+        std::vector<int> held;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (mask & (1 << slot))
+                held.push_back(slot);
+        }
+        return held;
+    };
+    const std::vector<int> slotsA = slotsOf(a.heldSlots);
+    const std::vector<int> slotsB = slotsOf(b.heldSlots);
+    if (slotsA.size() != slotsB.size())
+        return slotsA.size() > slotsB.size();
+    return slotsA < slotsB;
+}
+
 // The 32 holds the plain way: each hold's final hands by slot mask, their pay and squared
-// pay added up class by class in 128 bits, and a sort by HoldAnalysis::before.
+// pay added up class by class in 128 bits, and a sort by the tie rule as worded.
 std::array<HoldChoice, 32> plainRanking(const DrawTable& table, const PayScale& pays,
                                         const Hand& dealt)
 {
@@ -85,7 +113,7 @@ std::array<HoldChoice, 32> plainRanking(const DrawTable& table, const PayScale& 
         }
         hold.value = static_cast<std::int64_t>(value);
     }
-    std::sort(holds.begin(), holds.end(), HoldAnalysis::before);
+    std::sort(holds.begin(), holds.end(), plainlyBefore);
     return holds;
 }
 
@@ -272,6 +300,15 @@ void TestHoldAnalysis::rankingMatchesThePlainWay_data()
         << Game::TreasureTrips << QList<double>{1, 2, 3, 4, 5, 8, 25, 50, 1000000};
     QTest::newRow("jacks, a pair costs a bet")
         << Game::JacksOrBetter << QList<double>{-1, 2, 3, 4, 6, 9, 25, 50, 800};
+    // Equal holds of every size: the tie order alone, more cards first, then the slots.
+    QTest::newRow("jacks, nothing pays")
+        << Game::JacksOrBetter << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("joker, nothing pays")
+        << Game::JokerWild << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Every hold of two deuces or more pays a bet whatever is drawn: equal returns and no
+    // variance across sizes.
+    QTest::newRow("deuces, every hand pays a bet")
+        << Game::DeucesWild << QList<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 }
 
 // The ranking, its figures and the tie rule agree with the plain way, hand by hand, for
@@ -289,9 +326,12 @@ void TestHoldAnalysis::rankingMatchesThePlainWay()
     std::mt19937 engine(20261218);
     std::vector<CardCode> deck(static_cast<std::size_t>(description.deckSize));
     std::iota(deck.begin(), deck.end(), 0);
-    // Four Aces, four Twos, a royal flush, nothing at all; the joker with four Aces.
-    std::vector<Hand> deals = {
-        {0, 13, 26, 39, 1}, {1, 14, 27, 40, 2}, {9, 10, 11, 12, 0}, {2, 15, 29, 43, 5}};
+    // Four Aces, four Twos, a royal flush, nothing at all; the joker with four Aces. Then
+    // two Aces and two Twos of suits found nowhere else in the hand, either way round:
+    // holding one or the other gives equal holds, which the slots order.
+    std::vector<Hand> deals = {{0, 13, 26, 39, 1},  {1, 14, 27, 40, 2},  {9, 10, 11, 12, 0},
+                               {2, 15, 29, 43, 5},  {0, 13, 32, 46, 28}, {13, 0, 32, 46, 28},
+                               {1, 14, 32, 46, 28}, {14, 1, 32, 46, 28}};
     if (description.deckSize == 53)
         deals.push_back({52, 0, 13, 26, 39});
 #ifdef NDEBUG

@@ -1,6 +1,7 @@
 // The real program, started in a temporary game folder under the offscreen platform and
 // ended by a signal: what it does with vpdata.dat on a full disk, with a link, FIFO or
-// other thing of that name, on each termination signal, and beside a second copy.
+// other thing of that name, on each termination signal, and beside a second copy; and
+// the first hand it deals.
 #include "support/filecontent.h"
 #include "support/nonfile.h"
 #include "support/tinyfilesystem.h"
@@ -16,6 +17,8 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -108,6 +111,21 @@ public:
                waitFor([&] { return !running() || errors().contains(text); }) &&
                errors().contains(text);
     }
+    // The line of standard output that starts with `start`, once it is whole; empty if
+    // the run ends or the patience runs out first.
+    QByteArray waitForLine(const QByteArray& start)
+    {
+        const auto line = [&] {
+            m_output += m_process.readAllStandardOutput();
+            const qsizetype at = m_output.indexOf(start);
+            const qsizetype end = at < 0 ? -1 : m_output.indexOf('\n', at);
+            return end < 0 ? QByteArray() : m_output.mid(at, end - at);
+        };
+        if (!m_process.waitForStarted(kPatienceMs))
+            return {};
+        waitFor([&] { return !running() || !line().isEmpty(); });
+        return line();
+    }
 
     void send(int signalNumber) { ::kill(pid_t(pid()), signalNumber); }
     // Whether it ended of its own accord (not by a signal) with `code`.
@@ -125,6 +143,7 @@ public:
 private:
     QProcess m_process;
     QByteArray m_errors;
+    QByteArray m_output;
 };
 } // namespace
 
@@ -394,6 +413,37 @@ private slots:
         game.send(SIGTERM);
         QVERIFY2(game.endsWith(1), game.errors().constData());
         QCOMPARE(contentOf(lockFile()), lock);
+    }
+
+    // Two fresh runs deal different first hands: each seeds its own random stream. A
+    // player loaded as a Qt plugin (tests/app/dealprobe.cpp) opens Jacks or Better, deals
+    // and prints the five cards as a screen reader names them.
+    void freshRunsDealDifferentHands()
+    {
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VP_PROBE_PLUGINS));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("dealprobe"));
+        QTemporaryDir otherFolder;
+        QVERIFY(otherFolder.isValid());
+        const QStringList folders = {m_folder->path(), otherFolder.path()};
+        std::vector<std::unique_ptr<GameRun>> runs;
+        for (const QString& folder : folders) {
+            putContent(folder + QStringLiteral("/vpdata.dat"), "100\r\n"); // credit to bet
+            runs.push_back(std::make_unique<GameRun>(folder, environment));
+        }
+        QList<QByteArray> hands;
+        for (const std::unique_ptr<GameRun>& run : runs) {
+            const QByteArray hand = run->waitForLine("first hand: ");
+            QVERIFY2(hand.count(',') == 4, run->errors().constData());
+            hands << hand;
+            QVERIFY(run->waitUntilCatchingSignals());
+            run->send(SIGTERM);
+            QVERIFY2(run->endsWith(0), run->errors().constData());
+        }
+        QVERIFY2(hands[0] != hands[1], hands[0].constData());
+        // Each run took its bet of $0.25: the hand was dealt by the table.
+        for (const QString& folder : folders)
+            QCOMPARE(contentOf(folder + QStringLiteral("/vpdata.dat")), QByteArray("99.75\r\n"));
     }
 
     // The lock of a copy that was killed is stale: the next copy takes it over.

@@ -50,12 +50,32 @@ struct Run
     Run() : menu(Main(state, random, windows)) {}
 
     template <typename T> T* find(const QString& name) const { return menu->findChild<T*>(name); }
-    QString winLoss() const { return find<QLineEdit>(QStringLiteral("WinLoss"))->text(); }
-    QString statCaption() const { return find<QGroupBox>(QStringLiteral("StatFrame"))->title(); }
-    QString doubleUpText() const { return find<QLabel>(QStringLiteral("Panels(1)"))->text(); }
-    QString coachText() const { return find<QLabel>(QStringLiteral("Panels(4)"))->text(); }
+    // What a control shows; a missing one "shows" its absence, which no test expects.
+    QString winLoss() const { return shown<QLineEdit>(QStringLiteral("WinLoss")); }
+    QString statCaption() const
+    {
+        const auto* frame = find<QGroupBox>(QStringLiteral("StatFrame"));
+        return frame ? frame->title() : missing(QStringLiteral("StatFrame"));
+    }
+    QString doubleUpText() const { return shown<QLabel>(QStringLiteral("Panels(1)")); }
+    QString coachText() const { return shown<QLabel>(QStringLiteral("Panels(4)")); }
     // What the coach's panel adds to the window's width of 304: itself and its gap.
-    int coachWidth() const { return find<QLabel>(QStringLiteral("Panels(4)"))->width() + 2; }
+    int coachWidth() const
+    {
+        const auto* panel = find<QLabel>(QStringLiteral("Panels(4)"));
+        return panel ? panel->width() + 2 : -1;
+    }
+    template <typename T> QString shown(const QString& name) const
+    {
+        const T* control = find<T>(name);
+        return control ? control->text() : missing(name);
+    }
+    static QString missing(const QString& name) { return QStringLiteral("(no %1)").arg(name); }
+    bool checked(const QString& option) const
+    {
+        const auto* button = find<QRadioButton>(option);
+        return button && button->isChecked();
+    }
     void click(const QString& button) const
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
@@ -139,7 +159,7 @@ private slots:
         QCOMPARE(run.winLoss(), QStringLiteral("$0.00"));
         QCOMPARE(run.statCaption(), QString());
         QCOMPARE(run.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
-        QVERIFY(run.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QVERIFY(run.checked(QStringLiteral("PSettings(1)")));
         QCOMPARE(run.menu->frameGeometry().topLeft(), QPoint(67, 67)); // 1000 twips
 
         run.click(QStringLiteral("ExBtn"));
@@ -177,7 +197,8 @@ private slots:
         Run run;
         QCOMPARE(run.winLoss(), shown);
         QCOMPARE(run.statCaption(), caption);
-        QVERIFY(run.find<QLineEdit>(QStringLiteral("WinLoss"))->isReadOnly());
+        const auto* box = run.find<QLineEdit>(QStringLiteral("WinLoss"));
+        QVERIFY(box && box->isReadOnly());
     }
 
     // Clear saves at once, so a crash after it cannot bring the old amount back.
@@ -388,14 +409,16 @@ private slots:
         {
             Run first;
             QTest::mouseClick(first.find<QLabel>(QStringLiteral("Panels(1)")), Qt::LeftButton);
-            first.find<QRadioButton>(QStringLiteral("PSettings(4)"))->click();
+            auto* fourth = first.find<QRadioButton>(QStringLiteral("PSettings(4)"));
+            QVERIFY(fourth);
+            fourth->click();
             QCOMPARE(first.state.gBetUnit, Money::dollars(10));
             first.click(QStringLiteral("ExBtn"));
         }
         Run second;
         QVERIFY(!second.state.gDoubleUpOn);
         QCOMPARE(second.doubleUpText(), QStringLiteral("Status: DoubleUp Not Enabled"));
-        QVERIFY(second.find<QRadioButton>(QStringLiteral("PSettings(1)"))->isChecked());
+        QVERIFY(second.checked(QStringLiteral("PSettings(1)")));
         QCOMPARE(second.state.gBetUnit, Money::fromCents(25));
     }
 
@@ -432,7 +455,8 @@ private slots:
                           Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(option)),
                           Qt::LeftButton, {}, QPoint(6, 8));
-        QVERIFY(!run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other))->isChecked());
+        QVERIFY(run.find<QRadioButton>(QStringLiteral("PSettings(%1)").arg(other)));
+        QVERIFY(!run.checked(QStringLiteral("PSettings(%1)").arg(other)));
 
         QString opened;
         qint64 unitAtTable = -1;
@@ -763,18 +787,21 @@ private slots:
         QVERIFY(run.menu->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(run.menu->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QVERIFY(bar);
         QCOMPARE(bar->geometry(), QRect(0, 232 - 18, width, 18));
         // The controls' layout keeps its 304 pixels, centred above the wider bar.
         const QWidget* layout = run.find<QWidget>(QStringLiteral("layout"));
+        QVERIFY(layout);
         QCOMPARE(layout->geometry(), QRect(run.coachWidth() / 2, 0, 304, 232));
         QCOMPARE(run.menu->centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
-        QCOMPARE(run.find<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-                 QColor(Qt::white));
-        QCOMPARE(run.find<QPushButton>(QStringLiteral("JBBtn"))->text(),
+        const auto* title = run.find<QLabel>(QStringLiteral("Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(run.shown<QPushButton>(QStringLiteral("JBBtn")),
                  QStringLiteral("Jac&ks or Better"));
-        QCOMPARE(run.find<QLabel>(QStringLiteral("Panels(2)"))->text(),
+        QCOMPARE(run.shown<QLabel>(QStringLiteral("Panels(2)")),
                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(!run.find<QLabel>(QStringLiteral("Panels(3)"))->text().isEmpty());
+        QVERIFY(!run.shown<QLabel>(QStringLiteral("Panels(3)")).isEmpty());
     }
 
     // Every caption and status text fits its control at the font in use.
@@ -793,6 +820,7 @@ private slots:
         const auto* status = run.find<QLabel>(QStringLiteral("Panels(1)"));
         const auto* date = run.find<QLabel>(QStringLiteral("Panels(2)"));
         const auto* time = run.find<QLabel>(QStringLiteral("Panels(3)"));
+        QVERIFY(status && date && time);
         for (const QString& text : {QStringLiteral("Status: DoubleUp Not Enabled"),
                                     QStringLiteral("Status: DoubleUp Enabled")})
             TextFit::verifyFits(status, text);
@@ -800,6 +828,7 @@ private slots:
         // The three panels end where the layout does; the coach's takes the rest.
         const auto* coach = run.find<QLabel>(QStringLiteral("Panels(4)"));
         const QStatusBar* bar = run.find<QStatusBar>(QStringLiteral("sbStatusBar"));
+        QVERIFY(coach && bar);
         QCOMPARE(time->geometry().right(), 303);
         QCOMPARE(coach->x(), 306);
         QCOMPARE(coach->geometry().right(), bar->width() - 1);

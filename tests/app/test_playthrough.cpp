@@ -160,6 +160,7 @@ private slots:
                 click(table, QStringLiteral("Stand"));
                 ModalWindow::whenOpen(QStringLiteral("frmDup"), [&, hand](QWidget* gamble) {
                     auto* back = gamble->findChild<QAbstractButton*>(QStringLiteral("RetBtn"));
+                    QVERIFY(back);
                     if (hand == 1) {
                         freshCalls = back->text().isEmpty() && !back->isEnabled() &&
                                      qobject_cast<DoubleUpWindow*>(gamble)->factor() == 1;

@@ -143,6 +143,7 @@ private slots:
 
         open.press(keys);
         auto* pay = open.window->findChild<QLineEdit*>("TrPay");
+        QVERIFY(pay);
         QCOMPARE(open.button("TClose")->isVisible(), picked);
         QCOMPARE(open.window->bonus(), picked ? Money::dollars(60) : Money::dollars(5));
         QCOMPARE(open.random.remaining(), picked ? 1u : 2u);

@@ -832,7 +832,9 @@ private slots:
         // the hunt.
         QVERIFY(std::abs(chart->bestPlay()[7] - 0.859043) < 1e-6);
         QCOMPARE(chart->bestPlay()[9], 1.0);
+        QVERIFY(!chart->chart()->series().isEmpty());
         const auto* bars = qobject_cast<QAbstractBarSeries*>(chart->chart()->series().first());
+        QVERIFY(bars && bars->barSets().size() == 2);
         QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Your hands"));
         QCOMPARE(bars->barSets()[1]->label(), QStringLiteral("Best play"));
         QVERIFY(chart->chart()->legend()->isVisible());
@@ -957,8 +959,9 @@ private slots:
         // The table plays on, heard by nobody.
         fixture.click("Card4");
         fixture.draw({1, 2, 3, 4, 5});
-        QCOMPARE(fixture.table->findChild<QAbstractButton*>("DrawDeal")->text(),
-                 QStringLiteral("&Deal"));
+        const auto* deal = fixture.table->findChild<QAbstractButton*>("DrawDeal");
+        QVERIFY(deal);
+        QCOMPARE(deal->text(), QStringLiteral("&Deal"));
     }
 
     // Switched off and on at the same table, the coach goes on with the session: its

@@ -64,7 +64,10 @@ private slots:
                                             {"treasure", someFigures(1000001)}};
         QVERIFY(StatsFile().write(figures));
         QCOMPARE(StatsFile().read(), figures);
-        QCOMPARE(StatsFile::parse(kValid)->at("jacks").cost, Money::fromCents(6));
+        const std::optional<StatsFile::Figures> parsed = StatsFile::parse(kValid);
+        QVERIFY(parsed);
+        QVERIFY(parsed->contains("jacks"));
+        QCOMPARE(parsed->at("jacks").cost, Money::fromCents(6));
     }
 
     // No file yet: no figures, no message, nothing kept aside.

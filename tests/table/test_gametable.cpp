@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Money)
 
@@ -545,10 +547,10 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits_data()
 }
 
 // Parses a paytable or bet box ("$1,250.00", "0.25") back to cents.
-static Money parseBox(QString text)
+static std::optional<Money> parseBox(QString text)
 {
     text.remove(u'$').remove(u',');
-    return *Money::fromDecimalText(text);
+    return Money::fromDecimalText(text);
 }
 
 void TestGameTable::betStaysBetweenOneAndTwentyUnits()
@@ -561,12 +563,15 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits()
     // Every row pays the same multiple of the bet at every bet: what it shows at one unit,
     // times the units. (The multiples themselves are checked by the paytable rows below.)
     std::array<Money, 9> atOneUnit;
-    for (std::size_t row = 0; row < atOneUnit.size(); ++row)
-        atOneUnit[row] = parseBox(shown.paytable[row]);
+    for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
+        const std::optional<Money> amount = parseBox(shown.paytable[row]);
+        QVERIFY2(amount, qPrintable(shown.paytable[row]));
+        atOneUnit[row] = *amount;
+    }
     const auto checkPaytable = [&](int units) {
-        QCOMPARE(parseBox(shown.bet), unit * units);
+        QCOMPARE(parseBox(shown.bet), std::optional(unit * units));
         for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
-            QCOMPARE(parseBox(shown.paytable[row]), atOneUnit[row] * units);
+            QCOMPARE(parseBox(shown.paytable[row]), std::optional(atOneUnit[row] * units));
             // The amount the payout reads is the one the row shows.
             QCOMPARE(fixture.state.*fixture.description.rows[row].payAmount,
                      atOneUnit[row] * units);

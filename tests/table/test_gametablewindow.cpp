@@ -73,6 +73,8 @@ class TestGameTableWindow : public QObject
 private slots:
     void opensLaidOut_data();
     void opensLaidOut();
+    void sharedLayoutInTwips_data();
+    void sharedLayoutInTwips();
     void playThroughTheControls_data();
     void playThroughTheControls();
     void eachOptionBuysItsAmount_data();
@@ -203,13 +205,19 @@ void TestGameTableWindow::opensLaidOut()
         QCOMPARE(fixture.text(look.subtitleName), look.subtitle);
         QCOMPARE(fixture.control(look.subtitleName)->geometry(), Twips::toRect(look.subtitleRect));
     }
-    QCOMPARE(fixture.control("Help")->x(), Twips::toPixels(look.helpExitLeft));
-    QCOMPARE(fixture.control("Exit")->x(), Twips::toPixels(look.helpExitLeft));
-    QCOMPARE(fixture.control("Label26")->x(), Twips::toPixels(look.betLabelLeft));
-    QCOMPARE(fixture.control("Frame1")->height(), Twips::toPixels(look.paytableHeight));
+    QCOMPARE(fixture.control("Help")->geometry(), Twips::toRect(look.helpExitLeft, 960, 570, 615));
+    QCOMPARE(fixture.control("Exit")->geometry(), Twips::toRect(look.helpExitLeft, 1560, 570, 615));
+    QCOMPARE(fixture.control("Label26")->geometry(),
+             Twips::toRect(look.betLabelLeft, 135, 375, 255));
+    QCOMPARE(fixture.control("Frame1")->geometry(),
+             Twips::toRect(240, 120, 2655, look.paytableHeight));
     for (int row = 0; row < 9; ++row) {
         const QString box = look.boxes.at(row);
         QCOMPARE(fixture.text("Label" + box), look.labels.at(row));
+        QCOMPARE(fixture.control("Label" + box)->geometry(),
+                 Twips::toRect(75, 135 + 360 * row, 1335, 255));
+        QCOMPARE(fixture.control("Label" + box)->parentWidget(), fixture.control("Frame1"));
+        QCOMPARE(fixture.control(box)->parentWidget(), fixture.control("Frame1"));
         QCOMPARE(fixture.control(box)->geometry(),
                  Twips::toRect(1440, 120 + 360 * row, look.widths.at(row), 285));
         QCOMPARE(fixture.text(box), look.amounts.at(row));
@@ -250,6 +258,75 @@ void TestGameTableWindow::opensLaidOut()
     for (const char* name :
          {"Credit", "Bet", "Win", "Last", "TotPurchased", "TotWinGame", "ProfLoss"})
         QVERIFY(fixture.control<QLineEdit>(name)->isReadOnly());
+}
+
+// The controls every table shares, at their places in twips in the window or in the frame
+// that holds them; what differs between the games is opensLaidOut's.
+void TestGameTableWindow::sharedLayoutInTwips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent"); // empty: the window
+    QTest::addColumn<QRect>("twips");
+
+    const auto add = [](const QString& name, const QString& parent, QRect twips) {
+        QTest::newRow(qPrintable(name)) << name << parent << twips;
+    };
+    add("Frame3", "", {4390, 960, 1825, 735});
+    add("Label11", "Frame3", {600, 120, 615, 255});
+    add("Credit", "Frame3", {240, 360, 1380, 285});
+    add("Frame4", "", {4390, 1680, 1825, 495});
+    add("Bet", "Frame4", {750, 120, 870, 285});
+    add("Frame5", "", {6215, 960, 1825, 1215});
+    add("Label13", "Frame5", {650, 120, 645, 255});
+    add("Label27", "Frame5", {0, 375, 375, 255});
+    add("Win", "Frame5", {480, 360, 1125, 285});
+    add("Label28", "Frame5", {0, 855, 375, 255});
+    add("Last", "Frame5", {480, 840, 1125, 285});
+    add("BetUp", "", {8040, 960, 570, 615});
+    add("BetDn", "", {8040, 1560, 570, 615});
+    const QList<int> cardLefts = {3240, 4440, 5640, 6840, 8040};
+    for (int slot = 0; slot < 5; ++slot) {
+        add(QStringLiteral("Card%1Ind").arg(slot), "", {cardLefts[slot], 2640, 1150, 255});
+        add(QStringLiteral("Card%1").arg(slot), "", {cardLefts[slot], 3000, 1150, 1550});
+    }
+    add("Stand", "", {3240, 4920, 1150, 735});
+    add("Output2", "", {4390, 5160, 3650, 255});
+    add("DrawDeal", "", {8040, 4920, 1150, 735});
+    add("Frame2", "", {240, 3600, 2655, 2175});
+    add("POption(0)", "Frame2", {240, 240, 1215, 300});
+    add("POption(1)", "Frame2", {240, 600, 1095, 300});
+    add("POption(2)", "Frame2", {240, 960, 1095, 300});
+    add("POption(3)", "Frame2", {240, 1320, 1095, 300});
+    add("POption(4)", "Frame2", {1560, 240, 975, 255});
+    add("POption(5)", "Frame2", {1560, 600, 975, 255});
+    add("POption(6)", "Frame2", {1560, 960, 975, 255});
+    add("POption(7)", "Frame2", {1560, 1320, 975, 255});
+    add("Purchase", "Frame2", {840, 1680, 975, 375});
+    add("Frame6", "", {240, 5880, 8950, 735});
+    add("Label29", "Frame6", {120, 263, 1575, 255});
+    add("TotPurchased", "Frame6", {1800, 240, 1380, 300});
+    add("Label30", "Frame6", {3360, 263, 855, 255});
+    add("TotWinGame", "Frame6", {4320, 240, 1380, 300});
+    add("PLTitle", "Frame6", {6120, 263, 1215, 255});
+    add("ProfLoss", "Frame6", {7440, 240, 1380, 300});
+}
+
+void TestGameTableWindow::sharedLayoutInTwips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+    for (Game game :
+         {Game::DeucesWild, Game::JacksOrBetter, Game::JokerWild, Game::TreasureTrips}) {
+        WindowFixture fixture(game, HandResult{}, Money());
+        const QWidget* control = fixture.window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QWidget* holder =
+            parent.isEmpty() ? fixture.window.get() : fixture.window->findChild<QWidget*>(parent);
+        QCOMPARE(control->parentWidget(), holder);
+        QCOMPARE(control->geometry(),
+                 Twips::toRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
 }
 
 void TestGameTableWindow::playThroughTheControls_data()
@@ -417,11 +494,17 @@ void TestGameTableWindow::closeBoxInMidHandThenANewTableOpensReady()
     next.show();
     QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
     QCOMPARE(fixture.state.gHeld, HoldFlags{});
-    QCOMPARE(next.findChild<QPushButton*>("DrawDeal")->text(), QStringLiteral("&Deal"));
-    QCOMPARE(next.findChild<QPushButton*>("Stand")->text(), QStringLiteral("&Cash Out"));
-    QCOMPARE(next.findChild<QLineEdit*>("Credit")->text(), QStringLiteral("$19.00"));
-    QVERIFY(next.findChild<QPushButton*>("Exit")->isEnabled());
-    QCOMPARE(next.findChild<QLabel*>("Card0Ind")->text(), QString());
+    const auto* deal = next.findChild<QPushButton*>("DrawDeal");
+    const auto* stand = next.findChild<QPushButton*>("Stand");
+    const auto* credit = next.findChild<QLineEdit*>("Credit");
+    const auto* exit = next.findChild<QPushButton*>("Exit");
+    const auto* held = next.findChild<QLabel*>("Card0Ind");
+    QVERIFY(deal && stand && credit && exit && held);
+    QCOMPARE(deal->text(), QStringLiteral("&Deal"));
+    QCOMPARE(stand->text(), QStringLiteral("&Cash Out"));
+    QCOMPARE(credit->text(), QStringLiteral("$19.00"));
+    QVERIFY(exit->isEnabled());
+    QCOMPARE(held->text(), QString());
     next.close();
     QCOMPARE(fixture.state.gWinLoss, Money::dollars(19));
 }

@@ -103,6 +103,56 @@ private slots:
         QCOMPARE(result.exitCode, 2);
     }
 
+    // Lines from a Windows editor end in CR LF: the CR is no part of the last card, with
+    // or without held slots after the hand.
+    void readsEveryLineEnd_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("answer");
+
+        const QStringList eval = {"eval", "jacks"};
+        const QStringList hold = {"hold", "jacks", "-"};
+        const QString royal = "9\tRoyal Flush\n";
+        const QString held = "13 25 24 23 22\t0 1 2 3 4\t250.000000\n";
+        QTest::newRow("eval: LF") << eval << QByteArray("Ah Kh Qh Jh Th\n") << royal;
+        QTest::newRow("eval: CR LF") << eval << QByteArray("Ah Kh Qh Jh Th\r\n") << royal;
+        QTest::newRow("eval: CR LF after a blank")
+            << eval << QByteArray("Ah Kh Qh Jh Th \r\n") << royal;
+        QTest::newRow("eval: CR at the end of the input")
+            << eval << QByteArray("Ah Kh Qh Jh Th\r") << royal;
+        QTest::newRow("eval: CR LF, codes") << eval << QByteArray("13 25 24 23 22\r\n") << royal;
+        QTest::newRow("eval: CR LF, two lines")
+            << QStringList{"eval", "deuces"} << QByteArray("2s 2h 9c 9d 9s\r\n0 9 10 11 12\r\n")
+            << "7\tFive of a Kind\n10\tNatural Royal Flush\n";
+        QTest::newRow("hold: LF") << hold << QByteArray("Ah Kh Qh Jh Th\n") << held;
+        QTest::newRow("hold: CR LF") << hold << QByteArray("Ah Kh Qh Jh Th\r\n") << held;
+        QTest::newRow("hold: CR LF after a blank")
+            << hold << QByteArray("Ah Kh Qh Jh Th \r\n") << held;
+        QTest::newRow("hold: CR at the end of the input")
+            << hold << QByteArray("Ah Kh Qh Jh Th\r") << held;
+        QTest::newRow("hold: CR LF, short names")
+            << QStringList{"hold", "jacks", "-", "--cards", "short"}
+            << QByteArray("13 25 24 23 22\r\n") << "Ah Kh Qh Jh Th\t0 1 2 3 4\t250.000000\n";
+        QTest::newRow("hold: CR LF, JSON")
+            << QStringList{"hold", "jacks", "-", "--json"} << QByteArray("Ah Kh Qh Jh Th\r\n")
+            << "{\"best\":{\"return\":250,\"slots\":[0,1,2,3,4]},\"cards\":[13,25,24,23,22],"
+               "\"line\":1}\n";
+        QTest::newRow("hold: CR LF, held slots")
+            << hold << QByteArray("Ah Kh Qh Jh Th\t0 1 2 3 4\r\n")
+            << "13 25 24 23 22\t0 1 2 3 4\t250.000000\t250.000000\t0.000000\n";
+    }
+    void readsEveryLineEnd()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, answer);
+        const Run result = run(args, input);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.out, answer);
+        QCOMPARE(result.exitCode, 0);
+    }
+
     void refusesBadArguments_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -27,8 +27,8 @@ class NoWindows final : public TableWindows
 {
 public:
     void showHelp(QWidget*) override {}
-    int runDoubleUp(QWidget*) override { return 0; }
-    Money runTreasureHunt(QWidget*, Money) override { return Money(); }
+    int runDoubleUp(QWidget*) override { return 1; }
+    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
 };
 
 class BenchRandom final : public RandomSource

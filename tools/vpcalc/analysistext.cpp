@@ -44,10 +44,7 @@ QString codeName(const GameDescription& game, int code)
     const PaytableRow* row = game.rowPaying(code);
     if (!row || row->codes.size() > 1)
         return game.resultTexts[static_cast<std::size_t>(code)];
-    QString label = row->label;
-    while (label.endsWith(QLatin1Char('.')))
-        label.chop(1);
-    return label;
+    return row->name();
 }
 
 QString cardText(CardCode card, bool shortCards)

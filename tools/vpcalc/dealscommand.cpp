@@ -15,12 +15,8 @@ QString className(const GameDescription& game, int code)
 {
     if (code == 0)
         return QStringLiteral("No Win");
-    if (code == 1) {
-        QString label = game.rowPaying(1)->label;
-        while (label.endsWith(QLatin1Char('.')))
-            label.chop(1);
-        return label;
-    }
+    if (code == 1)
+        return game.rowPaying(1)->name();
     return game.resultTexts[static_cast<std::size_t>(code)];
 }
 
