@@ -776,6 +776,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
     }
 
+    // The coach switched off during a stop takes the stop with it: the table plays on as
+    // with no coach, Escape closing nothing and Draw drawing.
+    void stopEndsWithTheCoach()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("DrawDeal"); // drawing five: stopped
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Dealt);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        fixture.key(Qt::Key_Escape);
+        QVERIFY(fixture.table->isVisible());
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Dealt);
+        fixture.draw({5, 6, 7, 8, 9});
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+        QCOMPARE(fixture.random.remaining(), 0u);
+    }
+
     // The mode and the tolerance are the player's choice, kept for the next coach; the
     // mode can change in the middle of a hand.
     void modeAndToleranceKept()
