@@ -1,7 +1,8 @@
 // Many random hands at every game: after every action no amount is negative and the
 // money balances to the cent: win/loss + credit + winnings - purchases equals what the
 // player started with, less the bets, plus the wins. The same holds with the coach
-// watching, which hears of every hand played.
+// watching, which hears of every hand played, and with the coach in practice, whose stops
+// leave the hand, its holds and the credit as they were until drawn anyway or taken back.
 #include "tablefixture.h"
 
 #include "analysis/testtables.h"
