@@ -618,7 +618,8 @@ private slots:
         QCOMPARE(fixture.holdLabels(), QStringLiteral("HHH.."));
         fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 6♠ 7♠: nothing
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
         QCOMPARE(fixture.rows().size(), 5);
         QCOMPARE(fixture.rows().front(),
                  QStringLiteral("\u25b6|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
@@ -727,7 +728,8 @@ private slots:
         fixture.draw({4, 5, 6, 9, 10}); // 3♠ 3♥ 3♣ 5♠ 6♠: three of a kind and the hunt
         QCOMPARE(fixture.windows.treasureHuntRuns, 1);
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.7722 bets"));
     }
