@@ -616,7 +616,7 @@ private slots:
         for (const QString card : {"Card3", "Card4", "Card0", "Card1", "Card2"})
             fixture.click(card);
         QCOMPARE(fixture.holdLabels(), QStringLiteral("HHH.."));
-        fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 6♠ 7♠: nothing
+        fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 9♠ 10♠: a straight
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("Best play. The hold stopped first counts as the mistake."));
@@ -686,7 +686,7 @@ private slots:
         fixture.deal(deuceToStraight);
         for (const QString card : {"Card0", "Card1", "Card2", "Card3"})
             fixture.click(card);
-        fixture.draw({4, 5, 6, 7, 9}); // 10♠ to them: a straight
+        fixture.draw({4, 5, 6, 7, 9}); // 10♠ to them: three of a kind
         QVERIFY(!fixture.shown("StopButtons"));
         QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
         if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
@@ -725,7 +725,7 @@ private slots:
         fixture.key(Qt::Key_Escape);
         for (const QString card : {"Card0", "Card1", "Card2"})
             fixture.click(card);
-        fixture.draw({4, 5, 6, 9, 10}); // 3♠ 3♥ 3♣ 5♠ 6♠: three of a kind and the hunt
+        fixture.draw({4, 5, 6, 9, 10}); // 3♠ 3♥ 3♣ 10♠ J♠: three of a kind and the hunt
         QCOMPARE(fixture.windows.treasureHuntRuns, 1);
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
         QCOMPARE(fixture.text("Verdict"),
