@@ -14,3 +14,6 @@ int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStr
 int runRtp(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
 // risk GAME --bankroll B --hands N [options]: what N hands at the best play do to B bets.
 int runRisk(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
+// strategy GAME [options]: a strategy of rules generated from the exact values, with its
+// figures; strategy check GAME FILE [options]: the same figures of a strategy written down.
+int runStrategy(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);

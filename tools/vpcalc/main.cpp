@@ -47,7 +47,7 @@ constexpr const char* kDealsHelp =
 constexpr std::array kCommands = {
     Command{"eval", runEval, kEvalHelp}, Command{"deals", runDeals, kDealsHelp},
     Command{"hold", runHold, nullptr},   Command{"rtp", runRtp, nullptr},
-    Command{"risk", runRisk, nullptr},
+    Command{"risk", runRisk, nullptr},   Command{"strategy", runStrategy, nullptr},
 };
 
 constexpr const char* kUsage =

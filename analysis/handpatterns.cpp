@@ -1,0 +1,302 @@
+#include "analysis/handpatterns.h"
+
+#include "analysis/strategygame.h"
+#include "analysis/strategyrule.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace HandPatterns {
+
+namespace {
+
+constexpr unsigned kRoyalRanks = (1u << Card::kAce) | (1u << Card::kTen) | (1u << Card::kJack) |
+                                 (1u << Card::kQueen) | (1u << Card::kKing);
+constexpr int kAny = StrategyRule::kAny;
+using Kind = StrategyRule::Kind;
+
+struct Candidate
+{
+    std::uint64_t key;
+    std::uint64_t score; // higher: picked first among holds of one rule
+    int held;
+};
+
+// What the held natural cards of one hold are.
+struct Held
+{
+    int naturals = 0;
+    int wilds = 0;
+    std::array<int, 13> count{};
+    unsigned rankMask = 0;
+    bool distinct = true;
+    bool suited = true;
+    int suit = -1;
+    int high = 0;
+    bool fits = false; // the ranks lie within five in a row
+    int gaps = 0;
+    int low = 0; // lowest and highest rank, the Ace counted as the window has it
+    int top = 0;
+};
+
+Held describe(const StrategyGame& game, const Hand& hand, int held)
+{
+    Held h;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!(held & (1 << slot)))
+            continue;
+        const CardCode card = hand[slot];
+        if (game.isWild(card)) {
+            ++h.wilds;
+            continue;
+        }
+        const int rank = Card::rankOf(card);
+        const int suit = Card::suitOf(card);
+        ++h.naturals;
+        if (++h.count[rank] > 1)
+            h.distinct = false;
+        h.rankMask |= 1u << rank;
+        if (h.suit == -1)
+            h.suit = suit;
+        else if (h.suit != suit)
+            h.suited = false;
+        if (game.highRanks & (1u << rank))
+            ++h.high;
+    }
+    if (h.naturals > 0 && h.distinct) {
+        // The Ace high when the rest allows a window with it there, else low.
+        const unsigned withAceHigh =
+            (h.rankMask & ~1u) | ((h.rankMask & 1u) ? 1u << 13 : 0u); // rank 13: the Ace high
+        const int highLow = std::countr_zero(withAceHigh);
+        const int highTop = 31 - std::countl_zero(withAceHigh);
+        const int lowLow = std::countr_zero(h.rankMask);
+        const int lowTop = 31 - std::countl_zero(h.rankMask);
+        if (highTop - highLow <= 4) {
+            h.low = highLow;
+            h.top = highTop;
+        } else {
+            h.low = lowLow;
+            h.top = lowTop;
+        }
+        h.fits = h.top - h.low <= 4;
+        h.gaps = h.fits ? h.top - h.low + 1 - h.naturals : 0;
+    }
+    return h;
+}
+
+} // namespace
+
+void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
+{
+    thread_local std::vector<Candidate> candidates;
+    candidates.clear();
+    fits.clear();
+    int handWilds = 0;
+    for (CardCode card : hand)
+        handWilds += game.isWild(card) ? 1 : 0;
+    const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;
+    const bool highCards = game.highRanks != 0;
+    const bool manyHighRanks = std::popcount(game.highRanks) >= 2;
+
+    candidates.push_back({StrategyRule::discard().key(), 0, 0});
+    for (int held = 1; held < 32; ++held) {
+        const Held h = describe(game, hand, held);
+        if (h.wilds != handWilds)
+            continue;
+        const int size = h.naturals + h.wilds;
+        // A discard of the held suit.
+        int suitDiscards = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (!(held & (1 << slot)) && h.suited && h.suit >= 0 &&
+                Card::suitOf(hand[slot]) == h.suit && !game.isWild(hand[slot]))
+                ++suitDiscards;
+        }
+        const int penalty = suitDiscards > 0 ? 1 : 0;
+        // The tie rule: ranks from the highest down, fewer gaps, fewer discards of the suit,
+        // then the lower slots.
+        std::uint64_t score = 0;
+        {
+            std::array<int, 5> values{};
+            int n = 0;
+            for (int slot = 0; slot < 5; ++slot) {
+                if ((held & (1 << slot)) && !game.isWild(hand[slot])) {
+                    const int rank = Card::rankOf(hand[slot]);
+                    values[n++] = rank == Card::kAce ? 13 : rank;
+                }
+            }
+            std::sort(values.begin(), values.begin() + n, std::greater<>());
+            for (int i = 0; i < 5; ++i)
+                score = score * 16 + std::uint64_t(i < n ? values[i] + 1 : 0);
+            score =
+                (score << 4 | std::uint64_t(15 - h.gaps)) << 4 | std::uint64_t(15 - suitDiscards);
+            score = score << 5 | std::uint64_t(31 - held);
+        }
+        const auto offer = [&](const StrategyRule& rule) {
+            candidates.push_back({rule.key(), score, held});
+            // Without its number of wild cards, a rule fits any.
+            if (rule.anyWilds(game)) {
+                StrategyRule any = rule;
+                any.wilds = kAny;
+                candidates.push_back({any.key(), score, held});
+            }
+        };
+        StrategyRule rule;
+        rule.size = size;
+        rule.wilds = h.wilds;
+
+        if (held == 31) {
+            const int code = game.evaluate(hand).code;
+            if (const StrategyGame::Made* made = game.madeOf(code)) {
+                if (h.wilds >= made->fewestWilds && h.wilds <= made->mostWilds) {
+                    StrategyRule madeRule = rule;
+                    madeRule.kind = Kind::Made;
+                    madeRule.code = code;
+                    offer(madeRule);
+                }
+            }
+            // "Straight or better": the result codes rise with the hands' worth.
+            for (const StrategyGame::Made& made : game.made) {
+                if (made.code <= code && &made != &game.made.front() &&
+                    h.wilds >= made.fewestWilds && h.wilds <= made.mostWilds) {
+                    StrategyRule better = rule;
+                    better.kind = Kind::Made;
+                    better.code = made.code;
+                    better.orBetter = 1;
+                    offer(better);
+                }
+            }
+        }
+        if (h.naturals == 0) {
+            StrategyRule wilds = rule;
+            wilds.kind = Kind::Wilds;
+            offer(wilds);
+            continue;
+        }
+        const int ranksHeld = std::popcount(h.rankMask);
+        if (ranksHeld == 1 && size >= 2 && size <= 4 &&
+            (h.naturals >= 2 || (size == 2 && h.naturals == 1))) {
+            StrategyRule group = rule;
+            group.kind = Kind::Group;
+            offer(group);
+            const int rank = std::countr_zero(h.rankMask);
+            if (size <= 3 && rank != wildRank) {
+                group.rank = rank;
+                offer(group);
+            }
+            if (size == 2 && game.lowPair) {
+                const bool isHigh = (game.highRanks & h.rankMask) != 0;
+                if (!isHigh || game.highPairRow) {
+                    group.rank = isHigh ? StrategyRule::kHighPair : StrategyRule::kLowPair;
+                    offer(group);
+                }
+            }
+        }
+        if (h.wilds == 0 && h.naturals == 4 && ranksHeld == 2 && !h.distinct) {
+            bool pairs = true;
+            for (int count : h.count)
+                pairs = pairs && (count == 0 || count == 2);
+            if (pairs) {
+                StrategyRule twoPair = rule;
+                twoPair.kind = Kind::TwoPair;
+                offer(twoPair);
+            }
+        }
+        if (!h.distinct)
+            continue;
+        if (h.naturals >= 2 && size >= 3 && size <= 4) {
+            const int high = highCards ? h.high : kAny;
+            if (h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
+                StrategyRule royal = rule;
+                royal.kind = Kind::Royal;
+                for (int ten : {kAny, (h.rankMask & (1u << Card::kTen)) ? 1 : 0}) {
+                    for (int p : {kAny, penalty}) {
+                        royal.ten = ten;
+                        royal.penalty = p;
+                        offer(royal);
+                    }
+                }
+            }
+            if (h.suited && h.fits) {
+                StrategyRule flush = rule;
+                flush.kind = Kind::StraightFlush;
+                for (int hi : {kAny, high}) {
+                    for (int g : {kAny, h.gaps}) {
+                        for (int p : {kAny, penalty}) {
+                            flush.high = hi;
+                            flush.gaps = g;
+                            flush.penalty = p;
+                            offer(flush);
+                        }
+                    }
+                }
+            }
+            if (h.suited) {
+                StrategyRule flush = rule;
+                flush.kind = Kind::Flush;
+                for (int hi : {kAny, high}) {
+                    flush.high = hi;
+                    offer(flush);
+                }
+            }
+            if (h.fits) {
+                StrategyRule straight = rule;
+                straight.kind = Kind::Straight;
+                for (int hi : {kAny, high}) {
+                    straight.high = hi;
+                    for (int g : {kAny, h.gaps}) {
+                        straight.gaps = g;
+                        offer(straight);
+                    }
+                    if (h.naturals == 4 && h.wilds == 0) {
+                        straight.gaps = kAny;
+                        straight.outside = h.gaps == 0 && h.low >= 1 && h.top <= 12 ? 1 : 0;
+                        offer(straight);
+                        straight.outside = kAny;
+                    }
+                }
+            }
+        }
+        if (h.wilds == 0) {
+            StrategyRule cards = rule;
+            cards.kind = Kind::Cards;
+            cards.ranks = h.rankMask;
+            if (h.naturals == 1) {
+                if (std::countr_zero(h.rankMask) != wildRank)
+                    offer(cards);
+            } else if ((h.rankMask & ~kRoyalRanks) == 0) {
+                for (int s : {kAny, h.suited ? 1 : 0}) {
+                    cards.suited = s;
+                    cards.penalty = kAny;
+                    offer(cards);
+                    if (s == 1) {
+                        cards.penalty = penalty;
+                        offer(cards);
+                    }
+                }
+            }
+            if (manyHighRanks && (h.rankMask & ~game.highRanks) == 0) {
+                StrategyRule high = rule;
+                high.kind = Kind::HighCards;
+                for (int s : {kAny, h.naturals == 1 ? kAny : h.suited ? 1 : 0}) {
+                    high.suited = s;
+                    high.penalty = kAny;
+                    offer(high);
+                    if (s == 1) {
+                        high.penalty = penalty;
+                        offer(high);
+                    }
+                }
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.key != b.key ? a.key < b.key : a.score > b.score;
+    });
+    for (const Candidate& candidate : candidates) {
+        if (fits.empty() || fits.back().key != candidate.key)
+            fits.push_back({candidate.key, candidate.held});
+    }
+}
+
+} // namespace HandPatterns

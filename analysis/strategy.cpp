@@ -1,0 +1,96 @@
+#include "analysis/strategy.h"
+
+#include "analysis/strategygame.h"
+#include "table/gamedescription.h"
+
+#include <QHash>
+
+namespace {
+
+// A rule's text as the reader compares it: blanks collapsed, letters in lower case.
+QString comparable(QStringView text)
+{
+    return text.toString().simplified().toLower();
+}
+
+QHash<QString, StrategyRule> rulesByText(const StrategyGame& game)
+{
+    QHash<QString, StrategyRule> rules;
+    for (const StrategyRule& rule : StrategyRule::vocabulary(game))
+        rules.insert(comparable(rule.text(game)), rule);
+    rules.insert(comparable(StrategyRule::discard().text(game)), StrategyRule::discard());
+    return rules;
+}
+
+// The games other than `game` whose strategies have a rule of this text.
+QString otherGameWith(const QString& text, const StrategyGame& game)
+{
+    for (Game other : allGames()) {
+        const StrategyGame words = StrategyGame::of(gameDescription(other));
+        if (words.title != game.title && rulesByText(words).contains(text))
+            return words.title;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<Strategy> Strategy::read(QStringView text, const StrategyGame& game, QString& error)
+{
+    const QHash<QString, StrategyRule> known = rulesByText(game);
+    Strategy strategy;
+    QHash<std::uint64_t, int> lineOf;
+    int number = 0;
+    bool ended = false;
+    for (QStringView line : text.split(QLatin1Char('\n'))) {
+        ++number;
+        const qsizetype comment = line.indexOf(QLatin1Char('#'));
+        const QString words =
+            line.left(comment < 0 ? line.size() : comment).toString().simplified();
+        if (words.isEmpty())
+            continue;
+        const auto refuse = [&](const QString& reason) {
+            error = QStringLiteral("line %1: %2").arg(number).arg(reason);
+            return std::nullopt;
+        };
+        const QString shown = words.size() > 70 ? words.left(67) + QStringLiteral("...") : words;
+        if (ended)
+            return refuse(QStringLiteral("\"%1\" comes after \"Discard everything\", which "
+                                         "decides every hand")
+                              .arg(shown));
+        const auto found = known.constFind(comparable(words));
+        if (found == known.constEnd()) {
+            if (words.size() > StrategyRule::kLongest)
+                return refuse(
+                    QStringLiteral("\"%1\" is longer than %2 characters, the longest rule")
+                        .arg(shown)
+                        .arg(StrategyRule::kLongest));
+            const QString other = otherGameWith(comparable(words), game);
+            if (!other.isEmpty())
+                return refuse(QStringLiteral("\"%1\" is a rule of %2, not of %3")
+                                  .arg(shown, other, game.title));
+            return refuse(QStringLiteral("unknown rule \"%1\" (vpcalc help strategy lists the "
+                                         "words)")
+                              .arg(shown));
+        }
+        const StrategyRule& rule = found.value();
+        if (const auto earlier = lineOf.constFind(rule.key()); earlier != lineOf.constEnd())
+            return refuse(QStringLiteral("\"%1\" is line %2 already").arg(shown).arg(*earlier));
+        lineOf.insert(rule.key(), number);
+        strategy.rules.push_back(rule);
+        ended = rule.kind == StrategyRule::Kind::Discard;
+    }
+    if (!ended) {
+        strategy.rules.push_back(StrategyRule::discard());
+        strategy.discardAdded = true;
+    }
+    return strategy;
+}
+
+QStringList Strategy::texts(const StrategyGame& game) const
+{
+    QStringList lines;
+    for (const StrategyRule& rule : rules)
+        lines << rule.text(game);
+    return lines;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cards/card.h"
+#include "cards/handresult.h"
+
+#include <QString>
+
+#include <vector>
+
+struct GameDescription;
+
+// What the words of a strategy mean in one game: which cards are wild, which are high
+// cards (those of the paying pair), and which paying hands are made of all five cards.
+struct StrategyGame
+{
+    enum class Wild
+    {
+        None,
+        Deuces,
+        Joker
+    };
+    Wild wild = Wild::None;
+    QString title;
+    HandResult (*evaluate)(const Hand&) = nullptr;
+    unsigned highRanks = 0;   // rank mask: the ranks of the paying pair
+    bool lowPair = false;     // a pair can be high (paying) or low
+    bool highPairRow = false; // "High Pair (Jacks or Better)" is a rule of its own
+    struct Made
+    {
+        int code;
+        QString name;
+        int fewestWilds; // the wild cards the hand needs at least
+        int mostWilds;
+    };
+    std::vector<Made> made; // the five-card paying hands, best first
+
+    static StrategyGame of(const GameDescription& game);
+
+    bool isWild(CardCode card) const
+    {
+        return wild == Wild::Joker ? card == Card::kJoker
+                                   : wild == Wild::Deuces && Card::rankOf(card) == Card::kTwo;
+    }
+    int mostWilds() const { return wild == Wild::Deuces ? 4 : wild == Wild::Joker ? 1 : 0; }
+    // " with one Deuce", " with the Joker": the wild cards a rule's hold keeps (all of the
+    // hand's); nothing in a game without them.
+    QString wildSuffix(int wilds) const;
+    const Made* madeOf(int code) const;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "analysis/strategy.h"
+#include "analysis/strategydeals.h"
+#include "analysis/strategygame.h"
+
+#include <vector>
+
+// A strategy of at most a given number of rules with as high a return as the generator
+// finds, from the exact values of every deal. Every rule of the game's language that some
+// deal fits is a candidate. Two ways are taken and the better kept: down from all the
+// candidates (ordered by exact moves, each rule to the place where it adds the most), the
+// rule whose loss is least going first; and up from "Discard everything", the rule that
+// gains the most coming first. At the tiers' bounds the rules are swapped for candidates
+// while some swap gains. Every step works on whole numbers in a fixed order: the same
+// strategy comes out for any number of workers, and of the tiers (15, 25 and 40 rules) a
+// larger one never returns less, since each run passes the smaller bounds on its way and
+// keeps the best order seen within its own.
+class StrategyGenerator
+{
+public:
+    StrategyGenerator(const StrategyDeals& deals, const StrategyGame& game, int workers = 1);
+
+    Strategy generate(int lines);
+
+private:
+    struct Entry // a rule that a deal fits, and the value of the hold it picks there
+    {
+        int candidate;
+        std::int64_t value;
+    };
+    struct Item // a deal that a candidate fits
+    {
+        int deal;
+        int entry;
+        std::int64_t weighted; // orbit * value
+    };
+    struct Deal // the two active rules placed first
+    {
+        int first = -1; // entries
+        int second = -1;
+        int firstCandidate = -1;
+        int secondCandidate = -1;
+        std::int64_t firstWeighted = 0; // orbit * value
+        std::int64_t secondWeighted = 0;
+    };
+    void restore(const std::vector<int>& order);
+    void refresh(int deal);
+    void place(int candidate, int position);
+    void removeAt(int candidate);
+    bool improvePass();
+    // The best place of an active candidate (its own included), and the gain of going there.
+    std::pair<int, Wide> bestMove(int candidate, std::vector<Wide>& buckets) const;
+    // The best place of an inactive candidate, and what adding it there gains; of places
+    // that gain alike the last, or with `earliest` the first.
+    std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
+                                      bool earliest = false) const;
+    // bestAddition of every candidate, an active one's as no gain.
+    void bestAdditions(std::vector<std::pair<int, Wide>>& additions) const;
+    int cheapestActive() const;
+    void swapSearch();
+    // Candidates that stand for several rules at no loss take their place; the rules
+    // freed are then filled up to `size` by the additions that gain most. Whether any did.
+    bool mergeSearch(int size);
+    void fillUp(int size);
+    Wide contribution(int deal) const;
+
+    const StrategyDeals& m_deals;
+    StrategyGame m_game;
+    int m_workers = 1;
+    std::vector<StrategyRule> m_candidates;
+    int m_discard = 0;
+    std::vector<int> m_orbit;
+    std::vector<int> m_dealStart; // entries of each deal
+    std::vector<Entry> m_entries;
+    std::vector<int> m_candidateStart; // items of each candidate
+    std::vector<Item> m_items;
+    // The order of the active rules, the place of each candidate (-1 inactive).
+    std::vector<int> m_order;
+    std::vector<int> m_position;
+    std::vector<Deal> m_state;
+    std::vector<Wide> m_removalCost;
+    std::vector<std::int64_t> m_decided; // by candidate: the deals it decides
+    Wide m_total = 0;
+};

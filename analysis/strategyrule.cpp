@@ -1,0 +1,401 @@
+#include "analysis/strategyrule.h"
+
+#include "analysis/strategygame.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+// The Ten to the Ace, the ranks of a royal flush.
+constexpr unsigned kRoyalRanks = (1u << Card::kAce) | (1u << Card::kTen) | (1u << Card::kJack) |
+                                 (1u << Card::kQueen) | (1u << Card::kKing);
+
+const std::array<const char*, 6> kCount = {"No", "One", "Two", "Three", "Four", "Five"};
+const std::array<const char*, 6> kCountLower = {"no", "one", "two", "three", "four", "five"};
+const std::array<const char*, 13> kRankName = {"Ace",  "Two",   "Three", "Four", "Five",
+                                               "Six",  "Seven", "Eight", "Nine", "Ten",
+                                               "Jack", "Queen", "King"};
+const std::array<const char*, 13> kRankPlural = {"Aces",  "Twos",   "Threes", "Fours", "Fives",
+                                                 "Sixes", "Sevens", "Eights", "Nines", "Tens",
+                                                 "Jacks", "Queens", "Kings"};
+const std::array<char, 13> kRankLetter = {'A', '2', '3', '4', '5', '6', '7',
+                                          '8', '9', 'T', 'J', 'Q', 'K'};
+
+// Fields in a fixed number of bits each, stored as value + 1 so that kAny is 0.
+struct Field
+{
+    int shift;
+    int bits;
+};
+constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
+    kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
+    kOrBetter{45, 2};
+
+void put(std::uint64_t& key, Field field, int value)
+{
+    key |= std::uint64_t(value + 1) << field.shift;
+}
+int get(std::uint64_t key, Field field)
+{
+    return int((key >> field.shift) & ((std::uint64_t(1) << field.bits) - 1)) - 1;
+}
+
+QString plural(int count, const char* one, const char* many)
+{
+    return QLatin1String(kCountLower[count]) + QLatin1Char(' ') +
+           QLatin1String(count == 1 ? one : many);
+}
+
+// Ranks as "K-Q-J", highest (the Ace) first.
+QString letters(unsigned ranks)
+{
+    QString text;
+    for (int rank : {0, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) {
+        if (ranks & (1u << rank)) {
+            if (!text.isEmpty())
+                text += QLatin1Char('-');
+            text += QLatin1Char(kRankLetter[rank]);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+bool StrategyRule::anyWilds(const StrategyGame& game) const
+{
+    if (game.wild == StrategyGame::Wild::None || wilds == kAny)
+        return false;
+    switch (kind) {
+    case Kind::Made:
+        return game.madeOf(code) && game.madeOf(code)->mostWilds > 0;
+    case Kind::Group:
+    case Kind::Royal:
+    case Kind::StraightFlush:
+    case Kind::Flush:
+    case Kind::Straight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint64_t StrategyRule::key() const
+{
+    std::uint64_t key = 0;
+    put(key, kKind, int(kind));
+    put(key, kSize, size);
+    put(key, kWilds, wilds);
+    put(key, kCode, code);
+    put(key, kRank, rank);
+    key |= std::uint64_t(ranks) << kRanks.shift;
+    put(key, kHigh, high);
+    put(key, kGaps, gaps);
+    put(key, kSuited, suited);
+    put(key, kOutside, outside);
+    put(key, kTen, ten);
+    put(key, kPenalty, penalty);
+    put(key, kOrBetter, orBetter);
+    return key;
+}
+
+StrategyRule StrategyRule::fromKey(std::uint64_t key)
+{
+    StrategyRule rule;
+    rule.kind = Kind(get(key, kKind));
+    rule.size = get(key, kSize);
+    rule.wilds = get(key, kWilds);
+    rule.code = get(key, kCode);
+    rule.rank = get(key, kRank);
+    rule.ranks = unsigned((key >> kRanks.shift) & ((1u << kRanks.bits) - 1));
+    rule.high = get(key, kHigh);
+    rule.gaps = get(key, kGaps);
+    rule.suited = get(key, kSuited);
+    rule.outside = get(key, kOutside);
+    rule.ten = get(key, kTen);
+    rule.penalty = get(key, kPenalty);
+    rule.orBetter = get(key, kOrBetter);
+    return rule;
+}
+
+QString StrategyRule::text(const StrategyGame& game) const
+{
+    QString base;
+    bool suffix = true;
+    QStringList qualifiers;
+    const auto addHigh = [&] {
+        if (high != kAny)
+            qualifiers << plural(high, "high card", "high cards");
+    };
+    const auto addGaps = [&] {
+        if (gaps != kAny)
+            qualifiers << plural(gaps, "gap", "gaps");
+    };
+    const auto addPenalty = [&] {
+        if (penalty != kAny)
+            qualifiers << (penalty ? QStringLiteral("with a Flush penalty")
+                                   : QStringLiteral("without a Flush penalty"));
+    };
+    const QString count = QLatin1String(kCount[size]);
+    switch (kind) {
+    case Kind::Discard:
+        return QStringLiteral("Discard everything");
+    case Kind::Made: {
+        const StrategyGame::Made* made = game.madeOf(code);
+        if (!made)
+            return {};
+        base = made->name + (orBetter ? QStringLiteral(" or better") : QString());
+        suffix = made->mostWilds > 0;
+        break;
+    }
+    case Kind::Group:
+        if (size == 2) {
+            if (rank == kAny)
+                base = QStringLiteral("Pair");
+            else if (rank == kHighPair)
+                base = QStringLiteral("High Pair (Jacks or Better)");
+            else if (rank == kLowPair)
+                base = QStringLiteral("Low Pair");
+            else
+                base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[rank]);
+        } else if (size == 3) {
+            base = rank == kAny ? QStringLiteral("Three of a Kind")
+                                : QStringLiteral("Three ") + QLatin1String(kRankPlural[rank]);
+        } else {
+            base = QStringLiteral("Four of a Kind");
+        }
+        break;
+    case Kind::TwoPair:
+        base = QStringLiteral("Two Pair");
+        break;
+    case Kind::Royal:
+        base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
+                            ? QStringLiteral(" to a Wild Royal")
+                            : QStringLiteral(" to a Royal Flush"));
+        if (ten != kAny)
+            qualifiers << (ten ? QStringLiteral("with a Ten") : QStringLiteral("without a Ten"));
+        addPenalty();
+        break;
+    case Kind::StraightFlush:
+        base = count + QStringLiteral(" to a Straight Flush");
+        addHigh();
+        addGaps();
+        addPenalty();
+        break;
+    case Kind::Flush:
+        base = count + QStringLiteral(" to a Flush");
+        addHigh();
+        break;
+    case Kind::Straight:
+        base = outside == 1   ? QStringLiteral("Four to an Outside Straight")
+               : outside == 0 ? QStringLiteral("Four to an Inside Straight")
+                              : count + QStringLiteral(" to a Straight");
+        addHigh();
+        addGaps();
+        break;
+    case Kind::Cards:
+        if (size == 1)
+            base = QLatin1String(kRankName[std::countr_zero(ranks)]) + QStringLiteral(" alone");
+        else if (suited == 1)
+            base = QStringLiteral("Suited ") + letters(ranks);
+        else
+            base = letters(ranks) + (suited == 0 ? QStringLiteral(" unsuited") : QString());
+        addPenalty();
+        break;
+    case Kind::HighCards:
+        if (size == 1)
+            return QStringLiteral("One High Card");
+        base = count + (suited == 1   ? QStringLiteral(" Suited High Cards")
+                        : suited == 0 ? QStringLiteral(" Unsuited High Cards")
+                                      : QStringLiteral(" High Cards"));
+        addPenalty();
+        break;
+    case Kind::Wilds:
+        suffix = false;
+        if (game.wild == StrategyGame::Wild::Joker)
+            base = QStringLiteral("Joker alone");
+        else
+            base = size == 1 ? QStringLiteral("Deuce alone") : count + QStringLiteral(" Deuces");
+        break;
+    }
+    QString text = base + (suffix && wilds != kAny ? game.wildSuffix(wilds) : QString());
+    if (!qualifiers.isEmpty())
+        text += QStringLiteral(", ") + qualifiers.join(QStringLiteral(", "));
+    return text.size() <= kLongest ? text : QString();
+}
+
+std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
+{
+    std::vector<StrategyRule> rules;
+    std::vector<std::uint64_t> seen;
+    const auto addOne = [&](const StrategyRule& rule) {
+        if (!rule.text(game).isEmpty() &&
+            std::find(seen.begin(), seen.end(), rule.key()) == seen.end()) {
+            rules.push_back(rule);
+            seen.push_back(rule.key());
+        }
+    };
+    const auto add = [&](const StrategyRule& rule) {
+        addOne(rule);
+        if (rule.anyWilds(game)) {
+            StrategyRule any = rule;
+            any.wilds = kAny;
+            addOne(any);
+        }
+    };
+    const int mostWilds = game.mostWilds();
+    const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;
+    const bool highCards = game.highRanks != 0;
+
+    for (const StrategyGame::Made& made : game.made) {
+        for (int wilds = made.fewestWilds; wilds <= made.mostWilds; ++wilds) {
+            StrategyRule rule;
+            rule.kind = Kind::Made;
+            rule.size = 5;
+            rule.wilds = wilds;
+            rule.code = made.code;
+            add(rule);
+            if (&made != &game.made.front()) {
+                rule.orBetter = 1;
+                add(rule);
+            }
+        }
+    }
+    for (int wilds = 0; wilds <= mostWilds; ++wilds) {
+        if (wilds > 0) {
+            StrategyRule rule;
+            rule.kind = Kind::Wilds;
+            rule.size = rule.wilds = wilds;
+            add(rule);
+        }
+        for (int size = 2; size <= 4; ++size) {
+            const int naturals = size - wilds;
+            if (naturals < 2 && !(size == 2 && naturals == 1))
+                continue;
+            StrategyRule rule;
+            rule.kind = Kind::Group;
+            rule.size = size;
+            rule.wilds = wilds;
+            add(rule);
+            if (size == 4)
+                continue;
+            for (int rank = 0; rank < 13; ++rank) {
+                if (rank != wildRank) {
+                    rule.rank = rank;
+                    add(rule);
+                }
+            }
+            if (size == 2 && game.lowPair) {
+                rule.rank = kLowPair;
+                add(rule);
+                if (game.highPairRow) {
+                    rule.rank = kHighPair;
+                    add(rule);
+                }
+            }
+        }
+        if (wilds == 0) {
+            StrategyRule rule;
+            rule.kind = Kind::TwoPair;
+            rule.size = 4;
+            add(rule);
+        }
+        for (int size = 3; size <= 4; ++size) {
+            const int naturals = size - wilds;
+            if (naturals < 2)
+                continue;
+            StrategyRule rule;
+            rule.size = size;
+            rule.wilds = wilds;
+            for (int ten = kAny; ten <= 1; ++ten) {
+                for (int penalty = kAny; penalty <= 1; ++penalty) {
+                    rule.kind = Kind::Royal;
+                    rule.ten = ten;
+                    rule.penalty = penalty;
+                    add(rule);
+                }
+            }
+            rule.ten = kAny;
+            const int mostHigh = highCards ? naturals : kAny;
+            for (int high = kAny; high <= mostHigh; ++high) {
+                for (int gaps = kAny; gaps <= 5 - naturals; ++gaps) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.kind = Kind::StraightFlush;
+                        rule.high = high;
+                        rule.gaps = gaps;
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
+                    rule.penalty = kAny;
+                    rule.kind = Kind::Straight;
+                    add(rule);
+                }
+                rule.gaps = kAny;
+                rule.kind = Kind::Flush;
+                add(rule);
+                if (size == 4 && wilds == 0) {
+                    rule.kind = Kind::Straight;
+                    for (int outside = 0; outside <= 1; ++outside) {
+                        rule.outside = outside;
+                        add(rule);
+                    }
+                    rule.outside = kAny;
+                }
+            }
+        }
+    }
+    // Named cards and high cards, without wild cards.
+    for (int rank = 0; rank < 13; ++rank) {
+        if (rank == wildRank)
+            continue;
+        StrategyRule rule;
+        rule.kind = Kind::Cards;
+        rule.size = 1;
+        rule.ranks = 1u << rank;
+        add(rule);
+    }
+    for (unsigned ranks = 1; ranks < (1u << 13); ++ranks) {
+        const int size = std::popcount(ranks);
+        if ((ranks & ~kRoyalRanks) != 0 || size < 2 || size > 4)
+            continue;
+        StrategyRule rule;
+        rule.kind = Kind::Cards;
+        rule.size = size;
+        rule.ranks = ranks;
+        for (int suited = kAny; suited <= 1; ++suited) {
+            rule.suited = suited;
+            rule.penalty = kAny;
+            add(rule);
+            if (suited == 1) {
+                for (int penalty = 0; penalty <= 1; ++penalty) {
+                    rule.penalty = penalty;
+                    add(rule);
+                }
+            }
+        }
+    }
+    if (std::popcount(game.highRanks) >= 2) {
+        for (int size = 1; size <= 4; ++size) {
+            StrategyRule rule;
+            rule.kind = Kind::HighCards;
+            rule.size = size;
+            for (int suited = kAny; suited <= 1; ++suited) {
+                rule.suited = suited;
+                rule.penalty = kAny;
+                if (size > 1 || suited == kAny)
+                    add(rule);
+                if (suited == 1 && size > 1) {
+                    for (int penalty = 0; penalty <= 1; ++penalty) {
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
+                }
+            }
+        }
+    }
+    return rules;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct StrategyGame;
+
+// One line of a strategy: a pattern of cards to hold. A dealt hand fits the rule when
+// some of its cards, the hold, have the pattern; a rule that names a number of wild cards
+// keeps all the hand's wild cards and fits only hands with that many. Qualifiers left
+// open (kAny) fit any value.
+struct StrategyRule
+{
+    enum class Kind : std::uint8_t
+    {
+        Discard,       // "Discard everything": the empty hold
+        Made,          // a paying hand of all five cards, by result code
+        Group,         // cards of one rank: a pair, three or four of a kind
+        TwoPair,       // two natural pairs
+        Royal,         // three or four to a royal flush
+        StraightFlush, // three or four to a straight flush
+        Flush,         // three or four to a flush
+        Straight,      // three or four to a straight
+        Cards,         // named natural cards: "Ace alone", "Suited J-T", "K-Q-J unsuited"
+        HighCards,     // a number of high cards: "Two Suited High Cards"
+        Wilds,         // the wild cards alone: "Two Deuces", "Joker alone"
+    };
+    static constexpr int kAny = -1;
+    // Group ranks beside 0 to 12.
+    static constexpr int kHighPair = 13;
+    static constexpr int kLowPair = 14;
+    static constexpr int kLongest = 60; // characters of a rule's text
+
+    Kind kind = Kind::Discard;
+    int size = 0;  // cards held, wild cards included
+    int wilds = 0; // wild cards held; kAny: any number (a rule without them in its text)
+    int code = 0;  // Made: the result code
+    int rank = kAny;
+    unsigned ranks = 0; // Cards: the rank mask of the held cards
+    int high = kAny;    // high cards held
+    int gaps = kAny;    // ranks missing inside the held ranks
+    int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
+    int outside = kAny; // four to a straight without wild cards: 1 open at both ends
+    int ten = kAny;     // Royal: whether a Ten is held
+    int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
+    int orBetter = 0;   // Made: or any higher result code, all five cards held
+
+    // Whether the rule also comes without its number of wild cards.
+    bool anyWilds(const StrategyGame& game) const;
+
+    // A whole number that tells rules apart, for look-ups.
+    std::uint64_t key() const;
+    static StrategyRule fromKey(std::uint64_t key);
+    bool operator==(const StrategyRule& other) const { return key() == other.key(); }
+
+    // The rule in a player's words; empty when the rule has none of at most kLongest
+    // characters in this game.
+    QString text(const StrategyGame& game) const;
+
+    // Every rule the game has words for: the language of its strategies.
+    static std::vector<StrategyRule> vocabulary(const StrategyGame& game);
+    static StrategyRule discard() { return {}; }
+};

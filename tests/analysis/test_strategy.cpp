@@ -1,0 +1,420 @@
+// Strategies: the words of the rules read and written back, the hold a rule picks in a
+// hand, the refusals of bad files, the exact return, and the generator's tiers.
+
+#include "testtables.h"
+
+#include "analysis/holdanalysis.h"
+#include "analysis/optimalreturn.h"
+#include "analysis/strategy.h"
+#include "analysis/strategydeals.h"
+#include "analysis/strategyevaluation.h"
+#include "analysis/strategygame.h"
+#include "analysis/strategygenerator.h"
+#include "analysis/strategymatcher.h"
+#include "analysis/suitsymmetry.h"
+#include "cards/cardnotation.h"
+#include "table/gamedescription.h"
+
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(Game)
+
+using TestTables::tableFor;
+
+namespace {
+
+Hand handOf(const QString& text)
+{
+    Hand hand{};
+    const QStringList cards = text.split(QLatin1Char(' '));
+    for (int slot = 0; slot < 5; ++slot)
+        hand[slot] = CardNotation::parse(cards[slot].toStdString()).value_or(-1);
+    return hand;
+}
+
+StrategyGame wordsOf(Game game)
+{
+    return StrategyGame::of(gameDescription(game));
+}
+
+Strategy strategyOf(const QString& text, const StrategyGame& game)
+{
+    QString error;
+    const std::optional<Strategy> strategy = Strategy::read(text, game, error);
+    if (!strategy)
+        qWarning("refused: %s", qPrintable(error));
+    return strategy.value_or(Strategy{});
+}
+
+QString slotsOf(int mask)
+{
+    QStringList held;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mask & (1 << slot))
+            held << QString::number(slot);
+    }
+    return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
+}
+
+// A short strategy of each game, in the players' words.
+QString shortStrategy(Game game)
+{
+    switch (game) {
+    case Game::JacksOrBetter:
+        return QStringLiteral("Straight or better\nFour to a Royal Flush\nThree of a Kind\n"
+                              "Two Pair\nHigh Pair (Jacks or Better)\nFour to a Flush\n"
+                              "Low Pair\nTwo Suited High Cards\nOne High Card\n");
+    case Game::DeucesWild:
+        return QStringLiteral("Four Deuces\nStraight or better with three Deuces\nThree Deuces\n"
+                              "Four of a Kind with two Deuces\nTwo Deuces\n"
+                              "Straight or better with one Deuce\nThree of a Kind with one "
+                              "Deuce\nDeuce alone\nStraight or better with no Deuce\n"
+                              "Pair with no Deuce\nFour to a Flush with no Deuce\n");
+    case Game::JokerWild:
+    case Game::TreasureTrips:
+        return QStringLiteral("Straight or better with the Joker\nThree of a Kind with the Joker\n"
+                              "Joker alone\nStraight or better with no Joker\n"
+                              "Three of a Kind with no Joker\nTwo Pair with no Joker\n"
+                              "Pair with no Joker\nFour to a Flush with no Joker\n"
+                              "Ace alone with no Joker\n");
+    }
+    return {};
+}
+
+} // namespace
+
+class TestStrategy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyRuleIsReadBackFromItsText_data()
+    {
+        QTest::addColumn<Game>("game");
+        for (Game game : allGames())
+            QTest::newRow(qPrintable(gameDescription(game).commandName)) << game;
+    }
+    void everyRuleIsReadBackFromItsText()
+    {
+        QFETCH(Game, game);
+        const StrategyGame words = wordsOf(game);
+        const std::vector<StrategyRule> rules = StrategyRule::vocabulary(words);
+        QVERIFY(rules.size() > 100);
+        std::set<QString> texts;
+        for (const StrategyRule& rule : rules) {
+            const QString text = rule.text(words);
+            QVERIFY2(!text.isEmpty() && text.size() <= StrategyRule::kLongest, qPrintable(text));
+            QVERIFY2(texts.insert(text.toLower()).second, qPrintable(text));
+            QCOMPARE(StrategyRule::fromKey(rule.key()).key(), rule.key());
+            QString error;
+            const std::optional<Strategy> read = Strategy::read(text.toUpper(), words, error);
+            QVERIFY2(read, qPrintable(error));
+            QCOMPARE(read->rules.front().key(), rule.key());
+            QVERIFY(read->discardAdded);
+        }
+    }
+
+    void ruleHoldsCards_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("held"); // slots, "-" for none, "no" when the rule fits not
+        const Game jacks = Game::JacksOrBetter;
+        const Game deuces = Game::DeucesWild;
+        const Game joker = Game::JokerWild;
+        const Game treasure = Game::TreasureTrips;
+        QTest::newRow("royal draw") << jacks << "Four to a Royal Flush"
+                                    << "Ah 3c Kh Qh Jh"
+                                    << "0 2 3 4";
+        QTest::newRow("royal draw, a flush penalty")
+            << jacks << "Four to a Royal Flush, without a Flush penalty"
+            << "Ah 3h Kh Qh Jh"
+            << "no";
+        QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)"
+                                   << "Jd 4s Jc 9h 2c"
+                                   << "0 2";
+        QTest::newRow("a low pair is no high pair") << jacks << "High Pair (Jacks or Better)"
+                                                    << "Td 4s Tc 9h 2c"
+                                                    << "no";
+        QTest::newRow("low pair") << jacks << "Low Pair"
+                                  << "Td 4s Tc 9h 2c"
+                                  << "0 2";
+        QTest::newRow("of two pairs, the higher") << jacks << "Pair"
+                                                  << "4d Ks 4c Kh 2c"
+                                                  << "1 3";
+        QTest::newRow("two pair") << jacks << "Two Pair"
+                                  << "4d Ks 4c Kh 2c"
+                                  << "0 1 2 3";
+        QTest::newRow("of two suited pairs, the higher") << jacks << "Two Suited High Cards"
+                                                         << "Qs Js Kh Qh 2c"
+                                                         << "2 3";
+        QTest::newRow("named cards of any suits") << jacks << "K-Q"
+                                                  << "Ks 2h Qd 7c 4s"
+                                                  << "0 2";
+        QTest::newRow("named cards, unsuited") << jacks << "K-Q unsuited"
+                                               << "Ks 2h Qs 7c 4d"
+                                               << "no";
+        QTest::newRow("suited J-T with a flush penalty")
+            << jacks << "Suited J-T, with a Flush penalty"
+            << "Js Ts 3s 7c 4d"
+            << "0 1";
+        QTest::newRow("suited J-T without a penalty")
+            << jacks << "Suited J-T, without a Flush penalty"
+            << "Js Ts 3s 7c 4d"
+            << "no";
+        QTest::newRow("outside straight") << jacks << "Four to an Outside Straight"
+                                          << "5s 6h 7d 8c Kd"
+                                          << "0 1 2 3";
+        QTest::newRow("ace-low is inside") << jacks << "Four to an Outside Straight"
+                                           << "As 2h 3d 4c Kd"
+                                           << "no";
+        QTest::newRow("inside straight, high cards")
+            << jacks << "Four to an Inside Straight, three high cards"
+            << "Kh Qd Jc 9s 4d"
+            << "0 1 2 3";
+        QTest::newRow("straight flush draw, fewer gaps first")
+            << jacks << "Three to a Straight Flush"
+            << "5s 6s 7s 9s Kd"
+            << "1 2 3";
+        QTest::newRow("straight flush draw by gaps and high cards")
+            << jacks << "Three to a Straight Flush, one high card, two gaps"
+            << "7h 9h Jh 2c 4d"
+            << "0 1 2";
+        QTest::newRow("made hand or better") << jacks << "Flush or better"
+                                             << "2h 5h 9h Jh Kh"
+                                             << "0 1 2 3 4";
+        QTest::newRow("a straight is no flush") << jacks << "Flush or better"
+                                                << "2h 3c 4h 5h 6h"
+                                                << "no";
+        QTest::newRow("ace alone") << jacks << "Ace alone"
+                                   << "As 3h 7d 9c Kd"
+                                   << "0";
+        QTest::newRow("one high card, the highest") << jacks << "One High Card"
+                                                    << "Js 3h 7d 9c Kd"
+                                                    << "4";
+        QTest::newRow("discard everything") << jacks << "Discard everything"
+                                            << "2s 4h 7d 9c 3d"
+                                            << "-";
+        QTest::newRow("two deuces") << deuces << "Two Deuces"
+                                    << "2s 4h 2d 9c Kd"
+                                    << "0 2";
+        QTest::newRow("a wild royal draw") << deuces << "Four to a Wild Royal with one Deuce"
+                                           << "2s Kh Qh Jh 5d"
+                                           << "0 1 2 3";
+        QTest::newRow("the deuces are part of every rule")
+            << deuces << "Four to a Flush with no Deuce"
+            << "2s Kh 8h 4h 5h"
+            << "no";
+        QTest::newRow("four of a kind with deuces") << deuces << "Four of a Kind with two Deuces"
+                                                    << "2s 9h 2d 9c Kd"
+                                                    << "0 1 2 3";
+        QTest::newRow("wild royal flush") << deuces << "Wild Royal Flush with one Deuce"
+                                          << "2s Kh Qh Jh Th"
+                                          << "0 1 2 3 4";
+        QTest::newRow("natural royal flush") << deuces << "Natural Royal Flush"
+                                             << "As Ks Qs Js Ts"
+                                             << "0 1 2 3 4";
+        QTest::newRow("four deuces") << deuces << "Four Deuces"
+                                     << "2s 2h 2d 2c Ts"
+                                     << "0 1 2 3";
+        QTest::newRow("joker alone") << joker << "Joker alone"
+                                     << "Jk 4h 7d 9c Ks"
+                                     << "0";
+        QTest::newRow("pair of aces with the joker") << joker << "Pair of Aces with the Joker"
+                                                     << "Jk 4h Ad 9c Ks"
+                                                     << "0 2";
+        QTest::newRow("straight flush draw with the joker")
+            << joker << "Three to a Straight Flush with the Joker"
+            << "Jk 4h 5h 9c Ks"
+            << "0 1 2";
+        QTest::newRow("rules without the joker fit no hand with it")
+            << joker << "Pair of Aces with no Joker"
+            << "Jk Ah Ad 9c Ks"
+            << "no";
+        QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
+                                        << "Jk 7h 7d 7c 7s"
+                                        << "0 1 2 3 4";
+        QTest::newRow("three threes") << treasure << "Three Threes with no Joker"
+                                      << "3h 3d 3c 9s Ks"
+                                      << "0 1 2";
+        QTest::newRow("three threes with the joker") << treasure << "Three Threes with the Joker"
+                                                     << "3h 3d Jk 9s Ks"
+                                                     << "0 1 2";
+    }
+    void ruleHoldsCards()
+    {
+        QFETCH(Game, game);
+        QFETCH(QString, rule);
+        QFETCH(QString, hand);
+        QFETCH(QString, held);
+        const StrategyGame words = wordsOf(game);
+        const Strategy strategy = strategyOf(rule, words);
+        QCOMPARE(strategy.rules.back().kind, StrategyRule::Kind::Discard);
+        const StrategyMatcher matcher(words, strategy);
+        const StrategyMatcher::Decision decision = matcher.decide(handOf(hand));
+        QCOMPARE(decision.rule == 0 ? slotsOf(decision.held) : QStringLiteral("no"), held);
+    }
+
+    // The same hold, up to the renaming, for every deal of a suit class.
+    void everyDealOfASuitClassIsPlayedAlike()
+    {
+        const StrategyGame words = wordsOf(Game::JacksOrBetter);
+        QString error;
+        const Strategy strategy = strategyOf(
+            shortStrategy(Game::JacksOrBetter) + "Suited Q-J\nThree to a Straight Flush\n", words);
+        const StrategyMatcher matcher(words, strategy);
+        int checked = 0;
+        SuitSymmetry::forEachCanonical(52, 5, [&](const CardSet& set, int) {
+            if (++checked % 97 != 0)
+                return;
+            Hand canonical{};
+            std::copy(set.cards.begin(), set.cards.end(), canonical.begin());
+            const StrategyMatcher::Decision onCanonical = matcher.decideCanonical(canonical);
+            const std::array<int, 4>& renaming =
+                SuitSymmetry::allPermutations()[static_cast<std::size_t>(checked % 24)];
+            Hand dealt{};
+            for (int slot = 0; slot < 5; ++slot) {
+                const CardCode card = canonical[(slot + checked) % 5];
+                dealt[slot] = Card::codeOf(Card::rankOf(card), renaming[Card::suitOf(card)]);
+            }
+            const StrategyMatcher::Decision decision = matcher.decide(dealt);
+            QCOMPARE(decision.rule, onCanonical.rule);
+            for (int slot = 0; slot < 5; ++slot) {
+                const int position = (slot + checked) % 5;
+                QCOMPARE(bool(decision.held & (1 << slot)),
+                         bool(onCanonical.held & (1 << position)));
+            }
+        });
+    }
+
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown") << "Two Pair\nFour to a Moon\n"
+                                 << "line 2: unknown rule \"Four to a Moon\" (vpcalc help strategy "
+                                    "lists the words)";
+        QTest::newRow("another game's")
+            << "# deuces\nTwo Deuces\n"
+            << "line 2: \"Two Deuces\" is a rule of Deuces Wild, not of Jacks or Better";
+        QTest::newRow("twice") << "Two Pair\nLow Pair\ntwo  PAIR # again\n"
+                               << "line 3: \"two PAIR\" is line 1 already";
+        QTest::newRow("after discarding everything")
+            << "Two Pair\nDiscard everything\nLow Pair\n"
+            << "line 3: \"Low Pair\" comes after \"Discard everything\", which decides every hand";
+        QTest::newRow("too long") << QString(QStringLiteral("Pair ") + QString(60, 'x'))
+                                  << QStringLiteral("line 1: \"Pair %1\" is longer than 60 "
+                                                    "characters, the longest rule")
+                                         .arg(QString(60, 'x'));
+    }
+    void badFilesAreRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QString message;
+        QVERIFY(!Strategy::read(text, wordsOf(Game::JacksOrBetter), message));
+        QCOMPARE(message, error);
+    }
+
+    void commentsAndBlankLinesArePassedOver()
+    {
+        QString error;
+        const std::optional<Strategy> strategy = Strategy::read(
+            QStringLiteral("# a strategy\n\n  Two   Pair   # 1 in 21\n\nDiscard everything\n"),
+            wordsOf(Game::JacksOrBetter), error);
+        QVERIFY2(strategy, qPrintable(error));
+        QCOMPARE(strategy->rules.size(), std::size_t(2));
+        QVERIFY(!strategy->discardAdded);
+    }
+
+    // The evaluation's return is the mean of the values of the holds the strategy picks,
+    // as the ranking of holds values them, over every deal.
+    void returnIsTheMeanOfTheHoldsPicked_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::newRow("jacks") << Game::JacksOrBetter;
+        QTest::newRow("deuces") << Game::DeucesWild;
+        QTest::newRow("treasure") << Game::TreasureTrips;
+    }
+    void returnIsTheMeanOfTheHoldsPicked()
+    {
+        QFETCH(Game, game);
+        const GameDescription& description = gameDescription(game);
+        const StrategyGame words = wordsOf(game);
+        const Strategy strategy = strategyOf(shortStrategy(game), words);
+        const DrawTable& table = tableFor(description.deckSize, description.evaluate);
+        const PayScale pays = PayScale::ofGame(description);
+        const StrategyDeals deals(table, pays, 3);
+        const StrategyEvaluation figures(deals, words, strategy, 3);
+        QCOMPARE(figures.optimalReturn(), OptimalReturn(table, pays, 3).returnToPlayer());
+
+        const StrategyMatcher matcher(words, strategy);
+        long double sum = 0;
+        std::int64_t count = 0;
+        std::vector<std::int64_t> decided(strategy.rules.size(), 0);
+        int seen = 0;
+        SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
+            Hand dealt{};
+            std::copy(set.cards.begin(), set.cards.end(), dealt.begin());
+            const StrategyMatcher::Decision decision = matcher.decideCanonical(dealt);
+            decided[static_cast<std::size_t>(decision.rule)] += orbit;
+            count += orbit;
+#ifdef VP_SANITIZED
+            if (++seen % 50 != 0)
+                return;
+#endif
+            ++seen;
+            for (const HoldChoice& hold : HoldAnalysis::rankHolds(table, pays, dealt)) {
+                if (hold.heldSlots == decision.held)
+                    sum += static_cast<long double>(hold.expectedReturn()) * orbit;
+            }
+        });
+        for (std::size_t rule = 0; rule < decided.size(); ++rule)
+            QCOMPARE(figures.rules()[rule].decides, decided[rule]);
+        QCOMPARE(count, deals.dealCount());
+#ifndef VP_SANITIZED
+        QVERIFY(std::abs(static_cast<double>(sum / count) - figures.returnToPlayer()) < 1e-12);
+#endif
+        QVERIFY(figures.returnToPlayer() < figures.optimalReturn());
+        Wide costs = 0;
+        for (const StrategyEvaluation::RuleFigures& rule : figures.rules())
+            costs += rule.cost;
+        QVERIFY(std::abs(figures.returnOf(costs) -
+                         (figures.optimalReturn() - figures.returnToPlayer())) < 1e-12);
+    }
+
+    // Of the tiers, a larger one never returns less; each keeps to its bound, every rule but
+    // the last decides some deal, and the texts read back to the same strategy.
+    void tiersKeepTheirBounds()
+    {
+        const GameDescription& description = gameDescription(Game::JacksOrBetter);
+        const StrategyGame words = wordsOf(Game::JacksOrBetter);
+        const DrawTable& table = tableFor(description.deckSize, description.evaluate);
+        const StrategyDeals deals(table, PayScale::ofGame(description), 4);
+        StrategyGenerator generator(deals, words, 4);
+        double previous = 0;
+        double optimal = 0;
+        for (int lines : {15, 25, 40}) {
+            const Strategy strategy = generator.generate(lines);
+            QVERIFY(strategy.rules.size() <= std::size_t(lines));
+            QCOMPARE(strategy.rules.back().kind, StrategyRule::Kind::Discard);
+            const StrategyEvaluation figures(deals, words, strategy, 4);
+            for (std::size_t rule = 0; rule + 1 < strategy.rules.size(); ++rule)
+                QVERIFY(figures.rules()[rule].decides > 0);
+            QVERIFY(figures.returnToPlayer() >= previous);
+            previous = figures.returnToPlayer();
+            optimal = figures.optimalReturn();
+            const Strategy read = strategyOf(strategy.texts(words).join('\n'), words);
+            QCOMPARE(read.texts(words), strategy.texts(words));
+            QVERIFY(!read.discardAdded);
+        }
+        // The expert tier within a tenth of a point of the best play.
+        QVERIFY(previous > optimal - 0.001);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrategy)
+#include "test_strategy.moc"

@@ -1,0 +1,193 @@
+// The strategy command as a user calls it: generating and checking strategies, their text
+// read back, the answers to hands on standard input, JSON, and the refusals.
+
+#include "tools/vpcalc/analysiscommands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+Run strategy(const QStringList& args, const QString& input = {})
+{
+    Run result;
+    QString text = input;
+    QTextStream in(&text);
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = runStrategy(args, in, out, err);
+    out.flush();
+    err.flush();
+    return result;
+}
+
+// The rules of a printed strategy: each line without its comment.
+QStringList rulesOf(const QString& text)
+{
+    QStringList rules;
+    for (const QString& line : text.split('\n')) {
+        const QString rule = line.section('#', 0, 0).trimmed();
+        if (!rule.isEmpty())
+            rules << rule;
+    }
+    return rules;
+}
+
+const char* const kJacks = "Straight or better\n"
+                           "Four to a Royal Flush\n"
+                           "Three of a Kind\n"
+                           "Two Pair\n"
+                           "High Pair (Jacks or Better)\n"
+                           "Four to a Flush\n"
+                           "Low Pair\n"
+                           "Two Suited High Cards\n"
+                           "One High Card\n";
+
+} // namespace
+
+class TestStrategyCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString file(const QString& name, const QString& text)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(text.toUtf8());
+        return path;
+    }
+
+private slots:
+    void badInputIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("too few lines") << QStringList{"jacks", "--lines", "4"}
+                                       << "strategy: --lines takes a whole number from 5 to 60, "
+                                          "not \"4\"\n";
+        QTest::newRow("unknown tier") << QStringList{"jacks", "--tier", "master"}
+                                      << "strategy: --tier takes beginner, intermediate or "
+                                         "expert, not \"master\"\n";
+        QTest::newRow("both bounds") << QStringList{"jacks", "--tier", "expert", "--lines=9"}
+                                     << "strategy: give --lines or --tier, not both\n";
+        QTest::newRow("hold takes -") << QStringList{"jacks", "--hold", "x"}
+                                      << "strategy: --hold takes - (hands on standard input), "
+                                         "not \"x\"\n";
+        QTest::newRow("no file") << QStringList{"check", "jacks"}
+                                 << "strategy check: expected one strategy file after the game\n";
+        QTest::newRow("words after the game")
+            << QStringList{"jacks", "extra"} << "strategy: unexpected \"extra\" after the game\n";
+    }
+    void badInputIsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        const Run run = strategy(args);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, error);
+    }
+
+    void badFilesAreRefusedByLine()
+    {
+        const QString path = file("bad.txt", "Two Pair\n# a comment\nTwo Deuces\n");
+        const Run run = strategy({"check", "jacks", path});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "strategy check: " + path +
+                              ": line 3: \"Two Deuces\" is a rule of Deuces Wild, not of Jacks "
+                              "or Better\n");
+        const Run missing = strategy({"check", "jacks", m_dir.filePath("none.txt")});
+        QCOMPARE(missing.status, 2);
+        QVERIFY(missing.err.startsWith("strategy check: cannot read "));
+    }
+
+    // check: the rules with their figures, the note on "Discard everything", the costliest
+    // classes; the same bytes for any number of threads.
+    void checkPrintsTheFigures()
+    {
+        const QString path = file("jacks.txt", kJacks);
+        const Run run = strategy({"check", "jacks", path, "--threads", "1"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines[1].contains("ends without \"Discard everything\""));
+        QStringList expected = QString(kJacks).split('\n', Qt::SkipEmptyParts);
+        expected << "Discard everything";
+        QCOMPARE(rulesOf(run.out), expected);
+        QVERIFY(lines[2].startsWith("Straight or better"));
+        QVERIFY(
+            lines[2].contains(QRegularExpression("#  1  1 in \\d+ +cost \\d\\.\\d{6} points$")));
+        QVERIFY(run.out.contains(QRegularExpression(
+            "# return \\d+\\.\\d{6}%, optimal 96\\.610423%, difference \\d\\.\\d{6} points\n")));
+        QCOMPARE(run.out.count(QRegularExpression("\n#   \\S+ \\S+ \\S+ \\S+ \\S+; ")), 10);
+        QCOMPARE(strategy({"check", "jacks", path, "--threads", "4"}).out, run.out);
+
+        const Run json = strategy({"check", "jacks", path, "--json"});
+        const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QVERIFY(object["return"].toDouble() < object["optimal"].toDouble());
+        QVERIFY(std::abs(object["optimal"].toDouble() - 0.9661042) < 1e-7);
+        const QJsonArray rules = object["rules"].toArray();
+        QCOMPARE(rules.size(), 10);
+        QCOMPARE(rules[9].toObject()["text"].toString(), "Discard everything");
+        QCOMPARE(rules[9].toObject()["number"].toInt(), 10);
+        double decides = 0;
+        for (const QJsonValue& rule : rules)
+            decides += rule.toObject()["decides"].toDouble();
+        QVERIFY(std::abs(decides - 1) < 1e-12);
+        QVERIFY(object["discardAdded"].toBool());
+        QCOMPARE(object["costliest"].toArray().size(), 10);
+    }
+
+    void holdAnswersEachHand()
+    {
+        const QString path = file("jacks.txt", kJacks);
+        const Run run = strategy({"check", "jacks", path, "--hold", "-", "--cards", "short"},
+                                 "Ah Kh Qh Jh 3c\n2s 4h 7d 9c 3d\nnot a hand\nJd 4s Jc 9h 2c\n");
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, "Ah Kh Qh Jh 3c\t0 1 2 3\t2\tFour to a Royal Flush\n"
+                          "2s 4h 7d 9c 3d\t-\t10\tDiscard everything\n"
+                          "Jd 4s Jc 9h 2c\t0 2\t5\tHigh Pair (Jacks or Better)\n");
+        QVERIFY(run.err.startsWith("strategy: line 3: "));
+        const Run json = strategy({"check", "jacks", path, "--hold", "-", "--json"}, "0 1 2 3 4\n");
+        QCOMPARE(json.out, "{\"cards\":[0,1,2,3,4],\"held\":[0,1,2,3,4],\"rule\":1,"
+                           "\"text\":\"Straight or better\"}\n");
+    }
+
+    // A generated strategy read back by check is the same strategy with the same figures,
+    // whatever the number of threads.
+    void generatedStrategiesReadBack()
+    {
+        const Run one = strategy({"joker", "--lines", "6", "--threads", "1"});
+        QCOMPARE(one.status, 0);
+        const QStringList rules = rulesOf(one.out);
+        QVERIFY(rules.size() <= 6);
+        QCOMPARE(rules.last(), "Discard everything");
+        for (const QString& rule : rules)
+            QVERIFY(rule.size() <= 60);
+        QCOMPARE(strategy({"joker", "--lines", "6", "--threads", "3"}).out, one.out);
+        const QString path = file("joker.txt", one.out);
+        const Run check = strategy({"check", "joker", path});
+        QCOMPARE(rulesOf(check.out), rules);
+        const QStringList generated = one.out.split('\n');
+        const QStringList checked = check.out.split('\n');
+        for (int i = 1; i <= rules.size() + 1; ++i)
+            QCOMPARE(checked[i], generated[i]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrategyCommand)
+#include "test_strategycommand.moc"

@@ -1,0 +1,429 @@
+#include "analysiscommands.h"
+#include "analysisoptions.h"
+#include "analysistext.h"
+#include "handarguments.h"
+#include "linereader.h"
+
+#include "analysis/drawtable.h"
+#include "analysis/strategy.h"
+#include "analysis/strategydeals.h"
+#include "analysis/strategyevaluation.h"
+#include "analysis/strategygame.h"
+#include "analysis/strategygenerator.h"
+#include "analysis/strategymatcher.h"
+#include "table/gamedescription.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr unsigned kStrategyOptions = AnalysisOptions::kPays | AnalysisOptions::kJson |
+                                      AnalysisOptions::kCards | AnalysisOptions::kThreads;
+constexpr int kFewestLines = 5;
+constexpr int kMostLines = 60;
+constexpr qint64 kLargestFile = 1 << 20;
+
+struct Tier
+{
+    const char* name;
+    int lines;
+};
+constexpr std::array<Tier, 3> kTiers = {Tier{"beginner", 15}, Tier{"intermediate", 25},
+                                        Tier{"expert", 40}};
+
+QString strategyHelp()
+{
+    return QStringLiteral(
+               "usage: strategy GAME [--lines N | --tier beginner|intermediate|expert]\n"
+               "                [--pays LIST] [--hold -] [--json] [--threads N] [--cards short]\n"
+               "       strategy check GAME FILE [--pays LIST] [--hold -] [--json] [--threads N]\n"
+               "                [--cards short]\n"
+               "A strategy a player can learn: rules, best first; the first rule that the dealt\n"
+               "hand fits says which cards to hold. The first form generates one from the exact\n"
+               "value of every hold of every deal, the second reads one from FILE; both print\n"
+               "it with its exact figures.\n"
+               "  GAME         deuces, jacks, joker or treasure\n"
+               "  --lines N    at most N rules (5 to 60), \"Discard everything\" included\n"
+               "  --tier T     beginner (at most 15 rules), intermediate (25, the default) or\n"
+               "               expert (40)\n") +
+           AnalysisText::paysHelp() +
+           QStringLiteral(
+               "  --hold -     read hands from standard input, one a line of five cards, and\n"
+               "               answer each with CARDS <tab> HELD <tab> RULE <tab> TEXT: the\n"
+               "               cards, the held slots (0 2 3, or - for none), the number and\n"
+               "               the text of the rule that decides the hand\n"
+               "  --cards short  print the cards as names (Qh, Ts, Jk) instead of codes\n"
+               "  --json       one JSON object (with --hold -, one a line) with the figures\n"
+               "               unrounded, returns and costs as fractions of the bet\n") +
+           AnalysisText::threadsHelp() +
+           QStringLiteral(
+               "Prints one rule a line, each followed by a comment: its number, how often it\n"
+               "decides the deal (1 in N deals) and what following it costs against the best\n"
+               "play, over the deals it decides, in points of return (percent of the bet);\n"
+               "then the strategy's exact return over every deal, the best play's (as rtp\n"
+               "prints it) and the difference. Everything after # is a comment, so the output\n"
+               "read by strategy check gives the same strategy back. check also names the ten\n"
+               "suit classes of deals (deals alike up to a renaming of the suits) where the\n"
+               "strategy costs the most in all: an example hand, the strategy's hold, the\n"
+               "best hold and the cost per deal in bets. The figures are the same for any\n"
+               "number of threads.\n"
+               "\n"
+               "A strategy file holds one rule a line; # starts a comment, blank lines are\n"
+               "passed over, letter case and extra blanks do not matter. A file without\n"
+               "\"Discard everything\", the rule that fits every hand, is read as if it ended\n"
+               "with it (check says so); no rule may follow it, none may come twice, and an\n"
+               "unknown rule is refused with its line number (exit status 2).\n"
+               "The rules (N is Three or Four, the cards held, wild cards included):\n"
+               "  Discard everything\n"
+               "  made hands of five cards: Royal Flush, Straight Flush, Full House, Flush,\n"
+               "    Straight; deuces: Natural Royal Flush, Wild Royal Flush, Five of a Kind;\n"
+               "    joker and treasure: Five of a Kind\n"
+               "  cards of one rank: Four of a Kind, Three of a Kind, Three Kings, Pair, Pair\n"
+               "    of Kings (any rank), Two Pair; jacks: High Pair (Jacks or Better), Low\n"
+               "    Pair (Tens or lower); joker: Low Pair (any pair but Aces)\n"
+               "  draws: N to a Royal Flush (deuces with deuces: N to a Wild Royal), N to a\n"
+               "    Straight Flush, N to a Flush, N to a Straight, Four to an Outside Straight\n"
+               "    (four in a row open at both ends), Four to an Inside Straight\n"
+               "  named cards: Ace alone, King alone ... (any rank); of the Ten to the Ace:\n"
+               "    K-Q (of any suits), Suited K-Q, K-Q-J unsuited (not all of one suit),\n"
+               "    A-K-Q-J unsuited ...; jacks: Two Suited High Cards, Three Unsuited High\n"
+               "    Cards, Two High Cards ...\n"
+               "  wild cards alone: deuces: Deuce alone, Two Deuces, Three Deuces, Four\n"
+               "    Deuces; joker and treasure: Joker alone\n"
+               "In deuces, joker and treasure every other rule ends with the wild cards it\n"
+               "holds, which are all of the hand's: \"with no Deuce\", \"with one Deuce\" ...\n"
+               "\"with three Deuces\"; \"with no Joker\", \"with the Joker\". Then qualifiers may\n"
+               "follow, each after a comma: \"no high card\", \"one high card\" ... (draws;\n"
+               "high cards are Jacks to Aces in jacks, Aces in joker), \"no gap\", \"one gap\",\n"
+               "\"two gaps\" (straight draws: ranks missing between the lowest and the highest\n"
+               "held card), \"with a Ten\", \"without a Ten\" (royal draws), \"with a Flush\n"
+               "penalty\", \"without a Flush penalty\" (suited holds: a discarded card of the\n"
+               "held suit). A rule is at most 60 characters long.\n"
+               "Where a rule fits more than one hold of a hand, it keeps the hold of higher\n"
+               "ranks, compared from the highest card down (the Ace high), then the one with\n"
+               "fewer gaps, then the one with fewer discards of its suit; never a particular\n"
+               "suit, so every deal of one suit class is played alike.\n"
+               "Examples:\n"
+               "  jacks:    Four to a Royal Flush; High Pair (Jacks or Better); Suited J-T;\n"
+               "            Three to a Straight Flush, one high card, one gap; K-Q-J unsuited\n"
+               "  deuces:   Four Deuces; Two Deuces; Four to a Wild Royal with one Deuce;\n"
+               "            Three to a Straight Flush with no Deuce, no gap\n"
+               "  joker:    Joker alone; Pair of Aces with no Joker; Three to a Straight Flush\n"
+               "            with the Joker; Four to a Flush with no Joker, one high card\n"
+               "  treasure: Three Threes with no Joker; Pair of Threes with the Joker; Joker\n"
+               "            alone; Three alone with no Joker\n");
+}
+
+// The options of this command that AnalysisOptions does not know, taken out of the words.
+struct StrategyOptions
+{
+    bool check = false;
+    int lines = 25;
+    QString tierName = QStringLiteral("intermediate");
+    bool holdInput = false;
+};
+
+std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
+{
+    StrategyOptions options;
+    bool linesGiven = false;
+    bool tierGiven = false;
+    if (!args.isEmpty() && args.first() == QLatin1String("check")) {
+        options.check = true;
+        args.removeFirst();
+    }
+    for (qsizetype i = 0; i < args.size();) {
+        const QString arg = args[i];
+        QString name;
+        for (const char* option : {"--lines", "--tier", "--hold"}) {
+            if (arg == QLatin1String(option) || arg.startsWith(QLatin1String(option) + '='))
+                name = QLatin1String(option);
+        }
+        if (name.isEmpty()) {
+            ++i;
+            continue;
+        }
+        QString value;
+        if (arg.size() > name.size()) {
+            value = arg.mid(name.size() + 1);
+            args.removeAt(i);
+        } else if (i + 1 < args.size()) {
+            value = args[i + 1];
+            args.remove(i, 2);
+        } else {
+            error = QStringLiteral("%1 needs a value").arg(name);
+            return std::nullopt;
+        }
+        if (name == QLatin1String("--hold")) {
+            if (value != QLatin1String("-")) {
+                error = QStringLiteral("--hold takes - (hands on standard input), not %1")
+                            .arg(HandArguments::quoted(value.toStdString()));
+                return std::nullopt;
+            }
+            options.holdInput = true;
+        } else if (name == QLatin1String("--lines")) {
+            bool ok = false;
+            const int lines = value.toInt(&ok);
+            if (!ok || lines < kFewestLines || lines > kMostLines) {
+                error = QStringLiteral("--lines takes a whole number from %1 to %2, not %3")
+                            .arg(kFewestLines)
+                            .arg(kMostLines)
+                            .arg(HandArguments::quoted(value.toStdString()));
+                return std::nullopt;
+            }
+            options.lines = lines;
+            options.tierName = QStringLiteral("%1 lines").arg(lines);
+            linesGiven = true;
+        } else {
+            const auto tier = std::find_if(kTiers.begin(), kTiers.end(), [&](const Tier& t) {
+                return value == QLatin1String(t.name);
+            });
+            if (tier == kTiers.end()) {
+                error = QStringLiteral("--tier takes beginner, intermediate or expert, not %1")
+                            .arg(HandArguments::quoted(value.toStdString()));
+                return std::nullopt;
+            }
+            options.lines = tier->lines;
+            options.tierName = QLatin1String(tier->name);
+            tierGiven = true;
+        }
+    }
+    if (linesGiven && tierGiven) {
+        error = QStringLiteral("give --lines or --tier, not both");
+        return std::nullopt;
+    }
+    if (options.check && (linesGiven || tierGiven)) {
+        error = QStringLiteral("check reads its rules from the file: no --lines or --tier");
+        return std::nullopt;
+    }
+    return options;
+}
+
+QString percent(double fraction, int decimals)
+{
+    return QString::number(fraction * 100, 'f', decimals);
+}
+
+QString cycleText(double probability)
+{
+    return probability > 0 ? QString::number(std::llround(1 / probability)) : QStringLiteral("-");
+}
+
+QString cardsText(const Hand& hand, int mask, bool shortCards)
+{
+    QStringList cards;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mask & (1 << slot))
+            cards << AnalysisText::cardText(hand[slot], shortCards);
+    }
+    return cards.isEmpty() ? QStringLiteral("-") : cards.join(QLatin1Char(' '));
+}
+
+QString slotsText(int mask)
+{
+    QStringList held;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mask & (1 << slot))
+            held << QString::number(slot);
+    }
+    return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
+}
+
+// The strategy with its figures, as text or as JSON.
+void printStrategy(const AnalysisOptions& options, const StrategyGame& game,
+                   const Strategy& strategy, const StrategyDeals& deals,
+                   const StrategyEvaluation& figures, const QString& heading, bool check,
+                   QTextStream& out)
+{
+    const int count = static_cast<int>(strategy.rules.size());
+    const double total = figures.returnToPlayer();
+    const double optimal = figures.optimalReturn();
+    if (options.json) {
+        QJsonArray rules;
+        for (int i = 0; i < count; ++i) {
+            rules.append(QJsonObject{{"number", i + 1},
+                                     {"text", strategy.rules[std::size_t(i)].text(game)},
+                                     {"decides", figures.decides(i)},
+                                     {"cost", figures.cost(i)}});
+        }
+        QJsonObject object{{"game", options.game->commandName},
+                           {"return", total},
+                           {"optimal", optimal},
+                           {"difference", optimal - total},
+                           {"rules", rules}};
+        if (check) {
+            object[QStringLiteral("discardAdded")] = strategy.discardAdded;
+            QJsonArray costly;
+            for (const StrategyEvaluation::Costly& c : figures.costliest()) {
+                const StrategyDeals::Deal& deal = deals.deals()[std::size_t(c.deal)];
+                costly.append(QJsonObject{
+                    {"cards", AnalysisText::handJson(deal.cards, options.shortCards)},
+                    {"held", AnalysisText::slotsJson(c.held)},
+                    {"rule", c.rule + 1},
+                    {"best", AnalysisText::slotsJson(deal.best)},
+                    {"deals", deal.orbit},
+                    {"cost", figures.returnOf(c.cost) * double(deals.dealCount()) / deal.orbit}});
+            }
+            object[QStringLiteral("costliest")] = costly;
+        }
+        out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+        return;
+    }
+    out << "# " << heading << '\n';
+    if (strategy.discardAdded)
+        out << "# the file ends without \"Discard everything\": read as if it ended with it\n";
+    for (int i = 0; i < count; ++i) {
+        out << QStringLiteral("%1  # %2  1 in %3  cost %4 points\n")
+                   .arg(strategy.rules[std::size_t(i)].text(game), -StrategyRule::kLongest)
+                   .arg(i + 1, 2)
+                   .arg(cycleText(figures.decides(i)), -9)
+                   .arg(percent(figures.cost(i), 6));
+    }
+    out << "# return " << percent(total, 6) << "%, optimal " << percent(optimal, 6)
+        << "%, difference " << percent(optimal - total, 6) << " points\n";
+    if (!check || figures.costliest().empty())
+        return;
+    out << "# the suit classes where the strategy costs the most in all:\n"
+        << "#   hand; strategy's hold (rule); best hold; cost per deal in bets; deals\n";
+    for (const StrategyEvaluation::Costly& c : figures.costliest()) {
+        const StrategyDeals::Deal& deal = deals.deals()[std::size_t(c.deal)];
+        const double perDeal = figures.returnOf(c.cost) * double(deals.dealCount()) / deal.orbit;
+        out << "#   " << cardsText(deal.cards, 31, options.shortCards) << "; "
+            << cardsText(deal.cards, c.held, options.shortCards) << " (" << c.rule + 1 << "); "
+            << cardsText(deal.cards, deal.best, options.shortCards) << "; "
+            << QString::number(perDeal, 'f', 6) << "; " << deal.orbit << '\n';
+    }
+}
+
+// --hold -: the rule and hold of each hand on `in`.
+int answerHands(const AnalysisOptions& options, const StrategyGame& game, const Strategy& strategy,
+                QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    const StrategyMatcher matcher(game, strategy);
+    LineReader reader(in, [&] { out.flush(); });
+    LineReader::Line line;
+    int status = 0;
+    while (reader.next(line)) {
+        const auto refuse = [&](const QString& reason) {
+            err << "strategy: line " << line.number << ": " << reason << '\n';
+            status = HandArguments::kBadArguments;
+        };
+        if (line.tooLong) {
+            refuse(QStringLiteral("longer than %1 bytes").arg(LineReader::kLongestLine));
+            continue;
+        }
+        if (QByteArrayView(line.text).trimmed().isEmpty())
+            continue;
+        QString error;
+        const std::optional<Hand> hand =
+            HandArguments::parseHandLine(line.text, *options.game, error);
+        if (!hand) {
+            refuse(error);
+            continue;
+        }
+        const StrategyMatcher::Decision decision = matcher.decide(*hand);
+        const QString text = strategy.rules[std::size_t(decision.rule)].text(game);
+        if (options.json) {
+            const QJsonObject object{{"cards", AnalysisText::handJson(*hand, options.shortCards)},
+                                     {"held", AnalysisText::slotsJson(decision.held)},
+                                     {"rule", decision.rule + 1},
+                                     {"text", text}};
+            out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+        } else {
+            out << cardsText(*hand, 31, options.shortCards) << '\t' << slotsText(decision.held)
+                << '\t' << decision.rule + 1 << '\t' << text << '\n';
+        }
+        if (out.status() != QTextStream::Ok)
+            break;
+    }
+    return status;
+}
+
+std::optional<QString> readFile(const QString& name, QString& error)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile) {
+        error = QStringLiteral("%1 is longer than %2 bytes").arg(name).arg(kLargestFile);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QString paysText(const GameDescription& game, const PayScale& pays)
+{
+    QStringList multipliers;
+    for (int code = game.highestCode; code >= 1; --code)
+        multipliers << QString::number(double(pays.perCode[code]) / PayScale::kUnit);
+    return multipliers.join(QLatin1Char(','));
+}
+
+} // namespace
+
+int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    QStringList args = arguments;
+    QString error;
+    const std::optional<StrategyOptions> own = takeOptions(args, error);
+    if (!own) {
+        err << "strategy: " << error << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
+    AnalysisOptions options;
+    if (const std::optional<int> status = options.parseCommand("strategy", args, kStrategyOptions,
+                                                               own->check, strategyHelp, out, err))
+        return *status;
+    const GameDescription& description = *options.game;
+    const StrategyGame game = StrategyGame::of(description);
+
+    Strategy strategy;
+    if (own->check) {
+        if (options.words.size() != 1) {
+            err << "strategy check: expected one strategy file after the game" << Qt::endl;
+            return HandArguments::kBadArguments;
+        }
+        const std::optional<QString> text = readFile(options.words.first(), error);
+        std::optional<Strategy> read;
+        if (text)
+            read = Strategy::read(*text, game, error);
+        if (!read) {
+            err << "strategy check: "
+                << (text ? options.words.first() + QStringLiteral(": ") : QString()) << error
+                << Qt::endl;
+            return HandArguments::kBadArguments;
+        }
+        strategy = *read;
+        if (own->holdInput)
+            return answerHands(options, game, strategy, in, out, err);
+    }
+    const DrawTable table(description.deckSize, description.evaluate, options.threads);
+    const StrategyDeals deals(table, options.pays, options.threads);
+    if (!own->check) {
+        StrategyGenerator generator(deals, game, options.threads);
+        strategy = generator.generate(own->lines);
+        if (own->holdInput)
+            return answerHands(options, game, strategy, in, out, err);
+    }
+    const StrategyEvaluation figures(deals, game, strategy, options.threads);
+    const QString heading =
+        own->check ? QStringLiteral("%1 (pays %2): %3, %4 rules")
+                         .arg(description.title, paysText(description, options.pays),
+                              options.words.first())
+                         .arg(strategy.rules.size())
+                   : QStringLiteral("%1 (pays %2): %3 strategy, %4 rules")
+                         .arg(description.title, paysText(description, options.pays), own->tierName)
+                         .arg(strategy.rules.size());
+    printStrategy(options, game, strategy, deals, figures, heading, own->check, out);
+    out.flush();
+    return 0;
+}
