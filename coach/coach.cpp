@@ -1,17 +1,25 @@
 #include "coach/coach.h"
 
+#include "coach/coachsession.h"
 #include "coach/coachwindow.h"
 #include "table/watchedtable.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 Coach::Coach(StatsFile statsFile) : m_lifetime(std::move(statsFile))
 {
 }
 
+Coach::~Coach()
+{
+    for (const auto& [table, kept] : m_sessions)
+        QObject::disconnect(kept.tableGone);
+}
+
 QWidget* Coach::openCoach(WatchedTable& table)
 {
-    auto* window = new CoachWindow(table, m_analysis, m_lifetime);
+    auto* window = new CoachWindow(table, m_analysis, m_lifetime, sessionOf(table));
     table.setTableObserver(window);
     // Over the table, where the player looks; it waits for no answer.
     if (const QString notice = m_lifetime.takeNotice(); !notice.isEmpty()) {
@@ -22,4 +30,18 @@ QWidget* Coach::openCoach(WatchedTable& table)
         box->open();
     }
     return window;
+}
+
+std::shared_ptr<CoachSession> Coach::sessionOf(WatchedTable& table)
+{
+    const QObject* window = table.tableWindow();
+    auto found = m_sessions.find(window);
+    if (found == m_sessions.end()) {
+        TableSession kept;
+        kept.session = std::make_shared<CoachSession>(table.tableGame());
+        kept.tableGone = QObject::connect(window, &QObject::destroyed,
+                                          [this, window] { m_sessions.erase(window); });
+        found = m_sessions.emplace(window, std::move(kept)).first;
+    }
+    return found->second.session;
 }

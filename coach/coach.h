@@ -4,18 +4,37 @@
 #include "coach/coachmodule.h"
 #include "coach/lifetimestats.h"
 
+#include <QMetaObject>
+
+#include <map>
+#include <memory>
+
+class CoachSession;
+class QObject;
+
 // The coach behind its module: one set of draw tables, paytable returns and lifetime
-// figures for the whole run, shared by the coach windows of every table.
+// figures for the whole run, shared by the coach windows of every table. A table's session
+// lasts as long as the table, so that the coach switched off and on again goes on with it.
 class Coach final : public CoachModule
 {
 public:
     explicit Coach(StatsFile statsFile = StatsFile());
+    ~Coach() override;
 
     QWidget* openCoach(WatchedTable& table) override;
 
     AnalysisCache& analysis() { return m_analysis; }
 
 private:
+    struct TableSession
+    {
+        std::shared_ptr<CoachSession> session; // and the table's coach window, while open
+        QMetaObject::Connection tableGone;
+    };
+
+    std::shared_ptr<CoachSession> sessionOf(WatchedTable& table);
+
     AnalysisCache m_analysis;
     LifetimeStats m_lifetime;
+    std::map<const QObject*, TableSession> m_sessions; // by table window
 };

@@ -96,6 +96,7 @@ void CoachSession::clear()
 {
     m_waiting.clear();
     m_judged.clear();
+    m_mistakes.clear();
     m_figures = {};
     m_wagered = Money();
     m_paid = Money();
@@ -103,6 +104,13 @@ void CoachSession::clear()
     m_bestPlayHands.fill(0.0);
     m_hunts = 0;
     m_bestPlayHunts = 0;
+}
+
+void CoachSession::forgetDeal()
+{
+    m_dealing = false;
+    m_ranked = false;
+    m_heldSlots = 0;
 }
 
 void CoachSession::rank()
@@ -136,6 +144,13 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
     m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
 
     m_judged.push_back(hand);
+    if (m_judged.size() > kKept)
+        m_judged.pop_front();
+    if (hand.verdict == Verdict::Mistake) {
+        m_mistakes.push_back(hand);
+        if (m_mistakes.size() > kKept)
+            m_mistakes.pop_front();
+    }
     m_figures.add(hand);
     if (m_onJudged)
         m_onJudged(hand);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,8 +56,12 @@ public:
     // The place of the hold set on the table in the ranking (0 for the best), once ranked().
     int placeOfHeld() const;
 
-    // The hands judged in this session, oldest first.
-    const std::vector<JudgedHand>& judged() const { return m_judged; }
+    // The newest hands judged in this session, and the newest of its mistakes, oldest
+    // first: at most kKept of each, so that a long session does not grow without bound.
+    // The figures and the final hands below count every hand of the session.
+    static constexpr std::size_t kKept = 10'000;
+    const std::deque<JudgedHand>& judged() const { return m_judged; }
+    const std::deque<JudgedHand>& mistakes() const { return m_mistakes; }
     const CoachFigures& figures() const { return m_figures; }
     // What the played hands cost and paid: the paytable's win at the bet, and the
     // Treasure Hunt's bonus; a Double Up gamble is not counted.
@@ -75,6 +80,8 @@ public:
 
     // Forgets the session's hands and figures; the deal on the table stays.
     void clear();
+    // Forgets the deal and its ranking: the table has played on unheard.
+    void forgetDeal();
 
 private:
     struct Play
@@ -101,7 +108,8 @@ private:
     std::array<HoldChoice, 32> m_ranking{};
 
     std::vector<Play> m_waiting; // played before the draw tables were there
-    std::vector<JudgedHand> m_judged;
+    std::deque<JudgedHand> m_judged;
+    std::deque<JudgedHand> m_mistakes;
     CoachFigures m_figures;
     Money m_wagered;
     Money m_paid;

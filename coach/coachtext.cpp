@@ -75,7 +75,7 @@ QString verdict(const JudgedHand& hand)
         .arg(bets(hand.costBets()), money(hand.cost()));
 }
 
-QString mistakeLog(const std::vector<JudgedHand>& hands)
+QString mistakeLog(const std::deque<JudgedHand>& hands)
 {
     QStringList lines = {QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost")};
     for (auto it = hands.crbegin(); it != hands.crend(); ++it) {

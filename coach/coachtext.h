@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 struct JudgedHand;
 
@@ -35,6 +35,6 @@ QString verdict(const JudgedHand& hand);
 
 // The mistakes among `hands` (oldest first), newest first, as tab-separated text with a
 // header line, one mistake a line.
-QString mistakeLog(const std::vector<JudgedHand>& hands);
+QString mistakeLog(const std::deque<JudgedHand>& hands);
 
 } // namespace CoachText

@@ -2,6 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "coach/analysiscache.h"
+#include "coach/cardtextdelegate.h"
 #include "coach/coachchart.h"
 #include "coach/coachtext.h"
 #include "coach/lifetimestats.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +32,8 @@ const QString kAnalysing = QStringLiteral("Analysing\u2026");
 const QString kYourHold = QStringLiteral("Your hold: %1");
 const QString kMark = QStringLiteral("\u25b6");
 const QString kNoFigure = QStringLiteral("\u2013");
+const QString kDropped =
+    QStringLiteral("Only the newest %1 of this session's %2 mistakes are listed and copied.");
 
 enum HoldColumn
 {
@@ -38,12 +42,12 @@ enum HoldColumn
     kBetsColumn,
     kMoneyColumn
 };
-// A mistake takes two lines: the hold played over the best one, the cost in bets over
-// the cost in money.
+// A mistake takes two lines, for its cost in bets over its cost in money.
 enum MistakeColumn
 {
     kDealtColumn,
-    kHoldsColumn,
+    kPlayedColumn,
+    kBestColumn,
     kCostColumn
 };
 
@@ -67,10 +71,11 @@ QString percentOrNone(const CoachFigures& figures, double perBet)
 
 } // namespace
 
-CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime)
+CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime,
+                         std::shared_ptr<CoachSession> session)
     : QWidget(table.tableWindow(), Qt::Tool | Qt::WindowDoesNotAcceptFocus |
                                        Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_table(table), m_analysis(analysis), m_lifetime(lifetime), m_session(table.tableGame())
+      m_table(table), m_analysis(analysis), m_lifetime(lifetime), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("Coach"));
     setWindowTitle(QStringLiteral("Coach"));
@@ -80,18 +85,28 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
 
-    m_session.setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
-    connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
-    connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
-            &CoachWindow::showPaytableReturn);
-    takeDrawTable();
+    // Back at a table after a while off: the session's mistakes so far, newest first.
+    QList<QTreeWidgetItem*> mistakes;
+    for (auto hand = m_session->mistakes().crbegin(); hand != m_session->mistakes().crend(); ++hand)
+        mistakes << mistakeItem(*hand);
+    m_mistakes->addTopLevelItems(mistakes);
+    showDropped();
 
-    // Opened in the middle of a hand: the coach starts from the deal on the table.
+    // Opened in the middle of a hand, the coach starts from the deal on the table; of the
+    // hands played while it was off it knows nothing.
     const SharedState& state = m_table.tableState();
     if (state.gDrawPhase == DrawPhase::Dealt) {
         dealt(state.gHand, state.gBet);
         holdsChanged(state.gHeld);
+    } else {
+        m_session->forgetDeal();
     }
+
+    m_session->setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
+    connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
+    connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
+            &CoachWindow::showPaytableReturn);
+    takeDrawTable();
     showPaytableReturn();
     showHolds();
     showSession();
@@ -105,6 +120,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
 
 CoachWindow::~CoachWindow()
 {
+    m_session->setJudgedHandler({});
+    m_session->setDrawTable(nullptr);
     if (m_saveDue)
         saveLifetime();
 }
@@ -134,6 +151,7 @@ void CoachWindow::buildLayout()
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(kHoldColumn, QHeaderView::Stretch);
+    m_holds->setItemDelegateForColumn(kHoldColumn, new CardTextDelegate(m_holds));
     m_holds->setColumnWidth(kMarkColumn, 22);
     m_holds->setColumnWidth(kBetsColumn, 70);
     m_holds->setColumnWidth(kMoneyColumn, 90);
@@ -195,8 +213,8 @@ QWidget* CoachWindow::buildSessionPage()
     const std::array<std::pair<QString, QString>, kFigureRows> rows = {{
         {QStringLiteral("Hands"), QStringLiteral("Hands")},
         {QStringLiteral("Mistakes"), QStringLiteral("Mistakes")},
-        {QStringLiteral("Their cost"), QStringLiteral("Cost")},
-        {QStringLiteral("At the bets"), QStringLiteral("CostMoney")},
+        {QStringLiteral("Cost of mistakes"), QStringLiteral("Cost")},
+        {QStringLiteral("In money"), QStringLiteral("CostMoney")},
         {QStringLiteral("Your holds return"), QStringLiteral("Played")},
         {QStringLiteral("Best play returns"), QStringLiteral("Best")},
         {QStringLiteral("Actual return"), QStringLiteral("Actual")},
@@ -233,21 +251,35 @@ QWidget* CoachWindow::buildMistakesPage()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
+    m_dropped = new QLabel(page);
+    m_dropped->setObjectName(QStringLiteral("MistakesDropped"));
+    m_dropped->setWordWrap(true);
+    m_dropped->hide();
+    layout->addWidget(m_dropped);
     m_mistakes = new QTreeWidget(page);
     m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
-    m_mistakes->setHeaderLabels(
-        {QStringLiteral("Dealt"), QStringLiteral("Played, best"), QStringLiteral("Cost")});
+    m_mistakes->setHeaderLabels({QStringLiteral("Dealt"), QStringLiteral("Hold played"),
+                                 QStringLiteral("Best hold"), QStringLiteral("Cost")});
     m_mistakes->setRootIsDecorated(false);
     m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
     m_mistakes->setAlternatingRowColors(true);
+    m_mistakes->setUniformRowHeights(true); // two lines each
     m_mistakes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = m_mistakes->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(kHoldsColumn, QHeaderView::Stretch);
-    m_mistakes->setColumnWidth(kDealtColumn, 140);
-    m_mistakes->setColumnWidth(kCostColumn, 90);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(kCostColumn, QHeaderView::Fixed);
+    m_mistakes->setColumnWidth(kCostColumn, 80);
+    // A dealt hand on one line; the holds beside it wrap where they must.
+    header->setSectionResizeMode(kDealtColumn, QHeaderView::Fixed);
+    m_mistakes->setColumnWidth(kDealtColumn,
+                               m_mistakes->fontMetrics().horizontalAdvance(
+                                   QStringLiteral("10\u2666 Q\u2666 K\u2666 Q\u2665 K\u2665")) +
+                                   16);
+    auto* cards = new CardTextDelegate(m_mistakes);
+    for (int column : {kDealtColumn, kPlayedColumn, kBestColumn})
+        m_mistakes->setItemDelegateForColumn(column, cards);
     layout->addWidget(m_mistakes);
     m_copy = new QPushButton(QStringLiteral("Copy"), page);
     m_copy->setObjectName(QStringLiteral("Copy"));
@@ -259,27 +291,27 @@ QWidget* CoachWindow::buildMistakesPage()
 
 void CoachWindow::dealt(const Hand& hand, Money bet)
 {
-    m_session.dealt(hand, bet);
+    m_session->dealt(hand, bet);
     showVerdict(QString());
     showHolds();
 }
 
 void CoachWindow::holdsChanged(const HoldFlags& held)
 {
-    m_session.holdsChanged(held);
+    m_session->holdsChanged(held);
     showHolds();
 }
 
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
-    const std::size_t before = m_session.judged().size();
-    const Money wagered = m_session.wagered();
-    const Money paid = m_session.paid();
-    m_session.played(held, final, result);
+    const std::int64_t before = m_session->figures().hands;
+    const Money wagered = m_session->wagered();
+    const Money paid = m_session->paid();
+    m_session->played(held, final, result);
     // The lifetime's actual return counts what the session counts, hand by hand.
-    m_lifetime.addPlay(m_table.tableGame().commandName, m_session.wagered() - wagered,
-                       m_session.paid() - paid);
-    if (m_session.judged().size() == before)
+    m_lifetime.addPlay(m_table.tableGame().commandName, m_session->wagered() - wagered,
+                       m_session->paid() - paid);
+    if (m_session->figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
     showSession();
@@ -288,9 +320,9 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
 
 void CoachWindow::bonusPaid(Money bonus)
 {
-    const Money paid = m_session.paid();
-    m_session.bonusPaid(bonus);
-    m_lifetime.addPlay(m_table.tableGame().commandName, Money(), m_session.paid() - paid);
+    const Money paid = m_session->paid();
+    m_session->bonusPaid(bonus);
+    m_lifetime.addPlay(m_table.tableGame().commandName, Money(), m_session->paid() - paid);
     if (!m_saveDue) {
         // The bonus comes after the hand's write.
         m_saveDue = true;
@@ -307,33 +339,56 @@ void CoachWindow::judged(const JudgedHand& hand)
         m_saveDue = true;
         QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
     }
-    if (hand.verdict == Verdict::Mistake) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(kDealtColumn, CoachText::hand(hand.dealt));
-        item->setText(kHoldsColumn, QStringLiteral("%1\n%2").arg(
-                                        CoachText::heldCards(hand.dealt, hand.playedSlots),
-                                        CoachText::heldCards(hand.dealt, hand.bestSlots)));
-        item->setText(kCostColumn,
-                      QStringLiteral("%1 bets\n%2")
-                          .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
-        item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(kHoldsColumn, Qt::AccessibleTextRole,
-                      QStringLiteral("Played %1, best %2")
-                          .arg(CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots),
-                               CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots)));
-        m_mistakes->insertTopLevelItem(0, item);
-    }
+    if (hand.verdict == Verdict::Mistake)
+        addMistake(hand);
     // The verdict belongs to the hand on the table, not to a deal judged late.
-    if (!m_session.dealing())
+    if (!m_session->dealing())
         showVerdict(CoachText::verdict(hand));
+}
+
+void CoachWindow::addMistake(const JudgedHand& hand)
+{
+    m_mistakes->insertTopLevelItem(0, mistakeItem(hand));
+    // The log keeps what the session keeps.
+    if (static_cast<std::size_t>(m_mistakes->topLevelItemCount()) > CoachSession::kKept)
+        delete m_mistakes->takeTopLevelItem(m_mistakes->topLevelItemCount() - 1);
+    showDropped();
+}
+
+QTreeWidgetItem* CoachWindow::mistakeItem(const JudgedHand& hand)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(kDealtColumn, CoachText::hand(hand.dealt));
+    item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
+    item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
+    item->setText(kCostColumn,
+                  QStringLiteral("%1 bets\n%2")
+                      .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
+    item->setTextAlignment(kCostColumn, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(kPlayedColumn, Qt::AccessibleTextRole,
+                  CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots));
+    item->setData(kBestColumn, Qt::AccessibleTextRole,
+                  CoachText::heldCardsSpoken(hand.dealt, hand.bestSlots));
+    return item;
+}
+
+void CoachWindow::showDropped()
+{
+    const std::int64_t mistakes = m_session->figures().mistakes;
+    const auto listed = static_cast<std::int64_t>(m_session->mistakes().size());
+    m_dropped->setVisible(mistakes > listed);
+    if (mistakes > listed) {
+        const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+        m_dropped->setText(kDropped.arg(numbers.toString(listed), numbers.toString(mistakes)));
+    }
 }
 
 void CoachWindow::takeDrawTable()
 {
-    if (!m_session.analysing())
+    if (!m_session->analysing())
         return;
     if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
-        m_session.setDrawTable(std::move(table));
+        m_session->setDrawTable(std::move(table));
         showHolds();
         showSession();
         showChart();
@@ -395,11 +450,11 @@ void CoachWindow::showPaytableReturn()
 
 void CoachWindow::showHolds()
 {
-    const bool ranked = m_session.ranked();
-    m_holdBest->setEnabled(ranked && m_session.dealing());
+    const bool ranked = m_session->ranked();
+    m_holdBest->setEnabled(ranked && m_session->dealing());
     m_holds->headerItem()->setText(
-        kMoneyColumn, m_session.bet() > Money()
-                          ? QStringLiteral("At %1").arg(CoachText::money(m_session.bet()))
+        kMoneyColumn, m_session->bet() > Money()
+                          ? QStringLiteral("At %1").arg(CoachText::money(m_session->bet()))
                           : QStringLiteral("At the bet"));
     for (int row = 0; row <= kListed; ++row) {
         QTreeWidgetItem* item = m_holds->topLevelItem(row);
@@ -408,7 +463,7 @@ void CoachWindow::showHolds()
             item->setText(column, QString());
     }
     if (!ranked) {
-        if (m_session.dealing()) {
+        if (m_session->dealing()) {
             QTreeWidgetItem* first = m_holds->topLevelItem(0);
             first->setHidden(false);
             first->setText(kHoldColumn, kAnalysing);
@@ -416,7 +471,7 @@ void CoachWindow::showHolds()
         }
         return;
     }
-    const int yours = m_session.placeOfHeld();
+    const int yours = m_session->placeOfHeld();
     for (int row = 0; row < kListed; ++row)
         showHoldRow(m_holds->topLevelItem(row), row, row == yours);
     QTreeWidgetItem* extra = m_holds->topLevelItem(kListed);
@@ -427,14 +482,14 @@ void CoachWindow::showHolds()
 
 void CoachWindow::showHoldRow(QTreeWidgetItem* item, int place, bool yours)
 {
-    const HoldChoice& hold = m_session.ranking()[static_cast<std::size_t>(place)];
-    const Hand& dealt = m_session.deal();
+    const HoldChoice& hold = m_session->ranking()[static_cast<std::size_t>(place)];
+    const Hand& dealt = m_session->deal();
     const double value = hold.expectedReturn();
     const QString cards = CoachText::heldCards(dealt, hold.heldSlots);
     item->setText(kMarkColumn, yours ? kMark : QString());
     item->setText(kHoldColumn, place < kListed ? cards : kYourHold.arg(cards));
     item->setText(kBetsColumn, CoachText::bets(value));
-    item->setText(kMoneyColumn, CoachText::money(JudgedHand::atBet(value, m_session.bet())));
+    item->setText(kMoneyColumn, CoachText::money(JudgedHand::atBet(value, m_session->bet())));
     QString spoken = CoachText::spokenRow(dealt, hold.heldSlots, value);
     if (yours)
         spoken += QStringLiteral(", your hold");
@@ -462,7 +517,7 @@ void CoachWindow::showVerdict(const QString& verdict)
 
 void CoachWindow::showSession()
 {
-    const CoachFigures& session = m_session.figures();
+    const CoachFigures& session = m_session->figures();
     const CoachFigures lifetime = m_lifetime.of(m_table.tableGame().commandName);
     for (const auto& [labels, figures] :
          {std::pair{&m_thisSession, &session}, std::pair{&m_allSessions, &lifetime}}) {
@@ -474,7 +529,7 @@ void CoachWindow::showSession()
         (*labels)[5]->setText(percentOrNone(*figures, figures->bestReturn()));
     }
     m_thisSession[6]->setText(
-        m_session.wagered() > Money() ? CoachText::percent(m_session.actualReturn()) : kNoFigure);
+        m_session->wagered() > Money() ? CoachText::percent(m_session->actualReturn()) : kNoFigure);
     m_allSessions[6]->setText(
         lifetime.wagered > Money() ? CoachText::percent(lifetime.actualReturn()) : kNoFigure);
 }
@@ -482,30 +537,31 @@ void CoachWindow::showSession()
 void CoachWindow::showChart()
 {
     if (m_tabs->currentWidget() == m_chart)
-        m_chart->showSession(m_session);
+        m_chart->showSession(*m_session);
 }
 
 void CoachWindow::holdBest()
 {
-    if (!m_session.ranked() || !m_session.dealing())
+    if (!m_session->ranked() || !m_session->dealing())
         return;
-    const int best = m_session.ranking().front().heldSlots;
+    const int best = m_session->ranking().front().heldSlots;
     for (int slot = 0; slot < 5; ++slot) {
         const int bit = 1 << slot;
-        if ((best & bit) != (m_session.heldSlots() & bit))
+        if ((best & bit) != (m_session->heldSlots() & bit))
             m_table.pressCard(slot);
     }
 }
 
 void CoachWindow::copyMistakes()
 {
-    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session.judged()));
+    QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session->mistakes()));
 }
 
 void CoachWindow::clearFigures()
 {
-    m_session.clear();
+    m_session->clear();
     m_mistakes->clear();
+    showDropped();
     showSession();
     showChart();
     const QString question =

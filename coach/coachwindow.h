@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class AnalysisCache;
 class CoachChart;
@@ -29,11 +30,14 @@ public:
     static constexpr int kWidth = 440;
     static constexpr int kListed = 5;
 
-    CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime);
-    // Writes the lifetime figures of a hand that had no time to be written yet.
+    // `session`: the table's, which outlives the window and goes on where it left off.
+    CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime,
+                std::shared_ptr<CoachSession> session);
+    // Writes the lifetime figures of a hand that had no time to be written yet; the session
+    // lets its draw tables go until the coach is back.
     ~CoachWindow() override;
 
-    const CoachSession& session() const { return m_session; }
+    const CoachSession& session() const { return *m_session; }
 
     // TableObserver
     void dealt(const Hand& hand, Money bet) override;
@@ -55,6 +59,10 @@ private:
     QWidget* buildMistakesPage();
     void takeDrawTable();
     void judged(const JudgedHand& hand);
+    // Newest first, at most as many as the session keeps.
+    void addMistake(const JudgedHand& hand);
+    static QTreeWidgetItem* mistakeItem(const JudgedHand& hand);
+    void showDropped();
     // Right of the table, or left of it where the screen has no room; the table's height.
     void place();
 
@@ -73,7 +81,7 @@ private:
     WatchedTable& m_table;
     AnalysisCache& m_analysis;
     LifetimeStats& m_lifetime;
-    CoachSession m_session;
+    std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
 
     QLabel* m_paytableReturn = nullptr;
@@ -82,6 +90,7 @@ private:
     QLabel* m_verdict = nullptr;
     QTabWidget* m_tabs = nullptr;
     CoachChart* m_chart = nullptr;
+    QLabel* m_dropped = nullptr; // says so when the session has dropped older mistakes
     QTreeWidget* m_mistakes = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;

@@ -1,6 +1,6 @@
-// Not a test: pictures of the coach beside each table for a look (coachshots <folder>):
-// after a deal with a hold set, after the draw of a mistake, and after 100 hands the
-// session, the chart and the mistakes.
+// Not a test: pictures of the coach beside each table for a look (coachshots <folder>
+// [--dark]): after a deal with a hold set, after the draw of a mistake, and after 100 hands
+// the session, the chart and the mistakes; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -86,6 +87,18 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VP_WIDE_SCREEN);
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (argc > 2 && QByteArrayView(argv[2]) == "--dark") {
+        QPalette dark;
+        for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                           {QPalette::WindowText, Qt::white},
+                                           {QPalette::Base, QColor(42, 42, 42)},
+                                           {QPalette::AlternateBase, QColor(60, 60, 60)},
+                                           {QPalette::Text, Qt::white},
+                                           {QPalette::Button, QColor(53, 53, 53)},
+                                           {QPalette::ButtonText, Qt::white}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+    }
     QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
     Coach coach;

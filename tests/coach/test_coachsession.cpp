@@ -231,10 +231,48 @@ private slots:
         QVERIFY(std::abs(session.bestPlayHands()[1] - 2 * 0.321924) < kPrinted);
         QCOMPARE(session.bestPlayHands()[7], 1.0);
 
-        QCOMPARE(CoachText::mistakeLog(session.judged()),
+        QCOMPARE(CoachText::mistakeLog(session.mistakes()),
                  QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
                                 "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t"
                                 "K\u2665 Q\u2665 J\u2665\t0.2170\t$0.05\n"));
+    }
+
+    // A long session keeps its newest hands and mistakes, and counts every hand: here
+    // 10,003 mistakes of rising bets, then three best plays.
+    void keepsTheNewestHandsAndCountsThemAll()
+    {
+        constexpr std::int64_t kept = CoachSession::kKept;
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        for (std::int64_t hand = 0; hand < kept + 3; ++hand)
+            playHand(session, kRoyalDrawOrFives, "...HH", Money::fromCents(hand + 1), {.code = 1});
+        for (int hand = 0; hand < 3; ++hand)
+            playHand(session, kFourAces, "HHHHH", Money::fromCents(25), {.code = 7});
+
+        QCOMPARE(session.judged().size(), CoachSession::kKept);
+        QCOMPARE(session.judged().front().bet, Money::fromCents(7)); // six hands dropped
+        QCOMPARE(session.judged().back().verdict, Verdict::BestPlay);
+        QCOMPARE(session.mistakes().size(), CoachSession::kKept);
+        QCOMPARE(session.mistakes().front().bet, Money::fromCents(4)); // three dropped
+        QCOMPARE(session.mistakes().back().bet, Money::fromCents(kept + 3));
+
+        const CoachFigures& figures = session.figures();
+        QCOMPARE(figures.hands, kept + 6);
+        QCOMPARE(figures.mistakes, kept + 3);
+        QVERIFY(std::abs(figures.costBets / static_cast<double>(kept + 3) - 0.217021) < kPrinted);
+        // 0.217021 of each bet from 1 to 10,003 cents, to the cent each: about $1,086.
+        QVERIFY(std::abs(figures.cost.cents() - 0.217021 * (kept + 3) * (kept + 4) / 2) <
+                static_cast<double>(kept));
+        QCOMPARE(session.wagered(), Money::fromCents((kept + 3) * (kept + 4) / 2 + 75));
+        QCOMPARE(session.finalHands()[1], kept + 3);
+        QCOMPARE(session.finalHands()[7], 3);
+        QVERIFY(std::abs(session.bestPlayHands()[1] / static_cast<double>(kept + 3) - 0.321924) <
+                kPrinted);
+        QCOMPARE(session.bestPlayHands()[7], 3.0);
+        // What Copy takes: the kept mistakes, newest first.
+        const QStringList log = CoachText::mistakeLog(session.mistakes()).split(u'\n');
+        QCOMPARE(log.size(), kept + 2); // the header, the mistakes and the last line's end
+        QVERIFY(log[1].endsWith(QStringLiteral("\t$21.71"))); // 0.217021 × $100.03
     }
 
     // The hunt's chest counts in what the hands paid; the gamble of Double Up never

@@ -33,11 +33,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -46,6 +49,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -64,10 +69,10 @@ const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠
 // the coach keeps its lifetime figures in the working folder.
 struct CoachFixture
 {
-    explicit CoachFixture(Game game, bool coachOn = true)
+    explicit CoachFixture(Game game, bool coachOn = true, Money winLoss = Money::dollars(100))
         : coachSwitch(state, [this] { return &coach; })
     {
-        state.gWinLoss = Money::dollars(100);
+        state.gWinLoss = winLoss;
         state.gBetUnit = Money::dollars(1);
         state.gCoachOn = coachOn;
         table = std::make_unique<GameTableWindow>(gameDescription(game), state, random, windows);
@@ -87,6 +92,18 @@ struct CoachFixture
         return found;
     }
     QString text(const QString& name) const { return part<QLabel>(name)->text(); }
+    // The name at the start of the row of the Session page's figure `name`.
+    QString rowName(const QString& name) const
+    {
+        const QWidget* value = part(name);
+        const auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout());
+        int row = -1;
+        int column = -1;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(value), &row, &column, &rowSpan, &columnSpan);
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
+    }
     QTreeWidget* holds() const { return part<QTreeWidget>(QStringLiteral("BestHolds")); }
     // The visible rows of the best holds: mark, hold, bets, money.
     QStringList rows() const
@@ -126,6 +143,96 @@ struct CoachFixture
     CoachSwitch coachSwitch;
     std::unique_ptr<GameTableWindow> table;
 };
+
+// The ink of a list's cell as the window paints it: how many pixels are red and how many
+// neither red nor the cell's ground, and the contrast of the strongest of each with the
+// ground (1 to 21, as the web's accessibility guidelines measure it).
+struct Ink
+{
+    int red = 0;
+    int plain = 0;
+    double redContrast = 1;
+    double plainContrast = 1;
+};
+
+double luminance(QColor colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(QColor one, QColor other)
+{
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+Ink inkOf(const QTreeWidget* list, const QTreeWidgetItem* item, int column)
+{
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(item);
+    const QRect cell(list->header()->sectionViewportPosition(column), row.top(),
+                     list->header()->sectionSize(column), row.height());
+    const QColor ground = picture.pixelColor(cell.left() + 1, cell.top() + 1);
+    Ink ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const double against = contrast(pixel, ground);
+            if (pixel.red() - std::max(pixel.green(), pixel.blue()) > 60) {
+                ++ink.red;
+                ink.redContrast = std::max(ink.redContrast, against);
+            } else if (std::abs(pixel.red() - pixel.blue()) < 24 && against > 2) {
+                ++ink.plain;
+                ink.plainContrast = std::max(ink.plainContrast, against);
+            }
+        }
+    }
+    return ink;
+}
+
+// What is wrong with the ink of a cell that should show red cards, all of its cards or
+// some; empty when nothing is. Both inks stand out from the ground as text should.
+QString inkFault(const Ink& ink, bool allRed)
+{
+    if (ink.red < 20 || ink.redContrast < 4.5)
+        return QStringLiteral("red: %1 pixels, contrast %2").arg(ink.red).arg(ink.redContrast);
+    if (allRed ? ink.plain > 0 : ink.plain < 20 || ink.plainContrast < 7)
+        return QStringLiteral("plain: %1 pixels, contrast %2")
+            .arg(ink.plain)
+            .arg(ink.plainContrast);
+    return {};
+}
+
+// A dark desktop's palette: light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                       {QPalette::WindowText, Qt::white},
+                                       {QPalette::Base, QColor(42, 42, 42)},
+                                       {QPalette::AlternateBase, QColor(60, 60, 60)},
+                                       {QPalette::Text, Qt::white},
+                                       {QPalette::Button, QColor(53, 53, 53)},
+                                       {QPalette::ButtonText, Qt::white},
+                                       {QPalette::Highlight, QColor(42, 130, 218)},
+                                       {QPalette::HighlightedText, Qt::black}})
+        dark.setColor(role, colour);
+    return dark;
+}
+
+// The texts of a row of the mistake log, column by column.
+QStringList mistakeRow(const QTreeWidget* log, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < log->columnCount(); ++column)
+        texts << log->topLevelItem(row)->text(column);
+    return texts;
+}
 
 } // namespace
 
@@ -304,18 +411,34 @@ private slots:
         QVERIFY(fixture.part("SessionActual")->toolTip().contains("not the gamble"));
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("3"));
         QCOMPARE(fixture.part("Session")->accessibleName(), QStringLiteral("Session"));
+        // Each figure under a plain name.
+        const QStringList names = {"Hands",        "Mistakes",          "Cost of mistakes",
+                                   "In money",     "Your holds return", "Best play returns",
+                                   "Actual return"};
+        const QStringList keys = {"Hands",  "Mistakes", "Cost",  "CostMoney",
+                                  "Played", "Best",     "Actual"};
+        for (qsizetype row = 0; row < keys.size(); ++row) {
+            QCOMPARE(fixture.rowName("Session" + keys[row]), names[row]);
+            QCOMPARE(fixture.part("Lifetime" + keys[row])->accessibleDescription(),
+                     names[row] + QStringLiteral(", all sessions"));
+        }
 
         const auto* log = fixture.part<QTreeWidget>("MistakeLog");
         QCOMPARE(log->topLevelItemCount(), 2);
-        // Newest first: the hold played over the best one, the cost in bets over money.
-        QCOMPARE(log->topLevelItem(0)->text(0),
-                 QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666"));
-        QCOMPARE(
-            log->topLevelItem(0)->text(1),
-            QStringLiteral("K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
-        QCOMPARE(log->topLevelItem(0)->text(2), QStringLiteral("1.0305 bets\n$1.03"));
-        QCOMPARE(log->topLevelItem(1)->text(1),
-                 QStringLiteral("5\u2663 5\u2666\nK\u2665 Q\u2665 J\u2665"));
+        // Newest first, a column each under its name; the cost in bets over money.
+        QCOMPARE(log->headerItem()->text(1), QStringLiteral("Hold played"));
+        QCOMPARE(log->headerItem()->text(2), QStringLiteral("Best hold"));
+        QCOMPARE(mistakeRow(log, 0),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
+                              "1.0305 bets\n$1.03"}));
+        QCOMPARE(mistakeRow(log, 1),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665", "0.2170 bets\n$0.22"}));
+        QCOMPARE(log->topLevelItem(1)->data(1, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Five of Clubs, Five of Diamonds"));
+        QCOMPARE(log->topLevelItem(1)->data(2, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts"));
         fixture.click("Copy");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
@@ -326,6 +449,93 @@ private slots:
 
         // Written after each hand: the file holds all three.
         QTRY_COMPARE(StatsFile().read()["jacks"].hands, 3);
+    }
+
+    // A long session lists its newest 10,000 mistakes and says so; the figures and the
+    // chart count every hand. Here 10,001 pairs of jacks stood on, each a mistake.
+    void listsTheNewestMistakesOfALongSession()
+    {
+        const Hand jacks = {10, 23, 27, 43, 8}; // J♠ J♥ 2♣ 5♦ 9♠
+        const int hands = static_cast<int>(CoachSession::kKept) + 1;
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(20'000));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        const QLabel* dropped = fixture.part<QLabel>("MistakesDropped");
+        auto* drawDeal = fixture.table->findChild<QAbstractButton*>("DrawDeal");
+        auto* stand = fixture.table->findChild<QAbstractButton*>("Stand");
+        QList<double> bestOfOne;
+        for (int hand = 1; hand <= hands; ++hand) {
+            for (CardCode card : jacks)
+                fixture.random.pushCodes({card}, 52);
+            drawDeal->click();
+            stand->click();
+            if (hand == 1)
+                bestOfOne = chart->bestPlay();
+            if (hand == hands - 1)
+                QVERIFY(dropped->isHidden());
+        }
+
+        const qsizetype pair = chart->categories().indexOf(QStringLiteral("Jacks or Better"));
+        QCOMPARE(chart->played()[pair], hands);
+        for (qsizetype row = 0; row < bestOfOne.size(); ++row)
+            QVERIFY(std::abs(chart->bestPlay()[row] - hands * bestOfOne[row]) < 1e-6 * hands);
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("10001"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("10001"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 10'000);
+        pages->setCurrentIndex(2);
+        QVERIFY(dropped->isVisible());
+        QCOMPARE(dropped->text(),
+                 QStringLiteral("Only the newest 10,000 of this session's 10,001 mistakes are "
+                                "listed and copied."));
+        fixture.click("Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 10'001);
+
+        // Clear empties the log and the note goes.
+        ModalWindow::whenNextOpens([](QWidget* modal) {
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+        });
+        fixture.click("Clear");
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QVERIFY(!dropped->isVisible());
+    }
+
+    void redSuitsInRed_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    // Hearts and diamonds red as on the cards, spades and clubs in the text's colour, in the
+    // best holds and the mistakes, readable on a light and on a dark desktop.
+    void redSuitsInRed()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(fixture.rows()[1], QStringLiteral("|5\u2663 5\u2666|0.8135|$0.81"));
+        fixture.click("Stand"); // a mistake of 1.0305 bets
+
+        QTreeWidget* holds = fixture.holds();
+        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(0), 1), true), QString()); // K♥ Q♥ J♥
+        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(1), 1), false), QString()); // 5♣ 5♦
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(2);
+        auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(mistakeRow(log, 0),
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
+                              "1.0305 bets\n$1.03"}));
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 0), false), QString());
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 1), false), QString());
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 2), true), QString());
+        // The cost names no card: no red.
+        QCOMPARE(inkOf(log, log->topLevelItem(0), 3).red, 0);
     }
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
@@ -477,6 +687,53 @@ private slots:
         const auto* deal = fixture.table->findChild<QAbstractButton*>("DrawDeal");
         QVERIFY(deal);
         QCOMPARE(deal->text(), QStringLiteral("&Deal"));
+    }
+
+    // Switched off and on at the same table, the coach goes on with the session: its
+    // figures, chart and mistakes, without the hand played while it was off. A new table
+    // starts a new session.
+    void theSessionLastsWhileTheTableIsOpen()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal({10, 23, 27, 43, 8}); // J♠ J♥ 2♣ 5♦ 9♠ stood on: a mistake paid 1
+        fixture.click("Stand");
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        fixture.deal(kFourAces); // unheard
+        fixture.click("Stand");
+        fixture.deal(kRoyalDrawOrFives);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(fixture.coachWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QCOMPARE(fixture.rows()[0], QStringLiteral("|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5}); // the fives: a mistake of 0.2170
+
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("50.00%"));
+        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(log->topLevelItemCount(), 2);
+        QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("5\u2663 5\u2666"));
+        QCOMPARE(log->topLevelItem(1)->text(1),
+                 QStringLiteral("J\u2660 J\u2665 2\u2663 5\u2666 9\u2660"));
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        QCOMPARE(chart->played()[chart->categories().indexOf("Jacks or Better")], 1.0);
+
+        fixture.table.reset();
+        fixture.table = std::make_unique<GameTableWindow>(
+            gameDescription(Game::JacksOrBetter), fixture.state, fixture.random, fixture.windows);
+        fixture.coachSwitch.tableOpened(*fixture.table);
+        fixture.table->show();
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
     }
 
     // The coach hides with its table and goes when the table goes, writing the figures of

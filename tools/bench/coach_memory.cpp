@@ -1,0 +1,96 @@
+// The whole program's resident memory while a coached table plays on: a Jacks or Better
+// table, the coach on, every deal stood on (mostly mistakes, each one in the mistake log),
+// the resident size printed every 2,000 hands. Offscreen:
+//   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS]
+
+#include "app/sharedstate.h"
+#include "cards/randomsource.h"
+#include "coach/coach.h"
+#include "coach/coachswitch.h"
+#include "coach/coachwindow.h"
+#include "table/gamedescription.h"
+#include "table/gametablewindow.h"
+#include "table/tablewindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+class NoWindows final : public TableWindows
+{
+public:
+    void showHelp(QWidget*) override {}
+    int runDoubleUp(QWidget*) override { return 1; }
+    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
+};
+
+class BenchRandom final : public RandomSource
+{
+public:
+    double nextUniform() override { return m_uniform(m_engine); }
+
+private:
+    std::mt19937_64 m_engine{2024};
+    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+};
+
+// VmRSS of /proc/self/status, in kB.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int hands = argc > 1 ? std::atoi(argv[1]) : 20'000;
+    QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
+    QDir::setCurrent(statsFolder.path());
+
+    SharedState shared;
+    shared.gBetUnit = Money::fromCents(25);
+    shared.gWinLoss = Money::dollars(1'000'000);
+    shared.gCoachOn = true;
+    BenchRandom random;
+    NoWindows windows;
+    Coach coach;
+    CoachSwitch coachSwitch(shared, [&coach] { return &coach; });
+    GameTableWindow table(gameDescription(Game::JacksOrBetter), shared, random, windows);
+    coachSwitch.tableOpened(table);
+    table.show();
+    auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+    while (coachWindow->session().analysing())
+        QApplication::processEvents();
+
+    auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
+    auto* stand = table.findChild<QAbstractButton*>("Stand");
+    std::printf("%8s %10s\n", "hands", "RSS (kB)");
+    std::printf("%8d %10ld\n", 0, residentKilobytes());
+    for (int hand = 1; hand <= hands; ++hand) {
+        drawDeal->click();
+        stand->click();
+        if (shared.gDrawPhase == DrawPhase::AwaitChoice)
+            drawDeal->click();
+        QApplication::processEvents();
+        if (hand % 2'000 == 0)
+            std::printf("%8d %10ld\n", hand, residentKilobytes());
+    }
+    table.close();
+    return 0;
+}
