@@ -36,6 +36,11 @@ double CoachFigures::playedReturn() const
     return hands > 0 ? playedBets / static_cast<double>(hands) : 0.0;
 }
 
+double CoachFigures::accuracy() const
+{
+    return hands > 0 ? static_cast<double>(hands - mistakes) / static_cast<double>(hands) : 0.0;
+}
+
 double CoachFigures::bestReturn() const
 {
     return hands > 0 ? bestBets / static_cast<double>(hands) : 0.0;

@@ -30,6 +30,8 @@ struct CoachFigures
     // The mean value of a played hold and of the best hold, per bet; 0 without hands.
     double playedReturn() const;
     double bestReturn() const;
+    // The share of hands without a mistake; 0 without hands.
+    double accuracy() const;
     // paid / wagered; 0 before the first wager.
     double actualReturn() const;
 

@@ -14,6 +14,28 @@ const HoldChoice& holdOf(const std::array<HoldChoice, 32>& ranking, int heldSlot
     });
 }
 
+// The hold of `heldSlots` on `dealt`, judged against the best of `ranking`.
+JudgedHand judgedHold(const Hand& dealt, Money bet, const std::array<HoldChoice, 32>& ranking,
+                      int heldSlots)
+{
+    const HoldChoice& best = ranking.front();
+    const HoldChoice& played = holdOf(ranking, heldSlots);
+    JudgedHand hand;
+    hand.dealt = dealt;
+    hand.playedSlots = heldSlots;
+    hand.bestSlots = best.heldSlots;
+    hand.playedBets = played.expectedReturn();
+    hand.bestBets = best.expectedReturn();
+    hand.bet = bet;
+    if (played.heldSlots == best.heldSlots)
+        hand.verdict = Verdict::BestPlay;
+    else if (hand.bestBets - hand.playedBets <= JudgedHand::kTie)
+        hand.verdict = Verdict::EqualToBest;
+    else
+        hand.verdict = Verdict::Mistake;
+    return hand;
+}
+
 } // namespace
 
 CoachSession::CoachSession(const GameDescription& game)
@@ -40,6 +62,7 @@ void CoachSession::dealt(const Hand& hand, Money bet)
     m_deal = hand;
     m_bet = bet;
     m_heldSlots = 0;
+    m_stoppedSlots = -1;
     m_ranked = false;
     if (m_table)
         rank();
@@ -65,7 +88,7 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (result.treasure && m_game.runsTreasureHunt(result.code))
         ++m_hunts;
 
-    const Play play{m_deal, m_bet, m_heldSlots};
+    const Play play{m_deal, m_bet, m_heldSlots, m_stoppedSlots};
     if (!m_table) {
         m_waiting.push_back(play);
         return;
@@ -83,6 +106,39 @@ void CoachSession::bonusPaid(Money bonus)
 int CoachSession::placeOfHeld() const
 {
     return static_cast<int>(&holdOf(m_ranking, m_heldSlots) - m_ranking.data());
+}
+
+double CoachSession::costOf(int heldSlots) const
+{
+    return m_ranking.front().expectedReturn() - holdOf(m_ranking, heldSlots).expectedReturn();
+}
+
+int CoachSession::slotsOf(const HoldFlags& held)
+{
+    int mask = 0;
+    for (std::size_t slot = 0; slot < held.size(); ++slot) {
+        if (held[slot])
+            mask |= 1 << slot;
+    }
+    return mask;
+}
+
+bool CoachSession::stops(const HoldFlags& held, double tolerance)
+{
+    if (!m_dealing || !m_ranked)
+        return false;
+    const int heldSlots = slotsOf(held);
+    // Never a stop for a hold worth the best.
+    if (costOf(heldSlots) <= std::max(tolerance, JudgedHand::kTie))
+        return false;
+    if (m_stoppedSlots < 0)
+        m_stoppedSlots = heldSlots;
+    return true;
+}
+
+QString CoachSession::ruleOf(int /*heldSlots*/) const
+{
+    return {};
 }
 
 double CoachSession::actualReturn() const
@@ -109,6 +165,7 @@ void CoachSession::clear()
 void CoachSession::forgetDeal()
 {
     m_dealing = false;
+    m_stoppedSlots = -1;
     m_ranked = false;
     m_heldSlots = 0;
 }
@@ -122,21 +179,11 @@ void CoachSession::rank()
 void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ranking)
 {
     const HoldChoice& best = ranking.front();
-    const HoldChoice& played = holdOf(ranking, play.playedSlots);
-
-    JudgedHand hand;
-    hand.dealt = play.dealt;
-    hand.playedSlots = play.playedSlots;
-    hand.bestSlots = best.heldSlots;
-    hand.playedBets = played.expectedReturn();
-    hand.bestBets = best.expectedReturn();
-    hand.bet = play.bet;
-    if (played.heldSlots == best.heldSlots)
-        hand.verdict = Verdict::BestPlay;
-    else if (hand.bestBets - hand.playedBets <= JudgedHand::kTie)
-        hand.verdict = Verdict::EqualToBest;
-    else
-        hand.verdict = Verdict::Mistake;
+    const JudgedHand drawn = judgedHold(play.dealt, play.bet, ranking, play.playedSlots);
+    // A stopped hold is the hand's mistake, even where a better one was played after it.
+    const JudgedHand hand = play.stoppedSlots < 0
+                                ? drawn
+                                : judgedHold(play.dealt, play.bet, ranking, play.stoppedSlots);
 
     const double draws = static_cast<double>(best.draws);
     for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
@@ -153,5 +200,5 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
     }
     m_figures.add(hand);
     if (m_onJudged)
-        m_onJudged(hand);
+        m_onJudged(hand, drawn);
 }

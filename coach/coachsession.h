@@ -6,6 +6,8 @@
 #include "coach/judgedhand.h"
 #include "table/tableobserver.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -25,7 +27,9 @@ struct GameDescription;
 class CoachSession final : public TableObserver
 {
 public:
-    using JudgedHandler = std::function<void(const JudgedHand&)>;
+    // `counted`: the hand as the figures count it; `drawn`: the hold finally played, whose
+    // verdict the player sees. They differ after a practice stop.
+    using JudgedHandler = std::function<void(const JudgedHand& counted, const JudgedHand& drawn)>;
 
     explicit CoachSession(const GameDescription& game);
 
@@ -55,6 +59,20 @@ public:
     const std::array<HoldChoice, 32>& ranking() const { return m_ranking; }
     // The place of the hold set on the table in the ranking (0 for the best), once ranked().
     int placeOfHeld() const;
+    // What the hold of `heldSlots` gives away against the best hold, in bets, once ranked().
+    double costOf(int heldSlots) const;
+    static int slotsOf(const HoldFlags& held);
+
+    // Practice: whether playing `held` costs more than `tolerance` bets, so that the draw is
+    // stopped. Nothing stops before the deal is ranked. The first hold stopped in a deal is
+    // the hand's mistake, counted at its cost whatever hold is then played; the hold played
+    // is judged as well.
+    bool stops(const HoldFlags& held, double tolerance);
+    // The first hold stopped in this deal, or -1.
+    int stoppedSlots() const { return m_stoppedSlots; }
+    // The words of the strategy's rule that yields the hold of `heldSlots` in this deal;
+    // empty while the coach follows no strategy card.
+    QString ruleOf(int heldSlots) const;
 
     // The newest hands judged in this session, and the newest of its mistakes, oldest
     // first: at most kKept of each, so that a long session does not grow without bound.
@@ -89,6 +107,7 @@ private:
         Hand dealt{};
         Money bet;
         int playedSlots = 0;
+        int stoppedSlots = -1;
     };
 
     void rank();
@@ -104,6 +123,7 @@ private:
     Hand m_deal{};
     Money m_bet;
     int m_heldSlots = 0;
+    int m_stoppedSlots = -1;
     bool m_ranked = false;
     std::array<HoldChoice, 32> m_ranking{};
 

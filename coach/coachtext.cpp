@@ -75,6 +75,15 @@ QString verdict(const JudgedHand& hand)
         .arg(bets(hand.costBets()), money(hand.cost()));
 }
 
+QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule)
+{
+    QString text = QStringLiteral("That hold costs %1 bets (%2). Best: %3")
+                       .arg(bets(costBets), money(cost), bestCards);
+    if (!bestRule.isEmpty())
+        text += QStringLiteral(" (%1)").arg(bestRule);
+    return text;
+}
+
 QString mistakeLog(const std::deque<JudgedHand>& hands)
 {
     QStringList lines = {QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost")};

@@ -33,6 +33,10 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value);
 // "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)".
 QString verdict(const JudgedHand& hand);
 
+// Why practice stopped a draw: "That hold costs 0.1304 bets ($0.03). Best: A♦", followed
+// by " (`bestRule`)" where the best hold's rule is known.
+QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule);
+
 // The mistakes among `hands` (oldest first), newest first, as tab-separated text with a
 // header line, one mistake a line.
 QString mistakeLog(const std::deque<JudgedHand>& hands);

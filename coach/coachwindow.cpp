@@ -10,7 +10,9 @@
 #include "table/watchedtable.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,6 +34,9 @@ namespace {
 const QString kAnalysing = QStringLiteral("Analysing\u2026");
 const QString kYourHold = QStringLiteral("Your hold: %1");
 const QString kMark = QStringLiteral("\u25b6");
+const QString kHidden = QStringLiteral("Shown after the draw");
+const QString kPracticeWaits =
+    QStringLiteral("Practice stops no draw until the analysis is ready.");
 const QString kNoFigure = QStringLiteral("\u2013");
 const QString kDropped =
     QStringLiteral("Only the newest %1 of this session's %2 mistakes are listed and copied.");
@@ -80,6 +86,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     setObjectName(QStringLiteral("Coach"));
     setWindowTitle(QStringLiteral("Coach"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_mode = CoachModeSetting::restoreMode();
+    m_tolerance = CoachModeSetting::restoreTolerance();
     buildLayout();
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
@@ -102,7 +110,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
         m_session->forgetDeal();
     }
 
-    m_session->setJudgedHandler([this](const JudgedHand& hand) { judged(hand); });
+    m_session->setJudgedHandler(
+        [this](const JudgedHand& counted, const JudgedHand& drawn) { judged(counted, drawn); });
     connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
     connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
             &CoachWindow::showPaytableReturn);
@@ -132,6 +141,7 @@ void CoachWindow::buildLayout()
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
 
+    layout->addWidget(buildModeRow());
     m_paytableReturn = new QLabel(this);
     m_paytableReturn->setObjectName(QStringLiteral("PaytableReturn"));
     layout->addWidget(m_paytableReturn);
@@ -183,6 +193,24 @@ void CoachWindow::buildLayout()
     verdictRow->addWidget(m_verdict, 1);
     layout->addLayout(verdictRow);
 
+    m_stopButtons = new QWidget(this);
+    m_stopButtons->setObjectName(QStringLiteral("StopButtons"));
+    auto* stopRow = new QHBoxLayout(m_stopButtons);
+    stopRow->setContentsMargins(0, 0, 0, 0);
+    stopRow->addStretch(1);
+    auto* changeHold = new QPushButton(QStringLiteral("Change hold"), m_stopButtons);
+    changeHold->setObjectName(QStringLiteral("ChangeHold"));
+    changeHold->setToolTip(QStringLiteral("Back to choosing, the table as it was (Escape)"));
+    connect(changeHold, &QPushButton::clicked, this, [this] { m_table.answerStop(false); });
+    stopRow->addWidget(changeHold);
+    auto* drawAnyway = new QPushButton(QStringLiteral("Draw anyway"), m_stopButtons);
+    drawAnyway->setObjectName(QStringLiteral("DrawAnyway"));
+    drawAnyway->setToolTip(QStringLiteral("Plays the hold as it is (Enter)"));
+    connect(drawAnyway, &QPushButton::clicked, this, [this] { m_table.answerStop(true); });
+    stopRow->addWidget(drawAnyway);
+    m_stopButtons->hide();
+    layout->addWidget(m_stopButtons);
+
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("CoachPages"));
     m_tabs->setDocumentMode(true);
@@ -195,6 +223,47 @@ void CoachWindow::buildLayout()
     // The chart is drawn when it is looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
     layout->addWidget(m_tabs, 1);
+}
+
+QWidget* CoachWindow::buildModeRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Mode"), row));
+    m_modes = new QButtonGroup(row);
+    const std::array<std::pair<CoachMode, QString>, 3> modes = {{
+        {CoachMode::Advice, QStringLiteral("Advice")},
+        {CoachMode::Practice, QStringLiteral("Practice")},
+        {CoachMode::Test, QStringLiteral("Test")},
+    }};
+    for (const auto& [mode, name] : modes) {
+        auto* choice = new QRadioButton(name, row);
+        choice->setObjectName(QStringLiteral("Mode") + name);
+        choice->setChecked(mode == m_mode);
+        m_modes->addButton(choice, static_cast<int>(mode));
+        layout->addWidget(choice);
+    }
+    connect(m_modes, &QButtonGroup::idClicked, this,
+            [this](int id) { setMode(static_cast<CoachMode>(id)); });
+    layout->addStretch(1);
+
+    auto* toleranceName = new QLabel(QStringLiteral("Tolerance"), row);
+    layout->addWidget(toleranceName);
+    m_toleranceChoice = new QComboBox(row);
+    m_toleranceChoice->setObjectName(QStringLiteral("Tolerance"));
+    m_toleranceChoice->setToolTip(QStringLiteral("Practice stops a hold that costs more"));
+    toleranceName->setBuddy(m_toleranceChoice);
+    for (double tolerance : CoachModeSetting::kTolerances) {
+        m_toleranceChoice->addItem(QStringLiteral("%1 bets").arg(tolerance), tolerance);
+        if (tolerance == m_tolerance)
+            m_toleranceChoice->setCurrentIndex(m_toleranceChoice->count() - 1);
+    }
+    m_toleranceChoice->setEnabled(m_mode == CoachMode::Practice);
+    connect(m_toleranceChoice, &QComboBox::activated, this,
+            [this](int index) { setTolerance(m_toleranceChoice->itemData(index).toDouble()); });
+    layout->addWidget(m_toleranceChoice);
+    return row;
 }
 
 QWidget* CoachWindow::buildSessionPage()
@@ -215,6 +284,7 @@ QWidget* CoachWindow::buildSessionPage()
         {QStringLiteral("Mistakes"), QStringLiteral("Mistakes")},
         {QStringLiteral("Cost of mistakes"), QStringLiteral("Cost")},
         {QStringLiteral("In money"), QStringLiteral("CostMoney")},
+        {QStringLiteral("Accuracy"), QStringLiteral("Accuracy")},
         {QStringLiteral("Your holds return"), QStringLiteral("Played")},
         {QStringLiteral("Best play returns"), QStringLiteral("Best")},
         {QStringLiteral("Actual return"), QStringLiteral("Actual")},
@@ -292,7 +362,8 @@ QWidget* CoachWindow::buildMistakesPage()
 void CoachWindow::dealt(const Hand& hand, Money bet)
 {
     m_session->dealt(hand, bet);
-    showVerdict(QString());
+    m_stopButtons->hide();
+    showVerdict(choosingNote());
     showHolds();
 }
 
@@ -331,7 +402,28 @@ void CoachWindow::bonusPaid(Money bonus)
     showSession();
 }
 
-void CoachWindow::judged(const JudgedHand& hand)
+bool CoachWindow::mayPlay(const HoldFlags& held)
+{
+    if (m_mode != CoachMode::Practice || !m_session->stops(held, m_tolerance))
+        return true;
+    const int tried = CoachSession::slotsOf(held);
+    const int best = m_session->ranking().front().heldSlots;
+    const double cost = m_session->costOf(tried);
+    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet()),
+                                CoachText::heldCards(m_session->deal(), best),
+                                m_session->ruleOf(best)));
+    m_stopButtons->show();
+    return false;
+}
+
+void CoachWindow::stopAnswered(bool played)
+{
+    m_stopButtons->hide();
+    if (!played)
+        showVerdict(choosingNote());
+}
+
+void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
     m_lifetime.add(m_table.tableGame().commandName, hand);
     if (!m_saveDue) {
@@ -343,7 +435,7 @@ void CoachWindow::judged(const JudgedHand& hand)
         addMistake(hand);
     // The verdict belongs to the hand on the table, not to a deal judged late.
     if (!m_session->dealing())
-        showVerdict(CoachText::verdict(hand));
+        showVerdict(CoachText::verdict(drawn));
 }
 
 void CoachWindow::addMistake(const JudgedHand& hand)
@@ -389,6 +481,8 @@ void CoachWindow::takeDrawTable()
         return;
     if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
         m_session->setDrawTable(std::move(table));
+        if (m_session->dealing() && m_stopButtons->isHidden())
+            showVerdict(choosingNote());
         showHolds();
         showSession();
         showChart();
@@ -451,7 +545,7 @@ void CoachWindow::showPaytableReturn()
 void CoachWindow::showHolds()
 {
     const bool ranked = m_session->ranked();
-    m_holdBest->setEnabled(ranked && m_session->dealing());
+    m_holdBest->setEnabled(ranked && m_session->dealing() && m_mode == CoachMode::Advice);
     m_holds->headerItem()->setText(
         kMoneyColumn, m_session->bet() > Money()
                           ? QStringLiteral("At %1").arg(CoachText::money(m_session->bet()))
@@ -461,6 +555,14 @@ void CoachWindow::showHolds()
         item->setHidden(!ranked);
         for (int column = kMarkColumn; column <= kMoneyColumn; ++column)
             item->setText(column, QString());
+    }
+    if (m_mode != CoachMode::Advice && m_session->dealing()) {
+        // The player chooses first.
+        QTreeWidgetItem* first = m_holds->topLevelItem(0);
+        first->setHidden(false);
+        first->setText(kHoldColumn, kHidden);
+        first->setData(kHoldColumn, Qt::AccessibleTextRole, kHidden);
+        return;
     }
     if (!ranked) {
         if (m_session->dealing()) {
@@ -515,6 +617,33 @@ void CoachWindow::showVerdict(const QString& verdict)
     }
 }
 
+QString CoachWindow::choosingNote() const
+{
+    if (m_mode == CoachMode::Practice && m_session->dealing() && !m_session->ranked())
+        return kPracticeWaits;
+    return {};
+}
+
+void CoachWindow::setMode(CoachMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    CoachModeSetting::saveMode(mode);
+    m_toleranceChoice->setEnabled(mode == CoachMode::Practice);
+    if (m_session->dealing() && m_stopButtons->isHidden())
+        showVerdict(choosingNote());
+    showHolds();
+}
+
+void CoachWindow::setTolerance(double tolerance)
+{
+    m_tolerance = tolerance;
+    CoachModeSetting::saveTolerance(tolerance);
+    // The list had the keyboard; it goes back to the table.
+    m_table.tableWindow()->activateWindow();
+}
+
 void CoachWindow::showSession()
 {
     const CoachFigures& session = m_session->figures();
@@ -525,12 +654,13 @@ void CoachWindow::showSession()
         (*labels)[1]->setText(QString::number(figures->mistakes));
         (*labels)[2]->setText(CoachText::bets(figures->costBets) + QStringLiteral(" bets"));
         (*labels)[3]->setText(CoachText::money(figures->cost));
-        (*labels)[4]->setText(percentOrNone(*figures, figures->playedReturn()));
-        (*labels)[5]->setText(percentOrNone(*figures, figures->bestReturn()));
+        (*labels)[4]->setText(percentOrNone(*figures, figures->accuracy()));
+        (*labels)[5]->setText(percentOrNone(*figures, figures->playedReturn()));
+        (*labels)[6]->setText(percentOrNone(*figures, figures->bestReturn()));
     }
-    m_thisSession[6]->setText(
+    m_thisSession[7]->setText(
         m_session->wagered() > Money() ? CoachText::percent(m_session->actualReturn()) : kNoFigure);
-    m_allSessions[6]->setText(
+    m_allSessions[7]->setText(
         lifetime.wagered > Money() ? CoachText::percent(lifetime.actualReturn()) : kNoFigure);
 }
 
@@ -542,7 +672,7 @@ void CoachWindow::showChart()
 
 void CoachWindow::holdBest()
 {
-    if (!m_session->ranked() || !m_session->dealing())
+    if (!m_session->ranked() || !m_session->dealing() || m_mode != CoachMode::Advice)
         return;
     const int best = m_session->ranking().front().heldSlots;
     for (int slot = 0; slot < 5; ++slot) {

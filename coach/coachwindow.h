@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/coachmodesetting.h"
 #include "coach/coachsession.h"
 
 #include <QWidget>
@@ -10,6 +11,8 @@
 class AnalysisCache;
 class CoachChart;
 class LifetimeStats;
+class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -22,6 +25,10 @@ class WatchedTable;
 // values, marks the hold set on the table, judges the hold played, and shows the
 // session's figures, its chart and its mistakes beside the lifetime figures. It never
 // takes the keyboard from the table; "Hold best" presses the table's own cards.
+//
+// In Advice the holds show at the deal; in Practice and Test they show after the draw,
+// and Practice stops a draw or stand that costs more than the tolerance until the player
+// changes the hold or draws anyway.
 class CoachWindow final : public QWidget, public TableObserver
 {
     Q_OBJECT
@@ -38,12 +45,15 @@ public:
     ~CoachWindow() override;
 
     const CoachSession& session() const { return *m_session; }
+    CoachMode mode() const { return m_mode; }
 
     // TableObserver
     void dealt(const Hand& hand, Money bet) override;
     void holdsChanged(const HoldFlags& held) override;
     void played(const HoldFlags& held, const Hand& final, const HandResult& result) override;
     void bonusPaid(Money bonus) override;
+    bool mayPlay(const HoldFlags& held) override;
+    void stopAnswered(bool played) override;
 
 signals:
     // A new verdict is shown; it is also raised to a screen reader as an alert.
@@ -55,10 +65,11 @@ protected:
 
 private:
     void buildLayout();
+    QWidget* buildModeRow();
     QWidget* buildSessionPage();
     QWidget* buildMistakesPage();
     void takeDrawTable();
-    void judged(const JudgedHand& hand);
+    void judged(const JudgedHand& counted, const JudgedHand& drawn);
     // Newest first, at most as many as the session keeps.
     void addMistake(const JudgedHand& hand);
     static QTreeWidgetItem* mistakeItem(const JudgedHand& hand);
@@ -70,6 +81,10 @@ private:
     void showHolds();
     void showHoldRow(QTreeWidgetItem* item, int place, bool yours);
     void showVerdict(const QString& verdict);
+    // While the player chooses: what the mode says then, if anything.
+    QString choosingNote() const;
+    void setMode(CoachMode mode);
+    void setTolerance(double tolerance);
     void showSession();
     void showChart();
 
@@ -83,20 +98,25 @@ private:
     LifetimeStats& m_lifetime;
     std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
+    CoachMode m_mode = CoachModeSetting::kDefaultMode;
+    double m_tolerance = CoachModeSetting::kDefaultTolerance;
 
+    QButtonGroup* m_modes = nullptr;
+    QComboBox* m_toleranceChoice = nullptr;
     QLabel* m_paytableReturn = nullptr;
     QTreeWidget* m_holds = nullptr;
     QPushButton* m_holdBest = nullptr;
     QLabel* m_verdict = nullptr;
+    QWidget* m_stopButtons = nullptr; // "Change hold" and "Draw anyway", during a stop
     QTabWidget* m_tabs = nullptr;
     CoachChart* m_chart = nullptr;
     QLabel* m_dropped = nullptr; // says so when the session has dropped older mistakes
     QTreeWidget* m_mistakes = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;
-    // The figures' values by row (hands, mistakes, cost in bets and in money, your holds,
-    // best play, actual): this session's and those of all sessions of the game.
-    static constexpr std::size_t kFigureRows = 7;
+    // The figures' values by row (hands, mistakes, cost in bets and in money, accuracy, your
+    // holds, best play, actual): this session's and those of all sessions of the game.
+    static constexpr std::size_t kFigureRows = 8;
     std::array<QLabel*, kFigureRows> m_thisSession{};
     std::array<QLabel*, kFigureRows> m_allSessions{};
 };

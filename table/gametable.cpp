@@ -11,6 +11,7 @@
 #include "table/tableobserver.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace MoneyFormat;
 
@@ -37,6 +38,12 @@ GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSour
     m_display.plTitle = kNetWinnings;
     m_display.selectedOption = kDefaultOption;
     ShowCardBacks();
+}
+
+void GameTable::setObserver(TableObserver* observer)
+{
+    m_observer = observer;
+    m_stopped = Play::None;
 }
 
 void GameTable::Form_Load()
@@ -146,6 +153,42 @@ void GameTable::deal()
 
 void GameTable::draw()
 {
+    if (mayPlay(Play::Draw, m_state.gHeld))
+        playDraw();
+}
+
+void GameTable::stand()
+{
+    if (mayPlay(Play::Stand, {true, true, true, true, true}))
+        playStand();
+}
+
+bool GameTable::mayPlay(Play play, const HoldFlags& held)
+{
+    m_stopped = Play::None;
+    if (!m_observer || m_observer->mayPlay(held))
+        return true;
+    m_stopped = play;
+    return false;
+}
+
+void GameTable::answerStop(bool playAnyway)
+{
+    const Play stopped = std::exchange(m_stopped, Play::None);
+    if (stopped == Play::None)
+        return;
+    if (m_observer)
+        m_observer->stopAnswered(playAnyway);
+    if (!playAnyway)
+        return;
+    if (stopped == Play::Draw)
+        playDraw();
+    else
+        playStand();
+}
+
+void GameTable::playDraw()
+{
     // The draw clears the holds; the observer hears them as they were.
     const HoldFlags held = m_state.gHeld;
     dealOrDraw();
@@ -187,7 +230,7 @@ void GameTable::cashOut()
     showNet(kPlainGrouped);
 }
 
-void GameTable::stand()
+void GameTable::playStand()
 {
     const HandResult result = EvaluateHand();
     if (m_observer)
@@ -223,6 +266,8 @@ void GameTable::Card_Click(int slot)
 {
     if (m_state.gDrawPhase != DrawPhase::Dealt || slot < 0 || slot >= 5)
         return;
+    // A click on a card is the player's choosing again.
+    answerStop(false);
     const auto index = static_cast<std::size_t>(slot);
     // The label decides, so label and flag always change together.
     if (m_display.holdLabels[index] == kHoldCaption) {

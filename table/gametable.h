@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/money.h"
+#include "cards/card.h"
 #include "cards/handresult.h"
 #include "table/handstate.h"
 #include "table/tabledisplay.h"
@@ -53,8 +54,14 @@ public:
     const TableDisplay& display() const { return m_display; }
     // The evaluation and the bonuses of the hand in play, or of the last one.
     const HandState& hand() const { return m_hand; }
-    // Who is told of the deals, holds, draws and bonuses; nullptr for nobody.
-    void setObserver(TableObserver* observer) { m_observer = observer; }
+    // Who is told of the deals, holds, draws and bonuses; nullptr for nobody. A stop of the
+    // one before is over: the player plays on.
+    void setObserver(TableObserver* observer);
+    // A draw or stand that the observer stopped awaits the player's answer.
+    bool playStopped() const { return m_stopped != Play::None; }
+    // Plays the stopped draw or stand as it was asked for, or takes it back; nothing
+    // without a stop.
+    void answerStop(bool playAnyway);
 
     // Opening and closing of the table.
     void Form_Load();
@@ -73,6 +80,13 @@ public:
     void BetDn_Click();
 
 private:
+    enum class Play
+    {
+        None,
+        Draw,
+        Stand,
+    };
+
     // The steps of DrawDeal_Click and Stand_Click, one per state of the hand.
     void deal();
     void draw();
@@ -80,6 +94,10 @@ private:
     void cashOut();
     void stand();
     void gamble();
+    // Whether the observer lets `play` of `held` go on; a refusal is kept as the stop.
+    bool mayPlay(Play play, const HoldFlags& held);
+    void playDraw();
+    void playStand();
 
     // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
     void dealOrDraw();
@@ -111,4 +129,5 @@ private:
     TableDisplay m_display;
     HandState m_hand;
     TableObserver* m_observer = nullptr;
+    Play m_stopped = Play::None;
 };

@@ -19,9 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -323,6 +325,15 @@ void GameTableWindow::connectControls()
                 m_table.POption_Click(static_cast<int>(index));
         });
     }
+    const std::array<std::pair<Qt::Key, bool>, 3> stopKeys = {
+        {{Qt::Key_Escape, false}, {Qt::Key_Return, true}, {Qt::Key_Enter, true}}};
+    for (std::size_t key = 0; key < stopKeys.size(); ++key) {
+        const auto [code, playAnyway] = stopKeys[key];
+        m_stopKeys[key] = new QShortcut(QKeySequence(code), this);
+        m_stopKeys[key]->setEnabled(false);
+        connect(m_stopKeys[key], &QShortcut::activated, this,
+                [this, playAnyway] { answerStop(playAnyway); });
+    }
     connect(m_help, &QAbstractButton::clicked, this, [this] { m_windows.showHelp(this); });
     connect(m_exit, &QAbstractButton::clicked, this, &QDialog::close);
 }
@@ -377,6 +388,25 @@ void GameTableWindow::showModel()
     m_betDn->setEnabled(model.betDnEnabled);
     m_exit->setEnabled(model.exitEnabled);
     m_options[static_cast<std::size_t>(model.selectedOption)]->setChecked(true);
+    showStopKeys();
+}
+
+void GameTableWindow::showStopKeys()
+{
+    for (QShortcut* key : m_stopKeys)
+        key->setEnabled(m_table.playStopped());
+}
+
+void GameTableWindow::setTableObserver(TableObserver* observer)
+{
+    m_table.setObserver(observer);
+    showStopKeys();
+}
+
+void GameTableWindow::answerStop(bool playAnyway)
+{
+    m_table.answerStop(playAnyway);
+    showModel();
 }
 
 void GameTableWindow::pressCard(int slot)

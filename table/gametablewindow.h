@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 struct GameDescription;
 struct SharedState;
 class RandomSource;
@@ -41,8 +42,9 @@ public:
     QWidget* tableWindow() override { return this; }
     const GameDescription& tableGame() const override { return m_game; }
     const SharedState& tableState() const override { return m_state; }
-    void setTableObserver(TableObserver* observer) override { m_table.setObserver(observer); }
+    void setTableObserver(TableObserver* observer) override;
     void pressCard(int slot) override;
+    void answerStop(bool playAnyway) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +62,7 @@ private:
     void setTabOrderByLayout();
     // Copies the display model into the controls.
     void showModel();
+    void showStopKeys();
     // The closing step, run once however the window closes.
     void unload();
 
@@ -91,4 +94,6 @@ private:
     QPushButton* m_betDn = nullptr;
     QPushButton* m_help = nullptr;
     QPushButton* m_exit = nullptr;
+    // Escape takes a stopped play back, Return and Enter play it; only during a stop.
+    std::array<QShortcut*, 3> m_stopKeys{};
 };

@@ -20,4 +20,17 @@ public:
     virtual void played(const HoldFlags& held, const Hand& final, const HandResult& result) = 0;
     // The Treasure Hunt added `bonus` to the hand's win.
     virtual void bonusPaid(Money bonus) = 0;
+
+    // Asked before a draw plays `held`, or a stand all five: false stops the play, and the
+    // table stays exactly as it was, dealing nothing, until the player answers the stop
+    // (WatchedTable::answerStop, Escape or Enter at the table, or a click on a card). A
+    // watcher that only listens keeps this default.
+    virtual bool mayPlay(const HoldFlags& held)
+    {
+        (void)held;
+        return true;
+    }
+    // The stopped play goes on (`played`, told then as usual) or is taken back, so that the
+    // player chooses again.
+    virtual void stopAnswered(bool played) { (void)played; }
 };

@@ -18,6 +18,8 @@ public:
     virtual void setTableObserver(TableObserver* observer) = 0;
     // A click on the card of slot 0 to 4.
     virtual void pressCard(int slot) = 0;
+    // The answer to a play the observer stopped: play it anyway, or choose again.
+    virtual void answerStop(bool playAnyway) = 0;
 
 protected:
     ~WatchedTable() = default;

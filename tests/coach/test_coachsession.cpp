@@ -288,13 +288,87 @@ private slots:
         QCOMPARE(session.bestPlayHunts(), 1.0);
     }
 
+    // Practice: a hold that costs more than the tolerance stops; the first hold stopped is the
+    // hand's mistake at its cost, whatever is then played, and the hold played is judged too.
+    void stopsACostlyHold_data()
+    {
+        QTest::addColumn<QStringList>("tried"); // the holds tried at the draw, in order
+        QTest::addColumn<double>("tolerance");
+        QTest::addColumn<QString>("stops");   // S: that try stopped, . it went on
+        QTest::addColumn<QString>("counted"); // the verdict counted
+        QTest::addColumn<QString>("drawn");   // the verdict on the hold played
+
+        // K♥ Q♥ J♥ 5♣ 5♦: three to the royal is best; the low pair costs 0.2170 bets and
+        // standing 1.0305, at $0.25.
+        QTest::newRow("the best hold goes on") << QStringList{"HHH.."} << 0.01 << "."
+                                               << "Best play"
+                                               << "Best play";
+        QTest::newRow("the pair, changed to the best")
+            << QStringList{"...HH", "HHH.."} << 0.01 << "S."
+            << "Mistake: cost 0.2170 bets ($0.05)"
+            << "Best play";
+        QTest::newRow("the pair, played anyway") << QStringList{"...HH", "...HH"} << 0.1 << "SS"
+                                                 << "Mistake: cost 0.2170 bets ($0.05)"
+                                                 << "Mistake: cost 0.2170 bets ($0.05)";
+        QTest::newRow("the first stop counts, not the second")
+            << QStringList{"HHHHH", "...HH", "HHH.."} << 0.05 << "SS."
+            << "Mistake: cost 1.0305 bets ($0.26)"
+            << "Best play";
+        QTest::newRow("within the tolerance") << QStringList{"...HH"} << 0.25 << "."
+                                              << "Mistake: cost 0.2170 bets ($0.05)"
+                                              << "Mistake: cost 0.2170 bets ($0.05)";
+    }
+    void stopsACostlyHold()
+    {
+        QFETCH(QStringList, tried);
+        QFETCH(double, tolerance);
+        QFETCH(QString, stops);
+        QFETCH(QString, counted);
+        QFETCH(QString, drawn);
+
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        QStringList told;
+        session.setJudgedHandler([&](const JudgedHand& hand, const JudgedHand& played) {
+            told << CoachText::verdict(hand) << CoachText::verdict(played);
+        });
+        session.dealt(kRoyalDrawOrFives, Money::fromCents(25));
+        QString stopped;
+        for (const QString& hold : tried) {
+            session.holdsChanged(holds(hold));
+            stopped += session.stops(holds(hold), tolerance) ? u'S' : u'.';
+        }
+        QCOMPARE(stopped, stops);
+        session.played(holds(tried.back()), kRoyalDrawOrFives, {});
+        QCOMPARE(told, (QStringList{counted, drawn}));
+        QCOMPARE(session.figures().hands, 1);
+        QCOMPARE(session.figures().mistakes, counted.startsWith(u"Mistake") ? 1 : 0);
+        QCOMPARE(session.mistakes().size(), counted.startsWith(u"Mistake") ? 1u : 0u);
+        if (!session.mistakes().empty())
+            QCOMPARE(session.mistakes().back().playedSlots, maskOf(tried.front()));
+
+        // The next deal starts without a stop.
+        playHand(session, kRoyalDrawOrFives, "HHH..", Money::fromCents(25));
+        QCOMPARE(told.mid(2), (QStringList{"Best play", "Best play"}));
+    }
+
+    // Nothing stops before the deal is ranked: the draw tables are still being built.
+    void stopsNothingWhileAnalysing()
+    {
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.dealt(kRoyalDrawOrFives, Money::fromCents(25));
+        QVERIFY(!session.stops(holds("....."), 0.0));
+        QCOMPARE(session.stoppedSlots(), -1);
+    }
+
     // Hands played before the draw tables are there are judged when they come, in order,
     // with the verdicts they would have had; the deal still on the table is ranked then.
     void judgesWaitingHandsWhenTheTablesCome()
     {
         CoachSession session(gameDescription(Game::JokerWild));
         QList<Verdict> told;
-        session.setJudgedHandler([&](const JudgedHand& hand) { told << hand.verdict; });
+        session.setJudgedHandler(
+            [&](const JudgedHand& hand, const JudgedHand&) { told << hand.verdict; });
         QVERIFY(session.analysing());
         playHand(session, kJokerAceKing, "H....", Money::dollars(1), {.code = 1});
         playHand(session, kJokerAceKing, "HHH..", Money::dollars(1), {.code = 2});

@@ -4,6 +4,7 @@
 // loads.
 #include "table/fakewindows.h"
 
+#include "app/coachmodesetting.h"
 #include "app/coachsetting.h"
 #include "app/mainmenuwindow.h"
 #include "app/settingsstore.h"
@@ -66,12 +67,14 @@ const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠
 const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠, Treasure Trips
 
 // A real table of `game` with the coach's switch beside it, as the main menu opens one;
-// the coach keeps its lifetime figures in the working folder.
+// the coach keeps its lifetime figures in the working folder and opens in `mode`.
 struct CoachFixture
 {
-    explicit CoachFixture(Game game, bool coachOn = true, Money winLoss = Money::dollars(100))
+    explicit CoachFixture(Game game, bool coachOn = true, Money winLoss = Money::dollars(100),
+                          CoachMode mode = CoachMode::Advice)
         : coachSwitch(state, [this] { return &coach; })
     {
+        CoachModeSetting::saveMode(mode);
         state.gWinLoss = winLoss;
         state.gBetUnit = Money::dollars(1);
         state.gCoachOn = coachOn;
@@ -246,12 +249,15 @@ private slots:
     {
         m_folder.emplace();
         QVERIFY(QDir::setCurrent(m_folder->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->path()));
+        // The settings apart from the working folder, whose files some tests list.
+        m_settings.emplace();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
     }
     void cleanup()
     {
         QDir::setCurrent(QDir::tempPath());
         m_folder.reset();
+        m_settings.reset();
     }
 
     // A window of its own, right of the table and as high, that shows without taking the
@@ -405,6 +411,7 @@ private slots:
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.2475 bets"));
         QCOMPARE(fixture.text("SessionCostMoney"), QStringLiteral("$1.25"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("33.33%"));
         QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("860.45%"));
         QCOMPARE(fixture.text("SessionBest"), QStringLiteral("902.04%"));
         QCOMPARE(fixture.text("SessionActual"), QStringLiteral("833.33%"));
@@ -412,11 +419,11 @@ private slots:
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("3"));
         QCOMPARE(fixture.part("Session")->accessibleName(), QStringLiteral("Session"));
         // Each figure under a plain name.
-        const QStringList names = {"Hands",        "Mistakes",          "Cost of mistakes",
-                                   "In money",     "Your holds return", "Best play returns",
-                                   "Actual return"};
-        const QStringList keys = {"Hands",  "Mistakes", "Cost",  "CostMoney",
-                                  "Played", "Best",     "Actual"};
+        const QStringList names = {
+            "Hands",    "Mistakes",          "Cost of mistakes",  "In money",
+            "Accuracy", "Your holds return", "Best play returns", "Actual return"};
+        const QStringList keys = {"Hands",    "Mistakes", "Cost", "CostMoney",
+                                  "Accuracy", "Played",   "Best", "Actual"};
         for (qsizetype row = 0; row < keys.size(); ++row) {
             QCOMPARE(fixture.rowName("Session" + keys[row]), names[row]);
             QCOMPARE(fixture.part("Lifetime" + keys[row])->accessibleDescription(),
@@ -763,6 +770,7 @@ private slots:
         Coach coach;
         CoachSwitch coachSwitch(state, [&] { return &coach; });
         CoachSetting::save(true);
+        CoachModeSetting::saveMode(CoachMode::Advice);
         const auto menu = Main(state, random, windows, &coachSwitch);
 
         QString holds;
@@ -827,6 +835,7 @@ private slots:
 
 private:
     std::optional<QTemporaryDir> m_folder;
+    std::optional<QTemporaryDir> m_settings;
 };
 
 // Offscreen, on a screen wide enough for a table and its coach side by side.

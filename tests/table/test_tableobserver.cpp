@@ -53,6 +53,53 @@ public:
     QStringList log;
 };
 
+// Stops every play but that of `wanted`, as the coach in practice stops a costly hold.
+class StoppingObserver final : public TableObserver
+{
+public:
+    explicit StoppingObserver(const HoldFlags& wanted) : m_wanted(wanted) {}
+
+    void dealt(const Hand&, Money) override {}
+    void holdsChanged(const HoldFlags&) override {}
+    void played(const HoldFlags& held, const Hand&, const HandResult&) override
+    {
+        log << "played " + flags(held);
+    }
+    void bonusPaid(Money) override {}
+    bool mayPlay(const HoldFlags& held) override
+    {
+        log << "asked " + flags(held);
+        return held == m_wanted;
+    }
+    void stopAnswered(bool played) override { log << (played ? "anyway" : "back"); }
+
+    QStringList log;
+
+private:
+    HoldFlags m_wanted;
+};
+
+// What a player sees of the table and what is left of the stacked deck.
+QStringList snapshot(const TableFixture& fixture)
+{
+    const TableDisplay& shown = fixture.table.display();
+    QStringList seen = {shown.credit,
+                        shown.win,
+                        shown.last,
+                        shown.output2,
+                        shown.drawDealCaption,
+                        shown.standCaption,
+                        fixture.holdLabels(),
+                        fixture.heldFlags(),
+                        QString::number(int(fixture.state.gDrawPhase)),
+                        QString::number(fixture.random.remaining()),
+                        QString::number(fixture.state.gCredit.cents()),
+                        QString::number(fixture.host.treasureHuntRuns)};
+    for (const QString& picture : shown.cardPictures)
+        seen << picture;
+    return seen;
+}
+
 } // namespace
 
 class TestTableObserver : public QObject
@@ -113,6 +160,113 @@ private slots:
         fixture.table.setObserver(&observer);
         fixture.press(presses);
         QCOMPARE(observer.log, log);
+    }
+
+    // A stopped play changes nothing and draws no number; what follows it leaves the table as
+    // the hold finally played leaves it with nobody watching.
+    void stoppedPlay_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<HandResult>("result");
+        QTest::addColumn<bool>("doubleUpOn");
+        QTest::addColumn<QString>("wanted"); // the one hold the observer lets through
+        QTest::addColumn<QString>("before"); // the presses before the stopped one
+        QTest::addColumn<QChar>("stopped");  // D the draw, S the stand
+        QTest::addColumn<QChar>("answer");   // C change hold, A play anyway, - a card click
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("unwatched"); // the same play with nobody watching
+        QTest::addColumn<QStringList>("log");
+
+        const Game jb = Game::JacksOrBetter;
+        const Game tt = Game::TreasureTrips;
+        const HandResult noWin{};
+        const HandResult trips{.code = 2, .treasure = true};
+
+        QTest::newRow("change hold, then the hold wanted")
+            << jb << noWin << false << "H...."
+            << "D01" << QChar('D') << QChar('C') << "1D"
+            << "D0D" << QStringList{"asked HH...", "back", "asked H....", "played H...."};
+        QTest::newRow("draw anyway")
+            << jb << noWin << false << "H...."
+            << "D01" << QChar('D') << QChar('A') << ""
+            << "D01D" << QStringList{"asked HH...", "anyway", "played HH..."};
+        QTest::newRow("a card clicked during the stop chooses again")
+            << jb << noWin << false << "H...."
+            << "D01" << QChar('D') << QChar('-') << "1D"
+            << "D0D" << QStringList{"asked HH...", "back", "asked H....", "played H...."};
+        QTest::newRow("a stand stopped, then played anyway, Double Up offered")
+            << jb << HandResult{.code = 6} << true << "....."
+            << "D3" << QChar('S') << QChar('A') << "D"
+            << "D3SD" << QStringList{"asked HHHHH", "anyway", "played HHHHH"};
+        QTest::newRow("a stand taken back, then the draw and the hunt")
+            << tt << trips << false << "....."
+            << "D" << QChar('S') << QChar('C') << "D"
+            << "DD" << QStringList{"asked HHHHH", "back", "asked .....", "played ....."};
+    }
+
+    void stoppedPlay()
+    {
+        QFETCH(Game, game);
+        QFETCH(HandResult, result);
+        QFETCH(bool, doubleUpOn);
+        QFETCH(QString, wanted);
+        QFETCH(QString, before);
+        QFETCH(QChar, stopped);
+        QFETCH(QChar, answer);
+        QFETCH(QString, after);
+        QFETCH(QString, unwatched);
+        QFETCH(QStringList, log);
+
+        HoldFlags wantedFlags{};
+        for (std::size_t slot = 0; slot < wantedFlags.size(); ++slot)
+            wantedFlags[slot] = wanted[static_cast<qsizetype>(slot)] == u'H';
+        StoppingObserver observer(wantedFlags);
+        TableFixture watched(game, result, Money::dollars(100), Money::dollars(1), doubleUpOn);
+        watched.table.setObserver(&observer);
+        watched.press(before);
+
+        const QStringList atTheStop = snapshot(watched);
+        if (stopped == u'D')
+            watched.table.DrawDeal_Click(); // nothing stacked: a drawn number would fail
+        else
+            watched.table.Stand_Click();
+        QVERIFY(watched.table.playStopped());
+        QCOMPARE(snapshot(watched), atTheStop);
+
+        if (answer == u'A') {
+            if (stopped == u'D')
+                stackNextDrawDeal(watched.random, watched.state, watched.description.deckSize);
+            watched.table.answerStop(true);
+        } else if (answer == u'C') {
+            watched.table.answerStop(false);
+            QCOMPARE(snapshot(watched), atTheStop);
+        }
+        QVERIFY(!watched.table.playStopped() || answer == u'-');
+        watched.press(after);
+        QVERIFY(!watched.table.playStopped());
+        QCOMPARE(observer.log, log);
+
+        TableFixture alone(game, result, Money::dollars(100), Money::dollars(1), doubleUpOn);
+        alone.press(unwatched);
+        QCOMPARE(snapshot(watched), snapshot(alone));
+    }
+
+    // An observer gone during a stop leaves the table to play on as it is.
+    void stopEndsWithItsObserver()
+    {
+        TableFixture fixture(Game::JacksOrBetter, {}, Money::dollars(100), Money::dollars(1),
+                             false);
+        StoppingObserver observer(HoldFlags{});
+        fixture.table.setObserver(&observer);
+        fixture.press("D0");
+        fixture.table.DrawDeal_Click();
+        QVERIFY(fixture.table.playStopped());
+        fixture.table.setObserver(nullptr);
+        QVERIFY(!fixture.table.playStopped());
+        fixture.table.answerStop(true); // no stop: nothing
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Dealt);
+        fixture.press("D");
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
     }
 
     // The observer reads: the same presses leave the same table with or without it.

@@ -1,0 +1,91 @@
+// The coach's mode and practice tolerance last from run to run in the settings file; what
+// is not one of the choices reads as the default.
+#include "app/coachmodesetting.h"
+#include "app/settingsstore.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(CoachMode)
+
+class TestCoachModeSetting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_store.emplace();
+        QVERIFY(m_store->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
+    }
+    void cleanup() { m_store.reset(); }
+
+    void defaultsWhenNothingIsStored()
+    {
+        QCOMPARE(CoachModeSetting::restoreMode(), CoachMode::Practice);
+        QCOMPARE(CoachModeSetting::restoreTolerance(), 0.01);
+    }
+
+    void readsStoredValues_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<CoachMode>("expectedMode");
+        QTest::addColumn<double>("expectedTolerance");
+
+        QTest::newRow("advice, none") << "advice"
+                                      << "0" << CoachMode::Advice << 0.0;
+        QTest::newRow("test, a tenth") << " test "
+                                       << "0.1" << CoachMode::Test << 0.1;
+        QTest::newRow("practice, 0.05") << "practice"
+                                        << "0.05" << CoachMode::Practice << 0.05;
+        QTest::newRow("not a choice") << "Expert"
+                                      << "0.2" << CoachMode::Practice << 0.01;
+        QTest::newRow("a choice written otherwise") << "ADVICE"
+                                                    << "0.10" << CoachMode::Practice << 0.01;
+        QTest::newRow("not a number") << ""
+                                      << "lots" << CoachMode::Practice << 0.01;
+    }
+    void readsStoredValues()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, tolerance);
+        QFETCH(CoachMode, expectedMode);
+        QFETCH(double, expectedTolerance);
+        {
+            QSettings settings(SettingsStore::path(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Settings/CoachMode"), mode);
+            settings.setValue(QStringLiteral("Settings/CoachTolerance"), tolerance);
+        }
+        QCOMPARE(CoachModeSetting::restoreMode(), expectedMode);
+        QCOMPARE(CoachModeSetting::restoreTolerance(), expectedTolerance);
+    }
+
+    void savesEveryChoice()
+    {
+        for (CoachMode mode : {CoachMode::Advice, CoachMode::Practice, CoachMode::Test}) {
+            CoachModeSetting::saveMode(mode);
+            QCOMPARE(CoachModeSetting::restoreMode(), mode);
+        }
+        for (double tolerance : CoachModeSetting::kTolerances) {
+            CoachModeSetting::saveTolerance(tolerance);
+            QCOMPARE(CoachModeSetting::restoreTolerance(), tolerance);
+        }
+        const QSettings file(SettingsStore::path(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Settings/CoachMode")).toString(),
+                 QStringLiteral("test"));
+        QCOMPARE(file.value(QStringLiteral("Settings/CoachTolerance")).toString(),
+                 QStringLiteral("0.1"));
+    }
+
+private:
+    std::optional<QTemporaryDir> m_store;
+};
+
+QTEST_GUILESS_MAIN(TestCoachModeSetting)
+#include "test_coachmodesetting.moc"
