@@ -82,9 +82,9 @@ std::vector<Confusion> DrillSchedule::due(const QString& tier, const QStringList
     return due;
 }
 
-int DrillSchedule::toLearn(const QString& tier) const
+int DrillSchedule::toLearn(const DrillRecord& record, const QString& tier)
 {
-    return int(std::count_if(m_record.confusions.begin(), m_record.confusions.end(),
+    return int(std::count_if(record.confusions.begin(), record.confusions.end(),
                              [&](const Confusion& c) { return c.tier == tier && !c.learned; }));
 }
 

@@ -29,7 +29,7 @@ public:
     // the older.
     std::vector<Confusion> due(const QString& tier, const QStringList& rules) const;
     // The confusions of `tier` still to learn.
-    int toLearn(const QString& tier) const;
+    static int toLearn(const DrillRecord& record, const QString& tier);
 
 private:
     Confusion* find(const QString& tier, const QString& best, const QString& played);

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(dealtAt, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
         QCOMPARE(boxes, (std::vector<int>{1, 1, 1, 2, 3, 4, 5}));
         QVERIFY(record.confusions[0].learned);
-        QCOMPARE(schedule.toLearn(kTier), 0);
+        QCOMPARE(DrillSchedule::toLearn(record, kTier), 0);
         QCOMPARE(record.hands, std::int64_t{64});
         QCOMPARE(record.right, std::int64_t{62});
         QCOMPARE(record.costBets, 0.5);
