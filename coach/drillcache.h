@@ -37,6 +37,8 @@ public:
 
     // The coach's, shared by every window of the module.
     static DrillCache& shared();
+    // Strategies given from now on in place of the generated tier (tests).
+    void setStrategies(Strategies strategies) { m_strategies = std::move(strategies); }
 
     // The game's deals, or nullptr while they are built: the first call starts the
     // building, ready() tells its end.
