@@ -101,6 +101,7 @@ void DrillWindow::buildLayout()
         held->setAlignment(Qt::AlignCenter);
         held->setMinimumWidth(fontMetrics().horizontalAdvance(kHeld) + 4);
         m_holdLabels[slot] = held;
+        column->setSpacing(4);
         column->addWidget(card);
         column->addWidget(held);
         cards->addLayout(column);
@@ -346,7 +347,7 @@ void DrillWindow::dealTyped()
     m_dealtFor.reset();
     m_held = 0;
     m_hand = hand;
-    setNote(QStringLiteral("Your hand: hold with 1 to 5 after leaving the field, or click."));
+    setNote(QStringLiteral("Your hand: hold with 1 to 5 or a click, then Check (Enter)."));
     showHand();
     // The hand's keys act once the field is left.
     setFocus();
@@ -416,7 +417,8 @@ void DrillWindow::showHand()
             card->setAccessibleDescription(QString());
             card->setToolTip(QString());
         }
-        card->setEnabled(m_hand && !m_answer);
+        // Checked, a click does nothing; the pictures stay in their colours.
+        card->setEnabled(m_hand.has_value());
         m_holdLabels[slot]->setText(held ? kHeld : QString());
     }
     m_action->setText(m_answer ? kNext : kCheck);
