@@ -94,6 +94,11 @@ void DrillCache::tableMistake(LifetimeStats& lifetime, const GameDescription& ga
         m_waiting.pop_front();
 }
 
+void DrillCache::forget(const LifetimeStats& lifetime)
+{
+    m_waiting.remove_if([&](const Waiting& waiting) { return waiting.lifetime == &lifetime; });
+}
+
 void DrillCache::record(LifetimeStats& lifetime, const DrillDeals& deals, const Hand& dealt,
                         int playedSlots)
 {

@@ -47,6 +47,8 @@ public:
     // (saved by the caller's next save), at once or when the deals are ready.
     void tableMistake(LifetimeStats& lifetime, const GameDescription& game, const Hand& dealt,
                       int playedSlots);
+    // The mistakes still waiting for `lifetime`, which is going, are dropped.
+    void forget(const LifetimeStats& lifetime);
     // Blocks until the game's deals are built (tests and benchmarks).
     std::shared_ptr<const DrillDeals> waitFor(const GameDescription& game);
 
