@@ -279,6 +279,34 @@ private slots:
         QCOMPARE(LifetimeStats().drill("jacks"), record);
     }
 
+    // A mistake at the table enters the schedule in box 1 by its rules, once the game's
+    // deals are there if it came before them; a coach that goes drops what still waits.
+    void tableMistakeEntersTheSchedule()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
+                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
+        DrillCache cache(&shortStrategy);
+        LifetimeStats lifetime;
+        {
+            LifetimeStats gone;
+            cache.tableMistake(gone, jacks, hand, 0b00011);
+            cache.forget(gone);
+        }
+        cache.tableMistake(lifetime, jacks, hand, 0b00011); // the low pair
+        QVERIFY(lifetime.drill("jacks").confusions.empty());
+        cache.waitFor(jacks);
+        cache.tableMistake(lifetime, jacks, hand, 0b00011);
+        const DrillRecord& record = lifetime.drill("jacks");
+        QCOMPARE(record.confusions.size(), std::size_t(1));
+        const Confusion& confusion = record.confusions.front();
+        QCOMPARE(confusion.tier, DrillCache::kTier);
+        QCOMPARE(confusion.best, QStringLiteral("Four to a Flush"));
+        QCOMPARE(confusion.played, QStringLiteral("Low Pair"));
+        QCOMPARE(confusion.box, 1);
+        QCOMPARE(confusion.due, record.hands);
+    }
+
     // A drill of 100 hands at a table with the coach on, opened by F3: the credit, the
     // win/loss and vpdata.dat stay as they were; the drill's figures reach the file and
     // the coach's Session tab.
