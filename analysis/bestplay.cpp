@@ -3,7 +3,9 @@
 #include "analysis/workers.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <utility>
 
 BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     : m_table(table), m_classPays(table.classes(), pays), m_values(table.subsetIndex().offset(4))
@@ -21,12 +23,22 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
         m_narrowFours.resize(static_cast<std::size_t>(all - fours));
     else
         m_fours.resize(static_cast<std::size_t>(all - fours));
+    // The sets of three and four cards, nearly all of them, on 16-bit counts where the
+    // paytable allows (ClassPays::limbs).
+    const std::int64_t threes = table.subsetIndex().offset(3);
+    const auto valueAt = [&](std::int64_t index) {
+        if (index < threes || !m_classPays.limbs())
+            return m_classPays.valueOf(table.classCounts(index));
+        if (m_classPays.fewLimbs())
+            return m_classPays.valueOf<true>(table.narrowCounts(index));
+        return m_classPays.valueOf<false>(table.narrowCounts(index));
+    };
     const int count = std::max(1, workers);
     Workers::run(count, [&](int worker) {
         const std::int64_t begin = all * worker / count;
         const std::int64_t end = all * (worker + 1) / count;
         for (std::int64_t index = begin; index < end; ++index) {
-            const std::int64_t value = m_classPays.valueOf(table.classCounts(index));
+            const std::int64_t value = valueAt(index);
             if (index < fours)
                 m_values[static_cast<std::size_t>(index)] = value;
             else if (narrow)
@@ -39,28 +51,44 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
 }
 
 BestPlay::Deal::Deal(const DrawTable& table, const Hand& dealt, bool canonical)
-    : sorted(dealt), index(table.partIndexes(sorted.ascending)),
+    : sorted(canonical ? SortedHand::ofAscending(dealt) : SortedHand(dealt)),
+      index(table.partIndexes(sorted.ascending)),
       dealtClass(canonical ? table.classOfCanonical(index[31]) : table.classOf(sorted.ascending))
 {
 }
 
 ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
 {
-    // Inclusion-exclusion over the discards.
-    ClassCounts counts;
-    const int discarded = 31 & ~mask;
-    for (int extra = discarded;; extra = (extra - 1) & discarded) {
-        const int part = mask | extra;
-        const bool subtract = slotCount(extra) % 2 != 0;
-        if (part == 31)
-            counts.n[deal.dealtClass] += subtract ? -1 : 1;
-        else
-            m_table.addCounts(counts, deal.index[part], slotCount(part), subtract);
-        if (extra == 0)
-            break;
-    }
-    return counts;
+    return m_table.holdCounts(deal.index, deal.dealtClass, mask);
 }
+
+namespace {
+
+// The masks of each number of slots (at most C(5, 2) of them).
+struct MasksOfSize
+{
+    int count = 0;
+    std::array<int, 10> masks{};
+};
+constexpr std::array<MasksOfSize, 6> kMasksOfSize = [] {
+    std::array<MasksOfSize, 6> lists{};
+    for (int mask = 0; mask < 32; ++mask) {
+        MasksOfSize& list = lists[std::popcount(static_cast<unsigned>(mask))];
+        list.masks[list.count++] = mask;
+    }
+    return lists;
+}();
+
+// value[mask] = the total pay of the hands containing part `mask`, each look-up written
+// out with its size known: small(index) for up to three cards, four(index) for four.
+template <typename Small, typename Four, std::size_t... kMask>
+void fetchParts(std::array<std::int64_t, 32>& value, const std::array<std::int64_t, 32>& index,
+                Small small, Four four, std::index_sequence<kMask...>)
+{
+    ((value[kMask] = std::popcount(kMask) < 4 ? small(index[kMask]) : four(index[kMask])), ...);
+}
+
+} // namespace
 
 void BestPlay::rank(Deal& deal) const
 {
@@ -68,42 +96,57 @@ void BestPlay::rank(Deal& deal) const
     // discard, only of those without the discarded cards.
     std::array<std::int64_t, 32>& value = deal.value;
     const std::int64_t fours = m_table.subsetIndex().offset(4);
-    for (int mask = 0; mask < 31; ++mask) {
-        const std::int64_t index = deal.index[mask];
-        if (slotCount(mask) < 4)
-            value[mask] = m_values[static_cast<std::size_t>(index)];
-        else if (!m_narrowFours.empty())
-            value[mask] = m_narrowFours[static_cast<std::size_t>(index - fours)];
-        else
-            value[mask] = m_fours[static_cast<std::size_t>(index - fours)];
+    const auto small = [&](std::int64_t index) {
+        return m_values[static_cast<std::size_t>(index)];
+    };
+    if (m_narrowFours.empty()) {
+        fetchParts(
+            value, deal.index, small,
+            [&](std::int64_t index) { return m_fours[static_cast<std::size_t>(index - fours)]; },
+            std::make_index_sequence<31>());
+    } else {
+        fetchParts(
+            value, deal.index, small,
+            [&](std::int64_t index) {
+                return std::int64_t(m_narrowFours[static_cast<std::size_t>(index - fours)]);
+            },
+            std::make_index_sequence<31>());
     }
     value[31] = m_classPays.pay[deal.dealtClass];
     excludeDiscards(value);
-    std::array<std::int64_t, 32> key;
-    for (int mask = 0; mask < 32; ++mask)
-        key[mask] = value[mask] * m_scale[slotCount(mask)];
 
-    // The highest expected return; of several that share it, the lower mean square (the
-    // lower variance), then the first in the tie order.
-    std::int64_t highest = key[0];
-    for (int mask = 1; mask < 32; ++mask)
-        highest = std::max(highest, key[mask]);
-    int ties = 0;
-    int best = 0;
-    for (int mask = 0; mask < 32; ++mask) {
-        if (key[mask] == highest) {
-            ++ties;
-            best = mask;
-        }
+    // The highest expected return: that of the highest value of some size of hold, the
+    // holds of one size sharing their draws (one multiplication per size, not per hold).
+    std::array<std::int64_t, 6> top;
+    top.fill(std::numeric_limits<std::int64_t>::min());
+#pragma GCC unroll 32
+    for (int mask = 0; mask < 32; ++mask)
+        top[slotCount(mask)] = std::max(top[slotCount(mask)], value[mask]);
+    std::int64_t highest = top[0] * m_scale[0];
+    for (int held = 1; held <= 5; ++held)
+        highest = std::max(highest, top[held] * m_scale[held]);
+    // The holds that reach it: of a size that does (mostly one), those of its highest
+    // value.
+    std::uint32_t tied = 0;
+    for (int held = 0; held <= 5; ++held) {
+        if (top[held] * m_scale[held] != highest)
+            continue;
+        const MasksOfSize& masks = kMasksOfSize[held];
+        for (int i = 0; i < masks.count; ++i)
+            tied |= std::uint32_t(value[masks.masks[i]] == top[held]) << masks.masks[i];
     }
-    if (ties > 1) {
+    int best = std::countr_zero(tied);
+
+    // Of several, the lower mean square (the lower variance), then the first in the tie
+    // order.
+    if ((tied & (tied - 1)) != 0) {
         const std::array<int, 32>& order = HoldAnalysis::tieOrder();
         const std::array<std::uint8_t, 32>& ascendingOf = deal.sorted.ascendingOf;
         bool first = true;
         Wide lowest = 0;
         for (int held : order) {
             const int mask = ascendingOf[held];
-            if (key[mask] != highest)
+            if (((tied >> mask) & 1) == 0)
                 continue;
             const Wide spread =
                 m_classPays.squaresOf(countsOf(deal, mask)) * m_scale[slotCount(mask)];
@@ -141,32 +184,50 @@ BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
     return chosen(deal);
 }
 
-HoldChoice BestPlay::bestHold(const Hand& dealt) const
+void BestPlay::valuesOf(const Deal& deal, Values& values) const
 {
-    const Choice choice = choose(dealt);
-    HoldChoice hold;
-    hold.heldSlots = choice.heldSlots;
-    hold.draws = choice.draws;
-    hold.value = choice.value;
-    hold.counts = m_table.codeCounts(choice.classes);
-    hold.squares = m_classPays.squaresOf(choice.classes);
-    return hold;
-}
-
-BestPlay::Values BestPlay::valuesOf(const Deal& deal) const
-{
-    Values values;
     for (int mask = 0; mask < 32; ++mask)
         values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
     values.best = deal.sorted.slotsOf[deal.best];
-    return values;
 }
 
 BestPlay::Values BestPlay::values(const Hand& dealt) const
 {
     Deal deal(m_table, dealt, false);
     rank(deal);
-    return valuesOf(deal);
+    Values values;
+    valuesOf(deal, values);
+    return values;
+}
+
+void BestPlay::prefetch(const Deal& deal, std::int64_t canonicalRank) const
+{
+    m_table.prefetchClass(canonicalRank);
+    const std::int64_t fours = m_table.subsetIndex().offset(4);
+    for (int mask : DrawTable::kFourCardParts) {
+        const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
+        if (m_narrowFours.empty())
+            __builtin_prefetch(&m_fours[at]);
+        else
+            __builtin_prefetch(&m_narrowFours[at]);
+    }
+}
+
+void BestPlay::chooseCanonical(const Hand* canonical, int count, Choice* choices) const
+{
+    std::array<Deal, kBatch> deals;
+    const std::int64_t fives = m_table.subsetIndex().offset(5);
+    for (int i = 0; i < count; ++i) {
+        Deal& deal = deals[i];
+        deal.sorted = SortedHand::ofAscending(canonical[i]);
+        deal.index = m_table.partIndexes(deal.sorted.ascending);
+        prefetch(deal, deal.index[31] - fives);
+    }
+    for (int i = 0; i < count; ++i) {
+        deals[i].dealtClass = m_table.classOfCanonical(deals[i].index[31]);
+        rank(deals[i]);
+        choices[i] = chosen(deals[i]);
+    }
 }
 
 void BestPlay::values(const Hand* dealt, int count, Values* values) const
@@ -175,24 +236,16 @@ void BestPlay::values(const Hand* dealt, int count, Values* values) const
     // the hand's own class) as they come; then the values, by then mostly in cache.
     std::array<Deal, kBatch> deals;
     std::array<std::int64_t, kBatch> ranks{};
-    const std::int64_t fours = m_table.subsetIndex().offset(4);
     for (int i = 0; i < count; ++i) {
         Deal& deal = deals[i];
         deal.sorted = SortedHand(dealt[i]);
         deal.index = m_table.partIndexes(deal.sorted.ascending);
         ranks[i] = m_table.canonicalRank(deal.sorted.ascending);
-        m_table.prefetchClass(ranks[i]);
-        for (int mask : DrawTable::kFourCardParts) {
-            const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
-            if (m_narrowFours.empty())
-                __builtin_prefetch(&m_fours[at]);
-            else
-                __builtin_prefetch(&m_narrowFours[at]);
-        }
+        prefetch(deal, ranks[i]);
     }
     for (int i = 0; i < count; ++i) {
         deals[i].dealtClass = m_table.classAt(ranks[i]);
         rank(deals[i]);
-        values[i] = valuesOf(deals[i]);
+        valuesOf(deals[i], values[i]);
     }
 }

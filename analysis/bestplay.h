@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// The best hold of dealt hands, as HoldAnalysis::bestHold finds it, by a shorter way: it
+// The best hold of dealt hands, as HoldAnalysis::rankHolds puts first, by a shorter way: it
 // works on the total pay of the hands containing each part of a deal (one number per
 // part, for this paytable) and counts the final hands of the best hold only, or of the
 // holds tied with it for the variance.
@@ -19,10 +19,8 @@ public:
     // `workers` threads share the totals of the parts.
     BestPlay(const DrawTable& table, const PayScale& pays, int workers = 1);
 
-    // The best hold of a dealt hand, in any slot order.
-    HoldChoice bestHold(const Hand& dealt) const;
-
-    // The best hold with its final hands by result class.
+    // The best hold of a dealt hand (in any slot order) with its final hands by result
+    // class.
     struct Choice
     {
         int heldSlots = 0;
@@ -33,6 +31,8 @@ public:
     Choice choose(const Hand& dealt) const;
     // The same for a canonical set of SuitSymmetry, whose result the table holds.
     Choice chooseCanonical(const Hand& canonical) const;
+    // The same for up to kBatch canonical sets at once (see values below).
+    void chooseCanonical(const Hand* canonical, int count, Choice* choices) const;
 
     // The total pay of the final hands of every hold, by slot mask, and the best hold.
     struct Values
@@ -62,14 +62,17 @@ private:
         Deal() = default;
         Deal(const DrawTable& table, const Hand& dealt, bool canonical);
 
+        // Written whole before they are read: a batch of deals is not cleared first.
         SortedHand sorted;
-        std::array<std::int64_t, 32> index{};
+        std::array<std::int64_t, 32> index;
         int dealtClass = 0;
-        std::array<std::int64_t, 32> value{};
+        std::array<std::int64_t, 32> value;
         int best = 31;
     };
+    // Asks for the far parts of a deal (its four-card sets and its class) from memory.
+    void prefetch(const Deal& deal, std::int64_t canonicalRank) const;
     void rank(Deal& deal) const;
-    Values valuesOf(const Deal& deal) const;
+    void valuesOf(const Deal& deal, Values& values) const;
     Choice chosen(const Deal& deal) const;
     ClassCounts countsOf(const Deal& deal, int mask) const;
 

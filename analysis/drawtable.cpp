@@ -83,8 +83,30 @@ SortedHand::SortedHand(const Hand& dealt)
             words[word] |= kMasksHolding[position][word] & slot;
     }
     slotsOf = std::bit_cast<std::array<std::uint8_t, 32>>(words);
-    for (int mask = 0; mask < 32; ++mask)
-        ascendingOf[slotsOf[mask]] = static_cast<std::uint8_t>(mask);
+    // And back, the same way: each slot adds its position's bit to the masks that hold it.
+    std::array<std::uint64_t, 4> back{};
+    for (int position = 0; position < 5; ++position) {
+        const std::uint64_t bit = (std::uint64_t(1) << position) * 0x0101010101010101u;
+        const int slot = keys[position] & 7;
+        for (int word = 0; word < 4; ++word)
+            back[word] |= kMasksHolding[slot][word] & bit;
+    }
+    ascendingOf = std::bit_cast<std::array<std::uint8_t, 32>>(back);
+}
+
+SortedHand SortedHand::ofAscending(const Hand& ascending)
+{
+    static constexpr std::array<std::uint8_t, 32> kSame = [] {
+        std::array<std::uint8_t, 32> masks{};
+        for (int mask = 0; mask < 32; ++mask)
+            masks[mask] = static_cast<std::uint8_t>(mask);
+        return masks;
+    }();
+    SortedHand sorted;
+    sorted.ascending = ascending;
+    sorted.slotsOf = kSame;
+    sorted.ascendingOf = kSame;
+    return sorted;
 }
 
 DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(deckSize)
@@ -145,21 +167,39 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
 {
     const std::array<unsigned, 4>& masks = canonical.ranks;
     const std::int64_t jokerTerm = canonical.joker ? m_index.binomial(Card::kJoker, 5) : 0;
-    const auto count = [&](std::int64_t colex) { ++row[m_classOfPacked[m_packed[colex]]]; };
+    // The ranks of all completions first, each asked for from memory as it comes, then their
+    // classes: the look-ups, scattered over the table of five-card sets, overlap.
+    // A suit whose mask equals the one before (the masks descend) completes the set to the
+    // same canonical sets as that suit: its completions count twice instead.
+    std::array<std::int64_t, SubsetIndex::kMaxCards> completions;
+    std::array<std::uint8_t, SubsetIndex::kMaxCards> weights;
+    int found = 0;
+    const auto count = [&](std::int64_t colex) {
+        prefetchClass(colex);
+        weights[static_cast<std::size_t>(found)] = 1;
+        completions[static_cast<std::size_t>(found++)] = colex;
+    };
+    int runStart = 0;
 
     // A card of suit s turns its mask into a larger one, v, that moves up past the other
     // masks below it: with the other three masks in order, the colex rank of the sorted
     // five-card set is a constant for v's place q plus v's own term at q.
     for (int suit = 0; suit < 4; ++suit) {
+        if (suit > 0 && masks[suit] == masks[suit - 1]) {
+            for (int i = runStart; i < found; ++i)
+                ++weights[static_cast<std::size_t>(i)];
+            continue;
+        }
+        runStart = found;
         std::array<unsigned, 3> others{};
         for (int i = 0, o = 0; i < 4; ++i) {
             if (i != suit)
                 others[o++] = masks[i];
         }
-        const int added = std::popcount(masks[suit]) + 1;
+        const int added = m_index.rankCount(masks[suit]) + 1;
         std::array<int, 4> before{};
         for (int i = 0; i < 3; ++i)
-            before[i + 1] = before[i] + std::popcount(others[i]);
+            before[i + 1] = before[i] + m_index.rankCount(others[i]);
         std::array<std::int64_t, 4> constant{};
         for (int q = 0; q <= 3; ++q) {
             std::int64_t sum = jokerTerm;
@@ -176,29 +216,41 @@ void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
     }
     if (deckSize() == 53 && !canonical.joker)
         count(m_index.colex(masks, true));
+    for (int i = 0; i < found; ++i)
+        row[m_classOfPacked[m_packed[static_cast<std::size_t>(completions[i])]]] += weights[i];
 }
 
 void DrawTable::buildFromFours(int size, int workers)
 {
     const int n = deckSize();
     SuitSymmetry::forEachCanonicalShared(n, size, workers, [&](const CardSet& set, int, int) {
-        const SuitMasks masks = SuitMasks::of(set.cards.data(), size);
+        // The index of the set with one card more, from the binomials: with `below` of the
+        // set's (ascending) cards under the new one, those keep their places and the others
+        // move up one.
+        const CardCode* cards = set.cards.data();
+        std::array<std::int64_t, 5> under{}; // of the cards below place p, at their places
+        std::array<std::int64_t, 5> over{};  // of the cards from place p on, one place up
+        for (int p = 0; p < size; ++p)
+            under[p + 1] = under[p] + m_index.binomial(cards[p], p + 1);
+        for (int p = size - 1; p >= 0; --p)
+            over[p] = over[p + 1] + m_index.binomial(cards[p], p + 2);
+        const std::int64_t offset = m_index.offset(size + 1);
         ClassCounts sum;
+        int below = 0;
         for (CardCode card = 0; card < n; ++card) {
-            if (std::find(set.cards.begin(), set.cards.begin() + size, card) !=
-                set.cards.begin() + size)
+            if (below < size && cards[below] == card) {
+                ++below;
                 continue;
-            SuitMasks larger = masks;
-            larger.add(card);
-            larger.sortSuits();
-            sum += canonicalCounts(larger, size + 1);
+            }
+            sum += classCounts(offset + under[below] + m_index.binomial(card, below + 1) +
+                               over[below]);
         }
         for (auto& count : sum.n)
             count /= 5 - size;
         if (size == 3)
-            storeOrbit(masks, narrowed<ThreeRow>(sum));
+            storeOrbit(SuitMasks::of(cards, size), narrowed<ThreeRow>(sum));
         else
-            storeOrbit(masks, sum);
+            storeOrbit(SuitMasks::of(cards, size), sum);
     });
 }
 
@@ -210,7 +262,7 @@ template <typename Row> void DrawTable::storeOrbit(const SuitMasks& canonical, c
     std::sort(image.begin(), image.end());
     int size = canonical.joker ? 1 : 0;
     for (unsigned mask : image)
-        size += std::popcount(mask);
+        size += m_index.rankCount(mask);
     do {
         const std::int64_t colex = m_index.colex(image, canonical.joker);
         if constexpr (std::is_same_v<Row, FourRow>)
@@ -222,11 +274,6 @@ template <typename Row> void DrawTable::storeOrbit(const SuitMasks& canonical, c
     } while (std::next_permutation(image.begin(), image.end()));
 }
 
-ClassCounts DrawTable::canonicalCounts(const SuitMasks& sorted, int size) const
-{
-    return classCounts(m_index.offset(size) + m_index.colex(sorted.ranks, sorted.joker));
-}
-
 ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
 {
     if (subsetIndex >= m_index.offset(4))
@@ -234,6 +281,70 @@ ClassCounts DrawTable::classCounts(std::int64_t subsetIndex) const
     if (subsetIndex >= m_index.offset(3))
         return widened(m_threes[subsetIndex - m_index.offset(3)]);
     return m_small[subsetIndex];
+}
+
+// One hold's final hands, its parts written out.
+template <int kMask>
+ClassCounts DrawTable::holdCountsOf(const std::array<std::int64_t, 32>& partIndexes,
+                                    int dealtClass) const
+{
+    // Inclusion-exclusion over the discards. The parts of one size all take the same sign,
+    // so each size's rows are summed first in their own width: the at most five four-card
+    // rows of a hold stay under 256 a lane (49 hands each at most), its at most ten
+    // three-card rows under 65536 (1225 each). A part adding an odd number of discards
+    // counts against the hold.
+    constexpr int kHeld = std::popcount(static_cast<unsigned>(kMask));
+    Uint8x16 fours{};
+    Uint16x16 threes{};
+    std::array<std::array<std::int32_t, ClassCounts::kLanes>, 2> bySign{}; // added, taken away
+    const auto add = [&]<int kPart>(std::integral_constant<int, kPart>) {
+        constexpr int kSize = std::popcount(static_cast<unsigned>(kPart));
+        if constexpr ((kPart & kMask) != kMask || kSize == 5) {
+            return;
+        } else if constexpr (kSize == 4) {
+            Uint8x16 row;
+            std::memcpy(&row, &m_fours[partIndexes[kPart] - m_index.offset(4)], sizeof row);
+            fours += row;
+        } else if constexpr (kSize == 3) {
+            Uint16x16 row;
+            std::memcpy(&row, &m_threes[partIndexes[kPart] - m_index.offset(3)], sizeof row);
+            threes += row;
+        } else {
+            const ClassCounts& row = m_small[partIndexes[kPart]];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                bySign[(kSize - kHeld) & 1][i] += row.n[i];
+        }
+    };
+    [&]<std::size_t... kPart>(std::index_sequence<kPart...>)
+    {
+        (add(std::integral_constant<int, kPart>()), ...);
+    }
+    (std::make_index_sequence<32>());
+    std::array<std::uint8_t, ClassCounts::kLanes> fourLanes;
+    std::memcpy(fourLanes.data(), &fours, sizeof fours);
+    std::array<std::uint16_t, ClassCounts::kLanes> threeLanes;
+    std::memcpy(threeLanes.data(), &threes, sizeof threes);
+    ClassCounts counts;
+    for (int i = 0; i < ClassCounts::kLanes; ++i) {
+        bySign[(4 - kHeld) & 1][i] += fourLanes[i];
+        bySign[(3 - kHeld) & 1][i] += threeLanes[i];
+        counts.n[i] = bySign[0][i] - bySign[1][i];
+    }
+    counts.n[dealtClass] += (5 - kHeld) % 2 ? -1 : 1;
+    return counts;
+}
+
+ClassCounts DrawTable::holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
+                                  int mask) const
+{
+    using Counter = ClassCounts (DrawTable::*)(const std::array<std::int64_t, 32>&, int) const;
+    static constexpr std::array<Counter, 32> kCounters =
+        []<std::size_t... kMask>(std::index_sequence<kMask...>)
+    {
+        return std::array<Counter, 32>{&DrawTable::holdCountsOf<kMask>...};
+    }
+    (std::make_index_sequence<32>());
+    return (this->*kCounters[mask])(partIndexes, dealtClass);
 }
 
 std::int64_t DrawTable::canonicalRank(const Hand& hand) const
@@ -264,21 +375,22 @@ std::size_t DrawTable::memoryBytes() const
 
 std::array<std::int64_t, 32> DrawTable::partIndexes(const Hand& ascending) const
 {
-    // A part whose top card is card b adds C(card b, size of the part) to the colex rank
-    // of the part below b: block by block, without a chain through the whole array.
-    std::array<std::int64_t, 32> colex;
-    colex[0] = 0;
-    for (int top = 0; top < 5; ++top) {
-        std::array<std::int64_t, 6> term{};
-        for (int size = 1; size <= top + 1; ++size)
-            term[size] = m_index.binomial(ascending[top], size);
-        const int bit = 1 << top;
-        for (int low = 0; low < bit; ++low)
-            colex[bit | low] = colex[low] + term[slotCount(low) + 1];
-    }
+    // A part whose top card is card b has the index of the part below b plus b's step at
+    // the part's size: block by block, each add written out, without a chain through the
+    // whole array.
     std::array<std::int64_t, 32> index;
-    for (int mask = 0; mask < 32; ++mask)
-        index[mask] = m_index.offset(slotCount(mask)) + colex[mask];
+    index[0] = 0;
+    const auto addTop = [&]<int kTop, std::size_t... kLow>(std::integral_constant<int, kTop>,
+                                                           std::index_sequence<kLow...>)
+    {
+        const std::array<std::int64_t, 6>& step = m_index.topSteps(ascending[kTop]);
+        ((index[(1u << kTop) | kLow] = index[kLow] + step[std::popcount(kLow) + 1]), ...);
+    };
+    addTop(std::integral_constant<int, 0>(), std::make_index_sequence<1>());
+    addTop(std::integral_constant<int, 1>(), std::make_index_sequence<2>());
+    addTop(std::integral_constant<int, 2>(), std::make_index_sequence<4>());
+    addTop(std::integral_constant<int, 3>(), std::make_index_sequence<8>());
+    addTop(std::integral_constant<int, 4>(), std::make_index_sequence<16>());
     return index;
 }
 

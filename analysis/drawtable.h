@@ -92,6 +92,8 @@ struct SortedHand
 {
     SortedHand() = default;
     explicit SortedHand(const Hand& dealt);
+    // A hand already in ascending order (a canonical set of SuitSymmetry): nothing to sort.
+    static SortedHand ofAscending(const Hand& ascending);
 
     Hand ascending{};
     std::array<std::uint8_t, 32> slotsOf{};     // mask of ascending positions -> slot mask
@@ -151,6 +153,25 @@ public:
     std::array<std::int64_t, 32> partIndexes(const Hand& ascending) const;
     // The hands containing the set of a subset index (of up to four cards).
     ClassCounts classCounts(std::int64_t subsetIndex) const;
+    // The same for a set of three or four cards, whose counts (at most C(49, 2)) fit 16 bits.
+    std::array<std::int16_t, ClassCounts::kLanes> narrowCounts(std::int64_t subsetIndex) const
+    {
+        std::array<std::int16_t, ClassCounts::kLanes> counts;
+        if (subsetIndex >= m_index.offset(4)) {
+            const FourRow& row = m_fours[subsetIndex - m_index.offset(4)];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                counts[i] = row[i];
+        } else {
+            const ThreeRow& row = m_threes[subsetIndex - m_index.offset(3)];
+            for (int i = 0; i < ClassCounts::kLanes; ++i)
+                counts[i] = static_cast<std::int16_t>(row[i]);
+        }
+        return counts;
+    }
+    // The final hands of one hold of an ascending hand, by the mask of its held positions,
+    // from the hand's partIndexes and its own class.
+    ClassCounts holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
+                           int mask) const;
     // counts += (or -=) classCounts(subsetIndex) of a set of `size` cards.
     void addCounts(ClassCounts& counts, std::int64_t subsetIndex, int size, bool subtract) const
     {
@@ -229,10 +250,11 @@ private:
     }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
     template <int kMask> ClassCounts partCounts(const Parts& parts) const;
+    template <int kMask>
+    ClassCounts holdCountsOf(const std::array<std::int64_t, 32>& partIndexes, int dealtClass) const;
     template <std::size_t... kMask>
     std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
                                               std::index_sequence<kMask...>) const;
-    ClassCounts canonicalCounts(const SuitMasks& sorted, int size) const;
     void countCompletions(const SuitMasks& canonical, FourRow& row) const;
     void buildFromFours(int size, int workers);
 

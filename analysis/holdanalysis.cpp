@@ -11,22 +11,6 @@
 
 namespace {
 
-std::array<HoldChoice, 32> allHolds(const DrawTable& table, const PayScale& pays, const Hand& dealt)
-{
-    const ClassPays classPays(table.classes(), pays);
-    const std::array<ClassCounts, 32> counts = table.holdClassCounts(dealt);
-    std::array<HoldChoice, 32> holds;
-    for (int mask = 0; mask < 32; ++mask) {
-        HoldChoice& hold = holds[mask];
-        hold.heldSlots = mask;
-        hold.counts = table.codeCounts(counts[mask]);
-        hold.draws = table.drawCount(hold.heldCount());
-        hold.value = classPays.valueOf(counts[mask]);
-        hold.squares = classPays.squaresOf(counts[mask]);
-    }
-    return holds;
-}
-
 // More slots first, then lexicographic order of the held slot numbers.
 constexpr std::array<int, 32> kTieOrder = [] {
     std::array<int, 32> masks{};
@@ -151,11 +135,6 @@ const std::array<int, 32>& HoldAnalysis::tieOrder()
     return kTieOrder;
 }
 
-int HoldAnalysis::tiePosition(int heldSlots)
-{
-    return kTiePosition[heldSlots];
-}
-
 double HoldChoice::expectedReturn() const
 {
     return static_cast<double>(static_cast<long double>(value) / draws / PayScale::kUnit);
@@ -167,29 +146,6 @@ double HoldChoice::variance() const
     const long double square =
         static_cast<long double>(squares) / draws / (PayScale::kUnit * PayScale::kUnit);
     return static_cast<double>(square - mean * mean);
-}
-
-std::int64_t HoldAnalysis::valueOf(const CodeCounts& counts, const PayScale& pays)
-{
-    std::int64_t value = counts.n[CodeCounts::kTreasure] * pays.treasureHunt;
-    for (int code = 1; code < CodeCounts::kCodes; ++code)
-        value += counts.n[code] * pays.perCode[code];
-    return value;
-}
-
-bool HoldAnalysis::before(const HoldChoice& a, const HoldChoice& b)
-{
-    // value / draws compared exactly, across the different numbers of draws; at equal
-    // values the lower mean square is the lower variance.
-    const Wide left = static_cast<Wide>(a.value) * b.draws;
-    const Wide right = static_cast<Wide>(b.value) * a.draws;
-    if (left != right)
-        return left > right;
-    const Wide spreadA = a.squares * b.draws;
-    const Wide spreadB = b.squares * a.draws;
-    if (spreadA != spreadB)
-        return spreadA < spreadB;
-    return tiePosition(a.heldSlots) < tiePosition(b.heldSlots);
 }
 
 std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const PayScale& pays,
@@ -263,10 +219,4 @@ std::array<HoldChoice, 32> HoldAnalysis::rankHolds(const DrawTable& table, const
             table.addOtherClasses(ranked[i].counts, counts[order[i]]);
     }
     return ranked;
-}
-
-HoldChoice HoldAnalysis::bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt)
-{
-    const std::array<HoldChoice, 32> holds = allHolds(table, pays, dealt);
-    return *std::min_element(holds.begin(), holds.end(), before);
 }

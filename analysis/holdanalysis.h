@@ -36,15 +36,7 @@ public:
     // The 32 holds, best first.
     static std::array<HoldChoice, 32> rankHolds(const DrawTable& table, const PayScale& pays,
                                                 const Hand& dealt);
-    // The best hold alone (what rankHolds puts first).
-    static HoldChoice bestHold(const DrawTable& table, const PayScale& pays, const Hand& dealt);
-    // Whether `a` is played before `b`: higher value, then the tie rule above.
-    static bool before(const HoldChoice& a, const HoldChoice& b);
     // The slot masks in the order of the last two steps of the tie rule: all five slots
     // first, none last.
     static const std::array<int, 32>& tieOrder();
-    // The place of a slot mask in tieOrder().
-    static int tiePosition(int heldSlots);
-    // The total pay of a set of final hands, in thousandths of the bet.
-    static std::int64_t valueOf(const CodeCounts& counts, const PayScale& pays);
 };

@@ -12,6 +12,10 @@ struct Totals
     std::array<std::array<std::int64_t, ClassCounts::kLanes>, 6> byDrawn{};
     std::int64_t deals = 0;
     std::int64_t distinctDeals = 0;
+    // Deals waiting to be played together (BestPlay::chooseCanonical of a batch).
+    int waiting = 0;
+    std::array<Hand, BestPlay::kBatch> hands;
+    std::array<int, BestPlay::kBatch> orbits;
 };
 
 } // namespace
@@ -24,16 +28,28 @@ OptimalReturn::OptimalReturn(const DrawTable& table, const PayScale& pays, int w
     workers = std::max(1, workers);
     const BestPlay play(table, pays, workers);
     std::vector<Totals> totals(static_cast<std::size_t>(workers));
+    const auto playWaiting = [&](Totals& mine) {
+        std::array<BestPlay::Choice, BestPlay::kBatch> best;
+        play.chooseCanonical(mine.hands.data(), mine.waiting, best.data());
+        for (int i = 0; i < mine.waiting; ++i) {
+            auto& sums = mine.byDrawn[5 - slotCount(best[i].heldSlots)];
+            for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+                sums[lane] += static_cast<std::int64_t>(best[i].classes.n[lane]) * mine.orbits[i];
+        }
+        mine.waiting = 0;
+    };
     SuitSymmetry::forEachCanonicalShared(
         table.deckSize(), 5, workers, [&](const CardSet& deal, int orbit, int worker) {
             Totals& mine = totals[static_cast<std::size_t>(worker)];
-            const BestPlay::Choice best = play.chooseCanonical(deal.cards);
-            auto& sums = mine.byDrawn[5 - slotCount(best.heldSlots)];
-            for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
-                sums[lane] += static_cast<std::int64_t>(best.classes.n[lane]) * orbit;
+            mine.hands[mine.waiting] = deal.cards;
+            mine.orbits[mine.waiting] = orbit;
+            if (++mine.waiting == BestPlay::kBatch)
+                playWaiting(mine);
             mine.deals += orbit;
             ++mine.distinctDeals;
         });
+    for (Totals& mine : totals)
+        playWaiting(mine);
     // Whole numbers: their sum is the same in any order.
     for (const Totals& part : totals) {
         for (int drawn = 0; drawn <= 5; ++drawn) {

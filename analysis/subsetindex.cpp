@@ -23,6 +23,10 @@ SubsetIndex::SubsetIndex(int deckSize) : m_deckSize(deckSize)
     m_offset[0] = 0;
     for (int k = 0; k <= 5; ++k)
         m_offset[k + 1] = m_offset[k] + m_binomial[deckSize][k];
+    for (int card = 0; card <= kMaxCards; ++card) {
+        for (int size = 1; size <= 5; ++size)
+            m_topStep[card][size] = m_binomial[card][size] + m_offset[size] - m_offset[size - 1];
+    }
 
     m_suitColex.assign(4 * 6 * kMasks, 0);
     for (unsigned mask = 0; mask < kMasks; ++mask) {

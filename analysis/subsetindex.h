@@ -25,9 +25,15 @@ public:
     std::int64_t colex(const CardCode* ascending, int size) const;
     // First index of the sets of `size` cards; offset(size + 1) ends the block.
     std::int64_t offset(int size) const { return m_offset[size]; }
+    // By size (1 to 5): what `card`, put on top of a set of lower cards, adds to the set's
+    // index, C(card, size) + offset(size) - offset(size - 1); one add per part of a hand.
+    const std::array<std::int64_t, 6>& topSteps(CardCode card) const { return m_topStep[card]; }
     // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
     // and maybe the joker, without listing its cards: four look-ups.
     std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
+    // The ranks in a rank mask: a look-up, where std::popcount of a plain x86-64 build is a
+    // call.
+    int rankCount(unsigned ranks) const { return m_rankCount[ranks]; }
     // What the cards of rank mask `ranks` in suit `suit` add to the colex rank of a set
     // that has `before` cards in the suits below (at most five cards in all).
     std::int64_t suitTerm(int suit, int before, unsigned ranks) const
@@ -39,6 +45,7 @@ private:
     int m_deckSize;
     std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_binomial{};
     std::array<std::int64_t, 7> m_offset{};
+    std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_topStep{};
     // By suit, number of cards before the suit's (0 to 5) and rank mask: what the suit's
     // cards add to the colex rank. Masks of more than five ranks are never looked up.
     std::vector<std::uint32_t> m_suitColex;

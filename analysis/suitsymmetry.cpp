@@ -18,13 +18,17 @@ SuitMasks SuitMasks::of(const CardCode* cards, int size)
 
 CardSet SuitMasks::cards() const
 {
+    // Counted in a local: a count in the set itself would be written back with every card.
     CardSet set;
+    int size = 0;
     for (int suit = 0; suit < 4; ++suit) {
         for (unsigned rest = ranks[suit]; rest != 0; rest &= rest - 1)
-            set.cards[set.size++] = Card::codeOf(std::countr_zero(rest), suit);
+            set.cards[static_cast<std::size_t>(size++)] =
+                Card::codeOf(std::countr_zero(rest), suit);
     }
     if (joker)
-        set.cards[set.size++] = Card::kJoker;
+        set.cards[static_cast<std::size_t>(size++)] = Card::kJoker;
+    set.size = size;
     return set;
 }
 

@@ -92,9 +92,9 @@ namespace detail {
 
 // Suits `suit` to 3 take masks not above `bound` holding `remaining` ranks in all.
 template <typename Visit>
-void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& visit)
+void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& visit,
+              const std::array<std::vector<unsigned>, 6>& lists)
 {
-    const auto& lists = rankMasksByCount();
     if (suit == 3) {
         for (unsigned mask : lists[remaining]) {
             if (mask > bound)
@@ -109,7 +109,7 @@ void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& 
             if (mask > bound)
                 break;
             masks.ranks[suit] = mask;
-            generate(suit + 1, remaining - count, mask, masks, visit);
+            generate(suit + 1, remaining - count, mask, masks, visit, lists);
         }
     }
 }
@@ -124,7 +124,7 @@ template <typename Visit> void forEachCanonicalOfRoot(int size, const Root& root
     masks.joker = root.joker;
     masks.ranks[0] = root.firstMask;
     const int rest = size - (root.joker ? 1 : 0) - std::popcount(root.firstMask);
-    detail::generate(1, rest, root.firstMask, masks, visit);
+    detail::generate(1, rest, root.firstMask, masks, visit, rankMasksByCount());
 }
 
 // The same over every root, the roots handed out to `workers` threads as each asks for

@@ -1,8 +1,10 @@
 #include "app/helpwindow.h"
 
+#include "app/gamefiles.h"
 #include "app/twips.h"
 #include "app/uifont.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -69,6 +71,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
         if (kLines[i].centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
+    // The readme's line names a bare file; where the game found it tells the player where
+    // to look, when the game folder holds only the player's own files.
+    const QFileInfo readme(GameFiles::path(QStringLiteral("VPReadme.txt")));
+    if (readme.isFile())
+        findChild<QLabel*>(QStringLiteral("Label21"))->setToolTip(readme.canonicalFilePath());
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));

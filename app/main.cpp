@@ -20,8 +20,10 @@ namespace {
 
 // --help and --version, or a refused argument. `arguments` are the program's, with or
 // without Qt's own options (-platform ...); only when Qt has taken those out (`final`) is
-// an unknown one refused. Returns the exit status when the program is to end here.
-std::optional<int> answerArguments(const QStringList& arguments, bool final)
+// an unknown one refused. Returns the exit status when the program is to end here. The
+// launcher's --launch-error, why it cannot start the game, goes to `launchError`.
+std::optional<int> answerArguments(const QStringList& arguments, bool final,
+                                   QString* launchError = nullptr)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -32,8 +34,13 @@ std::optional<int> answerArguments(const QStringList& arguments, bool final)
                                   QStringLiteral("Show this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and end."));
+    QCommandLineOption launchErrorOption(QStringLiteral("launch-error"),
+                                         QStringLiteral("Show why the game cannot start, and end."),
+                                         QStringLiteral("message"));
+    launchErrorOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(launchErrorOption);
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
@@ -47,6 +54,8 @@ std::optional<int> answerArguments(const QStringList& arguments, bool final)
         std::printf("vandpoker %s\n", VP_VERSION);
         return 0;
     }
+    if (launchError && parser.isSet(launchErrorOption))
+        *launchError = parser.value(launchErrorOption);
     if (!final)
         return std::nullopt;
     QString error = parser.errorText();
@@ -90,13 +99,29 @@ QStringList argumentList(int argc, char* argv[])
     return arguments;
 }
 
+// The launcher could not prepare the game folder: said in a message box, for a start from
+// the desktop shows no stderr. Closed by the player, or by a signal.
+void tellLaunchError(const TerminationSignals& termination, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vandrel Poker"),
+                    QStringLiteral("Vandrel Poker cannot start."), QMessageBox::Ok);
+    box.setInformativeText(text);
+    QObject::connect(&termination, &TerminationSignals::received, &box, &QMessageBox::reject);
+    box.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // Answered before any window is made, so they need no display.
-    if (const std::optional<int> status = answerArguments(argumentList(argc, argv), false))
+    QString launchError;
+    if (const std::optional<int> status =
+            answerArguments(argumentList(argc, argv), false, &launchError))
         return *status;
+    // On stderr too, before a display is needed.
+    if (!launchError.isEmpty())
+        std::fprintf(stderr, "vandpoker: %s\n", qPrintable(launchError));
 
     QApplication application(argc, argv);
     if (const std::optional<int> status = answerArguments(QApplication::arguments(), true))
@@ -107,6 +132,11 @@ int main(int argc, char* argv[])
 
     // Before anything is read, so that a signal from here on ends the run the normal way.
     TerminationSignals termination;
+    if (!launchError.isEmpty()) {
+        tellLaunchError(termination, launchError);
+        return 1;
+    }
+
     FolderLock lock;
     if (lock.lock() == FolderLock::Outcome::HeldElsewhere) {
         refuseSecondCopy(termination);

@@ -1,5 +1,6 @@
 #include "cards/cardpictures.h"
 
+#include "app/gamefiles.h"
 #include "cards/cardpainter.h"
 
 #include <QImageReader>
@@ -14,7 +15,7 @@ QPixmap CardPictures::picture(const QString& fileName)
     if (found != m_pictures.constEnd())
         return *found;
 
-    QImageReader reader(fileName);
+    QImageReader reader(GameFiles::path(fileName));
     QImage image = reader.read();
     if (image.isNull())
         image = CardPainter::paint(fileName, kCardSize, m_devicePixelRatio);

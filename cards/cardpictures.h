@@ -6,8 +6,9 @@
 #include <QString>
 
 // The card pictures a window shows, by bare file name ("bb.gif", "27W.gif"): loaded once
-// from the working directory and kept. A file that is missing or unreadable is drawn in
-// code instead, so a card button is never blank.
+// from where GameFiles finds them (the working directory, else the installed folder) and
+// kept. A file that is missing or unreadable is drawn in code instead, so a card button is
+// never blank.
 class CardPictures
 {
 public:

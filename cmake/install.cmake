@@ -9,10 +9,12 @@
 # VP_DEBIAN_LAYOUT installs a game for all users as Debian lays games out (the package):
 #   P/games/vandpoker                the launcher; the player's files are always kept in
 #                                    the per-user folder ($XDG_DATA_HOME/vandpoker)
-#   P/games/vpcalc
+#   P/bin/vpcalc                     an analysis tool with a section-1 manual, not a game
 #   P/lib/games/vandpoker/vandpoker  the program, and beside it the coach's vpcoach.so
 #   P/share/games/vandpoker/         the pictures, the bell, the screenshot, and a link to
 #   P/share/doc/vandpoker/           the readme, beside the copyright and the changelog
+# The launcher names the folder of the pictures, bell and readme to the program, which finds
+# them there when its working folder does not hold them.
 # Both: P/share/applications/ID.desktop, P/share/metainfo/ID.metainfo.xml,
 # P/share/icons/hicolor/{48x48,128x128,256x256,scalable}/apps/, P/share/man/man{1,6}/.
 include(GNUInstallDirs)
@@ -27,7 +29,7 @@ set(VP_WEB_HOME "https://vandrel.example/vandpoker" CACHE STRING
 
 if(VP_DEBIAN_LAYOUT)
     set(vp_launcher_dir games)
-    set(vp_tool_dir games)
+    set(vp_tool_dir ${CMAKE_INSTALL_BINDIR})
     set(vp_program_dir lib/games/vandpoker)
     set(vp_data_dir ${CMAKE_INSTALL_DATADIR}/games/vandpoker)
     set(VP_ALWAYS_PER_USER yes)

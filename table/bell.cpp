@@ -1,5 +1,7 @@
 #include "table/bell.h"
 
+#include "app/gamefiles.h"
+
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -7,7 +9,7 @@
 Bell::Bell(const QString& fileName)
 {
     // Without the file there is nothing to play: skip the audio backend altogether.
-    const QFileInfo file(fileName);
+    const QFileInfo file(GameFiles::path(fileName));
     if (!file.isFile())
         return;
     m_effect = std::make_unique<QSoundEffect>();

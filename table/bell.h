@@ -6,8 +6,9 @@
 
 class QSoundEffect;
 
-// The table's bell: "bell.wav" from the working directory, opened with the table and
-// released with it. A missing file or a missing sound device leaves it silent.
+// The table's bell: "bell.wav" where GameFiles finds it (the working directory, else the
+// installed folder), opened with the table and released with it. A missing file or a
+// missing sound device leaves it silent.
 class Bell
 {
 public:

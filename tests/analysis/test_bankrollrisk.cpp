@@ -6,6 +6,7 @@
 #include "analysis/bankrollrisk.h"
 #include "analysis/bestplay.h"
 #include "analysis/optimalreturn.h"
+#include "cards/evaluation.h"
 #include "table/gamedescription.h"
 
 #include <QTest>
@@ -42,6 +43,12 @@ class TestBankrollRisk : public QObject
 private slots:
     void casesSolvedByHand_data();
     void casesSolvedByHand();
+    void chancesStayWithinZeroAndOne_data();
+    void chancesStayWithinZeroAndOne();
+    void walkKeepsToItsMemory_data();
+    void walkKeepsToItsMemory();
+    void mostHandsFillTheBound();
+    void liveRangeLetsLongWalksRun();
     void agreesWithPlayingTheGame();
 };
 
@@ -102,6 +109,129 @@ void TestBankrollRisk::casesSolvedByHand()
     }
 }
 
+void TestBankrollRisk::chancesStayWithinZeroAndOne_data()
+{
+    QTest::addColumn<Pays>("pays");
+    QTest::addColumn<int>("bankroll");
+    QTest::addColumn<int>("hands");
+    QTest::addColumn<double>("ruin");
+    QTest::addColumn<double>("ahead");
+
+    // Chances rounded as a paytable's are, a unit in the last place above 1 in all: summed
+    // over the hands and the bankrolls, they pass 1 unless kept to it.
+    QTest::newRow("every hand pays")
+        << Pays{{2, false, 0.5}, {3, false, 0.5000000000000001}} << 1 << 1000 << 0.0 << 1.0;
+    QTest::newRow("every hand pays, the chest on top")
+        << Pays{{2, false, 0.5}, {0, true, 0.5000000000000001}} << 1 << 300 << 0.0 << 1.0;
+    QTest::newRow("nothing pays") << Pays{{0, false, 1.0000000000000002}} << 5 << 5 << 1.0 << 0.0;
+}
+
+// The chances are the sums, kept within [0, 1].
+void TestBankrollRisk::chancesStayWithinZeroAndOne()
+{
+    QFETCH(Pays, pays);
+    QFETCH(int, bankroll);
+    QFETCH(int, hands);
+    QFETCH(double, ruin);
+    QFETCH(double, ahead);
+    const BankrollRisk risk(pays, bankroll, hands);
+    QVERIFY2(risk.ruin() <= 1 && std::abs(risk.ruin() - ruin) < 1e-12,
+             qPrintable(QString::number(risk.ruin(), 'g', 17)));
+    QVERIFY2(risk.ahead() <= 1 && std::abs(risk.ahead() - ahead) < 1e-12,
+             qPrintable(QString::number(risk.ahead(), 'g', 17)));
+}
+
+void TestBankrollRisk::walkKeepsToItsMemory_data()
+{
+    QTest::addColumn<Pays>("pays");
+    QTest::addColumn<int>("bankroll");
+    QTest::addColumn<int>("hands");
+    QTest::addColumn<bool>("narrow"); // far below the worst case
+
+    const Pays coin = {{0, false, 0.5}, {2, false, 0.5}};
+    // A range growing as the root of the hands.
+    QTest::newRow("a coin") << coin << 5 << 20'000 << true;
+    QTest::newRow("a coin, one hand") << coin << 1 << 1 << false;
+    // Every win of the best play paying 10000 bets: the bankroll climbs fast, and at first
+    // nearly every bankroll it could reach still carries a chance.
+    const Pays wide = {{0, false, 0.52}, {10'000, false, 0.48}};
+    QTest::newRow("10000 bets or nothing") << wide << 100 << 200 << false;
+    QTest::newRow("10000 bets or nothing, one hand") << wide << 100 << 1 << false;
+    // A pay of 10000 bets seldom, and a bankroll that mostly drifts down.
+    const Pays seldom = {{0, false, 0.55},
+                         {1, false, 0.25},
+                         {2, false, 0.19},
+                         {10'000, false, 0.000'01},
+                         {5, false, 0.009'99}};
+    QTest::newRow("10000 bets seldom") << seldom << 1000 << 3000 << true;
+    const Pays chest = {{0, false, 0.3}, {0, true, 0.7}};
+    QTest::newRow("the chest alone") << chest << 1 << 300 << false;
+    QTest::newRow("the chest alone, one hand") << chest << 1 << 1 << false;
+    const Pays nothing = {{0, false, 1.0}};
+    QTest::newRow("no pay") << nothing << 100 << 1000 << false;
+}
+
+// The walk takes no more than memoryNeeded() says, which is never more than the span from 0 to
+// the bankroll plus the hands times the largest pay, and far less where the edges of that
+// span cannot be reached.
+void TestBankrollRisk::walkKeepsToItsMemory()
+{
+    QFETCH(Pays, pays);
+    QFETCH(int, bankroll);
+    QFETCH(int, hands);
+    QFETCH(bool, narrow);
+    int largest = 0;
+    bool hunted = false;
+    for (const BankrollRisk::HandPay& pay : pays) {
+        largest = std::max(largest, pay.bets + (pay.treasureHunt ? PayScale::kChests.back() : 0));
+        hunted = hunted || pay.treasureHunt;
+    }
+    const std::int64_t cellBytes = (hunted ? 3 : 2) * sizeof(double);
+    const std::int64_t worst = (bankroll + std::int64_t{hands} * largest + 1) * cellBytes;
+    const std::int64_t needed = BankrollRisk::memoryNeeded(pays, bankroll, hands);
+    const BankrollRisk risk(pays, bankroll, hands);
+    QVERIFY2(risk.memoryUsed() <= needed,
+             qPrintable(QString("%1 bytes used, %2 foreseen").arg(risk.memoryUsed()).arg(needed)));
+    QVERIFY2(needed <= worst,
+             qPrintable(QString("%1 bytes foreseen, %2 at worst").arg(needed).arg(worst)));
+    if (narrow)
+        QVERIFY2(needed * 4 < worst,
+                 qPrintable(QString("%1 bytes foreseen, %2 at worst").arg(needed).arg(worst)));
+}
+
+// The most hands that fit: the next one would pass the bound; more than the worst case
+// allows, far fewer than the largest number of hands.
+void TestBankrollRisk::mostHandsFillTheBound()
+{
+    const Pays wide = {{0, false, 0.52}, {10'000, false, 0.48}};
+    const int most = BankrollRisk::mostHands(wide, 100);
+    QVERIFY(BankrollRisk::memoryNeeded(wide, 100, most) <= BankrollRisk::kMemoryBound);
+    QVERIFY(BankrollRisk::memoryNeeded(wide, 100, most + 1) > BankrollRisk::kMemoryBound);
+    const std::int64_t atWorst = (BankrollRisk::kMemoryBound / 16 - 101) / 10'000;
+    qInfo("%d hands fit, %lld at worst", most, static_cast<long long>(atWorst));
+    QVERIFY2(most >= atWorst && most < BankrollRisk::kLargest / 5,
+             qPrintable(QString("%1 hands, %2 at worst").arg(most).arg(atWorst)));
+    // Hands that never pay fit whatever their number.
+    QCOMPARE(BankrollRisk::mostHands({{0, false, 1.0}}, 100), BankrollRisk::kLargest);
+}
+
+// The full-pay Jacks or Better of 800 bets for the Royal Flush over the largest number of
+// hands: at worst 80 million bankrolls, 1.28 GB, but the royals that the chances allow
+// reach no more than a few hundred thousand.
+void TestBankrollRisk::liveRangeLetsLongWalksRun()
+{
+    const GameDescription& game = gameDescription(Game::JacksOrBetter);
+    const DrawTable& table = TestTables::tableFor(game.deckSize, game.evaluate);
+    PayScale pays = PayScale::ofGame(game);
+    pays.perCode[NaturalCode::RoyalFlush] = 800 * PayScale::kUnit;
+    const OptimalReturn figures(table, pays, 4);
+    const Pays hands = *BankrollRisk::payTable(figures);
+    constexpr int kMost = BankrollRisk::kLargest;
+    const std::int64_t needed = BankrollRisk::memoryNeeded(hands, kMost, kMost);
+    QVERIFY2(needed < 20'000'000, qPrintable(QString::number(needed)));
+    QCOMPARE(BankrollRisk::mostHands(hands, kMost), kMost);
+}
+
 // Players of Treasure Trips, each with 10 bets for 60 hands, dealt from a seeded deck and
 // holding the best hold of every deal: how many lose the bankroll, how many end ahead and
 // what they end with on average stay within five standard errors of the exact figures.
@@ -141,7 +271,7 @@ void TestBankrollRisk::agreesWithPlayingTheGame()
                 std::swap(deck[i], deck[i + below(game.deckSize - i)]);
             Hand cards{};
             std::copy_n(deck.begin(), 5, cards.begin());
-            const int held = play.bestHold(cards).heldSlots;
+            const int held = play.choose(cards).heldSlots;
             int next = 5;
             for (int slot = 0; slot < 5; ++slot) {
                 if (!(held & (1 << slot)))

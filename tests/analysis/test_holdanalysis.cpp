@@ -1,6 +1,7 @@
 // The value of every hold against a slow, obviously correct enumeration of its draws, and
 // the order of the holds.
 
+#include "plainranking.h"
 #include "testevaluations.h"
 #include "testtables.h"
 
@@ -191,7 +192,7 @@ void TestHoldAnalysis::holdsMatchEnumeration()
         const HoldChoice& hold = holds[i];
         seen.insert(hold.heldSlots);
         if (i > 0)
-            QVERIFY(!HoldAnalysis::before(hold, holds[i - 1]));
+            QVERIFY(!PlainRanking::before(hold, holds[i - 1]));
         if (hold.heldCount() < fewestHeld)
             continue;
         std::int64_t draws = 0;
@@ -200,7 +201,7 @@ void TestHoldAnalysis::holdsMatchEnumeration()
         QCOMPARE(hold.draws, draws);
         for (std::size_t slot = 0; slot < expected.n.size(); ++slot)
             QCOMPARE(hold.counts.n[slot], expected.n[slot]);
-        QCOMPARE(hold.value, HoldAnalysis::valueOf(expected, pays));
+        QCOMPARE(hold.value, PlainRanking::valueOf(expected, pays));
     }
     QCOMPARE(seen.size(), std::size_t(32));
 }
@@ -268,12 +269,12 @@ void TestHoldAnalysis::equalHoldsGoToTheLowerVariance()
     const HoldChoice& high = holds[place(wilder)];
     QCOMPARE(Wide(low.value) * high.draws, Wide(high.value) * low.draws);
     QVERIFY(low.variance() < high.variance());
-    QVERIFY(HoldAnalysis::tiePosition(wilder) < HoldAnalysis::tiePosition(calmer));
+    QVERIFY(PlainRanking::tiePosition(wilder) < PlainRanking::tiePosition(calmer));
     QCOMPARE(place(calmer) + 1, place(wilder));
     if (best) {
         QCOMPARE(place(calmer), 0);
         const BestPlay play(table, scale);
-        QCOMPARE(play.bestHold(dealt).heldSlots, calmer);
+        QCOMPARE(play.choose(dealt).heldSlots, calmer);
         QCOMPARE(play.values(dealt).best, calmer);
     }
 }

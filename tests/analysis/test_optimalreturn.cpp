@@ -1,6 +1,7 @@
 // The return to player: games whose best play is known, the best play of single deals
 // against ranking all holds, and the suit symmetry the return relies on.
 
+#include "plainranking.h"
 #include "testevaluations.h"
 #include "testtables.h"
 
@@ -169,10 +170,10 @@ void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
     SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int) {
         if (deal++ % every != 0)
             return;
-        const HoldChoice fast = play.bestHold(set.cards);
+        const BestPlay::Choice fast = play.choose(set.cards);
         const HoldChoice ranked = HoldAnalysis::rankHolds(table, pays, set.cards)[0];
         agree = agree && fast.heldSlots == ranked.heldSlots && fast.value == ranked.value &&
-                fast.draws == ranked.draws && fast.counts.n == ranked.counts.n;
+                fast.draws == ranked.draws && table.codeCounts(fast.classes).n == ranked.counts.n;
     });
     QVERIFY(agree);
 
@@ -184,7 +185,7 @@ void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
     long double sum = 0;
     long double squares = 0;
     SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
-        const HoldChoice ranked = HoldAnalysis::bestHold(table, pays, set.cards);
+        const HoldChoice ranked = PlainRanking::bestHold(table, pays, set.cards);
         sum += static_cast<long double>(ranked.value) / ranked.draws / PayScale::kUnit * orbit;
         squares += static_cast<long double>(ranked.squares) / ranked.draws / 1e6L * orbit;
     });

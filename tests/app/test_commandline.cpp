@@ -1,6 +1,9 @@
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 // The game's command line, run as a player runs it: --help and --version answer without
 // a display, anything else that is not Qt's own is refused, and no options start the game.
@@ -33,6 +36,18 @@ class TestCommandLine : public QObject
             return {};
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    static bool catchesSigterm(const QString& statusFile)
+    {
+        QFile file(statusFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+        }
+        return false;
     }
 
 private slots:
@@ -87,6 +102,40 @@ private slots:
         const Run result = run({"--help"}, QString(), folder.path());
         QVERIFY2(result.out.contains("-h, --help") && result.out.contains("-v, --version"),
                  qPrintable(result.out));
+    }
+
+    // The launcher's reason for not starting (its folder cannot be written) reaches the
+    // player on stderr and in a message box that stays until closed (here by SIGTERM, as a
+    // signal closes the box); nothing of the game runs, and the run ends with status 1.
+    void launchErrorIsShownAndNothingStarts()
+    {
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.setWorkingDirectory(folder.path());
+        const QString text = QStringLiteral("The folder /x/vandpoker cannot be written.");
+        game.start(QStringLiteral(VANDPOKER_PATH), {QStringLiteral("--launch-error"), text});
+        QVERIFY(game.waitForStarted());
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += game.readAllStandardError()).contains(text.toUtf8()),
+                                 30000);
+        QVERIFY2(errors.startsWith("vandpoker: " + text.toUtf8() + "\n"), errors.constData());
+        // The box is up once the program catches SIGTERM, and it stays.
+        const QString status = QStringLiteral("/proc/%1/status").arg(game.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSigterm(status), 30000);
+        QTest::qWait(500);
+        QCOMPARE(game.state(), QProcess::Running);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(30000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     }
 
     // Without options the game starts as always: its main menu makes the data file.

@@ -136,6 +136,61 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
+    // The readme line's tooltip names the readme where the game finds it: the working
+    // directory's, else the installed one, through the link the installed folder may hold.
+    void readmeLineNamesTheReadme_data()
+    {
+        QTest::addColumn<QString>("inWorkingDirectory"); // "" none, "file"
+        QTest::addColumn<QString>("installed");          // "" none, "file", "link"
+        QTest::addColumn<QString>("named");              // "" no tooltip, "here", "installed"
+
+        QTest::newRow("in the working directory") << "file"
+                                                  << "file"
+                                                  << "here";
+        QTest::newRow("in the installed folder") << ""
+                                                 << "file"
+                                                 << "installed";
+        QTest::newRow("linked from the installed folder") << ""
+                                                          << "link"
+                                                          << "installed";
+        QTest::newRow("nowhere") << ""
+                                 << ""
+                                 << "";
+    }
+    void readmeLineNamesTheReadme()
+    {
+        QFETCH(QString, inWorkingDirectory);
+        QFETCH(QString, installed);
+        QFETCH(QString, named);
+
+        QTemporaryDir here;
+        QTemporaryDir folder;
+        const QString readme = QStringLiteral("VPReadme.txt");
+        const QString doc = folder.filePath(QStringLiteral("doc.txt"));
+        QVERIFY(QFile(doc).open(QIODevice::WriteOnly));
+        if (!inWorkingDirectory.isEmpty())
+            QVERIFY(QFile::copy(doc, here.filePath(readme)));
+        if (installed == QLatin1String("file"))
+            QVERIFY(QFile::rename(doc, folder.filePath(readme)));
+        else if (installed == QLatin1String("link"))
+            QVERIFY(QFile::link(doc, folder.filePath(readme)));
+        qputenv("VANDPOKER_FILES", folder.path().toLocal8Bit());
+        QVERIFY(QDir::setCurrent(here.path()));
+        HelpWindow help;
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        qunsetenv("VANDPOKER_FILES");
+
+        QString expected;
+        if (named == QLatin1String("here"))
+            expected = QFileInfo(here.filePath(readme)).canonicalFilePath();
+        else if (named == QLatin1String("installed"))
+            expected = QFileInfo(folder.filePath(installed == QLatin1String("link")
+                                                     ? QStringLiteral("doc.txt")
+                                                     : readme))
+                           .canonicalFilePath();
+        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("Label21"))->toolTip(), expected);
+    }
+
     void window()
     {
         HelpWindow help;

@@ -59,6 +59,34 @@ private slots:
         QVERIFY(!sound->isPlaying());
     }
 
+    // Without a bell in the working directory, the table's bell is the one in the installed
+    // folder that the launcher names; one in the working directory comes first.
+    void findsTheInstalledBell_data()
+    {
+        QTest::addColumn<bool>("inWorkingDirectory");
+        QTest::newRow("the installed folder's bell") << false;
+        QTest::newRow("the working directory's bell first") << true;
+    }
+    void findsTheInstalledBell()
+    {
+        QFETCH(bool, inWorkingDirectory);
+        QTemporaryDir here;
+        const QString local = here.filePath(QStringLiteral("bell.wav"));
+        if (inWorkingDirectory)
+            QVERIFY(QFile::copy(bellFile(), local));
+        qputenv("VANDPOKER_FILES", VP_GAME_DIR);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        const Bell bell;
+        QDir::setCurrent(before);
+        qunsetenv("VANDPOKER_FILES");
+
+        QVERIFY(bell.isOpen());
+        QCOMPARE(bell.sound()->source(),
+                 QUrl::fromLocalFile(
+                     QFileInfo(inWorkingDirectory ? local : bellFile()).absoluteFilePath()));
+    }
+
     // A ring plays the bell once; a second one while it sounds starts it again from its
     // beginning, rather than letting the first run on.
     void ringPlaysAndASecondRingRestarts()

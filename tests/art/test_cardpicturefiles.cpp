@@ -150,6 +150,48 @@ private slots:
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(77, 103));
     }
 
+    // A per-user game folder holds only the player's files: the cache finds the pictures in
+    // the installed folder that the launcher names, after the working directory, where a
+    // link an older launcher left dangling counts as no file.
+    void cacheFindsTheInstalledPictures_data()
+    {
+        QTest::addColumn<QString>("inWorkingDirectory"); // "" nothing, "copy", "dangling link"
+        QTest::addColumn<bool>("folderNamed");
+        QTest::addColumn<QString>("shown"); // the file shown, "" for the painted face
+
+        QTest::newRow("the installed folder's file") << "" << true << "bb.gif";
+        QTest::newRow("the working directory's file first") << "copy" << true << "0.gif";
+        QTest::newRow("a dangling link passed over") << "dangling link" << true << "bb.gif";
+        QTest::newRow("no folder named: painted") << "" << false << "";
+    }
+    void cacheFindsTheInstalledPictures()
+    {
+        QFETCH(QString, inWorkingDirectory);
+        QFETCH(bool, folderNamed);
+        QFETCH(QString, shown);
+
+        QTemporaryDir here;
+        const QString name = here.filePath(QStringLiteral("bb.gif"));
+        if (inWorkingDirectory == QLatin1String("copy"))
+            QVERIFY(QFile::copy(path(QStringLiteral("0.gif")), name));
+        else if (inWorkingDirectory == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(here.filePath(QStringLiteral("gone/bb.gif")), name));
+        if (folderNamed)
+            qputenv("VANDPOKER_FILES", VP_GAME_DIR);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        const QImage picture = CardPictures().picture(QStringLiteral("bb.gif")).toImage();
+        QDir::setCurrent(before);
+        qunsetenv("VANDPOKER_FILES");
+
+        QImage expected = shown.isEmpty() ? CardPainter::paint(QStringLiteral("bb.gif"),
+                                                               CardPictures::kCardSize, 1.0)
+                                          : QImage(path(shown));
+        expected.setDevicePixelRatio(qreal(expected.width()) / CardPictures::kCardSize.width());
+        QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     // The suit that an index shows is red exactly when the mapping says so, and the four
     // suits are four different marks.
     void suitColoursFollowTheMapping()

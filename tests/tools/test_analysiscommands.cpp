@@ -69,6 +69,9 @@ private slots:
     void jsonCarriesTheFigures();
     void rtpPrintsReturnAndTable();
     void riskPrintsTheBankrollsFate();
+    void riskChancesAreAtMostOne();
+    void riskRefusesWalksBeyondTheBound_data();
+    void riskRefusesWalksBeyondTheBound();
     void helpExplainsTheOutput();
 };
 
@@ -459,6 +462,72 @@ void TestAnalysisCommands::riskPrintsTheBankrollsFate()
     QCOMPARE(QString::number(object["ahead"].toDouble() * 100, 'f', 4) + "%",
              rows[2].section(' ', -1));
     QCOMPARE(object["percentiles"].toObject()["50"].toInt(), percentiles[1]);
+}
+
+// Every hand of the best play pays 10000 bets or nothing: the sums of the rounded chances of
+// being ahead pass 1 in their last digits, and stay at 1 in the text and the JSON.
+void TestAnalysisCommands::riskChancesAreAtMostOne()
+{
+    const QStringList args = {"jacks",
+                              "--bankroll",
+                              "100",
+                              "--hands",
+                              "100",
+                              "--pays",
+                              "10000,10000,10000,10000,10000,10000,10000,10000,10000"};
+    const Run text = run(runRisk, args);
+    QCOMPARE(text.status, 0);
+    const QStringList rows = lines(text.out);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[1], QString("losing the bankroll: 0.0000%"));
+    QCOMPARE(rows[2], QString("ahead after the hands: 100.0000%"));
+    const Run json = run(runRisk, args + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    const QJsonObject object = jsonOf(json.out.trimmed());
+    const double ruin = object["ruin"].toDouble(-1);
+    const double ahead = object["ahead"].toDouble(-1);
+    QVERIFY2(ruin >= 0 && ruin < 1e-20, qPrintable(QString::number(ruin, 'g', 17)));
+    QVERIFY2(ahead > 1 - 1e-12 && ahead <= 1, qPrintable(QString::number(ahead, 'g', 17)));
+}
+
+void TestAnalysisCommands::riskRefusesWalksBeyondTheBound_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("hands");
+
+    const QString tenThousand = QStringList(9, "10000").join(',');
+    QTest::newRow("jacks, every pay 10000 bets")
+        << QStringList{"jacks", "--bankroll", "100", "--pays", tenThousand} << 100'000;
+    QTest::newRow("treasure, every pay 10000 bets and the chest")
+        << QStringList{"treasure", "--bankroll", "100", "--pays", tenThousand, "--json"} << 100'000;
+    QTest::newRow("deuces, every pay 5000 bets, the largest bankroll")
+        << QStringList{"deuces", "--bankroll=100000", "--pays=" + QStringList(10, "5000").join(',')}
+        << 100'000;
+}
+
+// A walk that could take more than 1000 MB is refused before it starts: exit status 2, one
+// line naming the most hands that fit, which the next number of hands passes again.
+void TestAnalysisCommands::riskRefusesWalksBeyondTheBound()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, hands);
+    const QRegularExpression refusal(
+        "^risk: (\\d+) hands from a bankroll of \\d+ bets could take (\\d+) MB over the "
+        "bankrolls reached, more than the 1000 MB allowed; at most --hands (\\d+) fits\n$");
+    const Run result = run(runRisk, args + QStringList{"--hands", QString::number(hands)});
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QString());
+    const QRegularExpressionMatch match = refusal.match(result.err);
+    QVERIFY2(match.hasMatch(), qPrintable(result.err));
+    QCOMPARE(match.captured(1).toInt(), hands);
+    QVERIFY(match.captured(2).toInt() > 1000);
+    const int most = match.captured(3).toInt();
+    QVERIFY2(most > 1000 && most < hands, qPrintable(result.err));
+
+    const Run next = run(runRisk, args + QStringList{"--hands", QString::number(most + 1)});
+    QCOMPARE(next.status, 2);
+    QCOMPARE(next.out, QString());
+    QCOMPARE(refusal.match(next.err).captured(3).toInt(), most);
 }
 
 void TestAnalysisCommands::helpExplainsTheOutput()

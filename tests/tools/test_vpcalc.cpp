@@ -185,6 +185,14 @@ private slots:
         QTest::newRow("unknown command")
             << QStringList{"shuffle", "jacks"} << "unknown command \"shuffle\"";
         QTest::newRow("no command") << QStringList{} << "usage:";
+        QTest::newRow("hold - with a card after it")
+            << QStringList{"hold", "jacks", "-", "extra"}
+            << "hold: - takes no further cards, got \"extra\"";
+        QTest::newRow("hold - with cards before it")
+            << QStringList{"hold", "jacks", "0", "13", "-", "26", "39"}
+            << "hold: - takes no further cards, got \"0 13 26 39\"";
+        QTest::newRow("hold - twice") << QStringList{"hold", "jacks", "-", "-", "--json"}
+                                      << "hold: - takes no further cards, got \"-\"";
         QTest::newRow("help on an unknown command")
             << QStringList{"help", "shuffle"} << "no command \"shuffle\"";
         QTest::newRow("help on two commands")
@@ -226,6 +234,32 @@ private slots:
                                    << "--pays LIST";
         QTest::newRow("help rtp") << QStringList{"help", "rtp"} << "usage: rtp GAME"
                                   << "--pays LIST";
+        // The usage lines of the commands that take --threads list it.
+        const QString holdUsage =
+            "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
+            "            [--threads N]\n"
+            "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
+        const QString riskUsage =
+            "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n";
+        QTest::newRow("hold --help, usage")
+            << QStringList{"hold", "--help"} << holdUsage << "--threads N";
+        QTest::newRow("help hold, usage")
+            << QStringList{"help", "hold"} << holdUsage << "--threads N";
+        QTest::newRow("risk --help, usage")
+            << QStringList{"risk", "--help"} << riskUsage << "--threads N";
+        QTest::newRow("help risk, usage")
+            << QStringList{"help", "risk"} << riskUsage << "--threads N";
+        QTest::newRow("--help, hold's usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
+               "              [--threads N]\n";
+        QTest::newRow("--help, hold -'s usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
+        QTest::newRow("--help, risk's usage")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json] "
+               "[--threads N]\n";
     }
     void showsHelp()
     {

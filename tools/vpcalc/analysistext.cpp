@@ -117,16 +117,18 @@ void appendFixed(std::string& text, double value, int decimals)
             const auto digitsOf = static_cast<std::uint64_t>(rounded);
             const std::uint64_t whole = digitsOf / kPowers[decimals];
             const std::uint64_t fraction = digitsOf % kPowers[decimals];
+            // Written in a buffer and appended once: hold - writes a million of them.
             char digits[32];
-            auto [end, ignored] = std::to_chars(digits, digits + sizeof digits, whole);
-            text.append(digits, end);
+            auto [end, ignored] = std::to_chars(digits, digits + 20, whole);
             if (decimals > 0) {
-                text += '.';
-                text.append(static_cast<std::size_t>(decimals), '0');
-                std::size_t at = text.size();
-                for (std::uint64_t rest = fraction; rest > 0; rest /= 10)
-                    text[--at] = static_cast<char>('0' + rest % 10);
+                *end++ = '.';
+                char* const stop = end + decimals;
+                std::uint64_t rest = fraction;
+                for (char* at = stop; at != end; rest /= 10)
+                    *--at = static_cast<char>('0' + rest % 10);
+                end = stop;
             }
+            text.append(digits, end);
             return;
         }
     }

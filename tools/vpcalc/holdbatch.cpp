@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -64,14 +66,44 @@ std::optional<int> parseSlots(std::string_view text, QString& error)
     return mask;
 }
 
+// The usual line of a program's batch, five distinct codes of the deck between spaces
+// ("49 12 32 17 10"), read at once; nullopt for anything else, which parseHand then reads
+// (and refuses, when it must) as it reads every line.
+std::optional<Hand> quickCodes(std::string_view cards, int deckSize)
+{
+    Hand hand{};
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        while (at < cards.size() && cards[at] == ' ')
+            ++at;
+        int code = 0;
+        const std::size_t start = at;
+        while (at < cards.size() && at - start < 2 && cards[at] >= '0' && cards[at] <= '9')
+            code = code * 10 + (cards[at++] - '0');
+        const std::uint64_t bit = std::uint64_t(1) << code;
+        if (at == start || code >= deckSize || (seen & bit) != 0 ||
+            (at < cards.size() && cards[at] != ' '))
+            return std::nullopt;
+        seen |= bit;
+        hand[slot] = code;
+    }
+    while (at < cards.size() && cards[at] == ' ')
+        ++at;
+    if (at != cards.size())
+        return std::nullopt;
+    return hand;
+}
+
 // Five cards, then perhaps a tab and the held slots.
 std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription& game,
                                     QString& error)
 {
     const std::size_t tab = line.find('\t');
     const std::string_view cards = line.substr(0, tab);
-    const std::optional<Hand> hand =
-        HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
+    std::optional<Hand> hand = quickCodes(cards, game.deckSize);
+    if (!hand)
+        hand = HandArguments::parseHand(HandArguments::splitWords(cards, true), game, error);
     if (!hand)
         return std::nullopt;
     PlayedHand played{*hand, std::nullopt};
@@ -87,6 +119,26 @@ std::optional<PlayedHand> parseLine(std::string_view line, const GameDescription
         return std::nullopt;
     return played;
 }
+
+// A text of up to 15 bytes, copied whole and then counted to its length: no call, no
+// check of room for each piece of an answer.
+struct ShortText
+{
+    ShortText() = default;
+    explicit ShortText(std::string_view text) : size(static_cast<std::uint8_t>(text.size()))
+    {
+        text.copy(bytes.data(), bytes.size() - 1);
+    }
+    // Writes the text at `at`, which has room for 16 bytes; returns its end.
+    char* put(char* at) const
+    {
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at + size;
+    }
+
+    std::array<char, 16> bytes{};
+    std::uint8_t size = 0;
+};
 
 void appendSlots(std::string& text, int heldSlots)
 {
@@ -119,20 +171,41 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
                                    play.drawCount(slotCount(heldSlots)) / PayScale::kUnit);
     };
 
-    // One answer: the hand, its best hold and, when given, the hold played and its cost.
+    // The texts of the cards and of the holds, made once.
+    std::array<ShortText, Card::kJoker + 1> cardTexts;
+    for (CardCode card = 0; card <= Card::kJoker; ++card) {
+        std::string name;
+        AnalysisText::appendCard(name, card, options.shortCards);
+        cardTexts[static_cast<std::size_t>(card)] = ShortText(name);
+    }
+    std::array<ShortText, 32> slotTexts;
+    for (int mask = 0; mask < 32; ++mask) {
+        std::string held;
+        appendSlots(held, mask);
+        slotTexts[static_cast<std::size_t>(mask)] = ShortText(held);
+    }
+
+    // One answer: the hand, its best hold and, when given, the hold played and its cost;
+    // the lines of a batch written out together.
     std::string text;
-    const auto answer = [&](int number, const PlayedHand& played, const BestPlay::Values& values) {
+    const auto answer = [&](qint64 number, const PlayedHand& played,
+                            const BestPlay::Values& values) {
         const int best = values.best;
         const double bestReturn = expected(values.value[best], best);
+        // The hold played, when the line gives it: its return and its cost, best - played
+        // exactly, over the common multiple of their draws.
         const int held = played.held.value_or(0);
-        const double heldReturn = expected(values.value[held], held);
-        // best - played exactly, over the common multiple of their draws.
-        const std::int64_t bestDraws = play.drawCount(slotCount(best));
-        const std::int64_t heldDraws = play.drawCount(slotCount(held));
-        const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
-                               static_cast<Wide>(values.value[held]) * bestDraws;
-        const auto cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws /
-                                              heldDraws / PayScale::kUnit);
+        double heldReturn = 0;
+        double cost = 0;
+        if (played.held) {
+            heldReturn = expected(values.value[held], held);
+            const std::int64_t bestDraws = play.drawCount(slotCount(best));
+            const std::int64_t heldDraws = play.drawCount(slotCount(held));
+            const Wide numerator = static_cast<Wide>(values.value[best]) * heldDraws -
+                                   static_cast<Wide>(values.value[held]) * bestDraws;
+            cost = static_cast<double>(static_cast<long double>(numerator) / bestDraws / heldDraws /
+                                       PayScale::kUnit);
+        }
         if (options.json) {
             QJsonObject object{{"line", number},
                                {"cards", AnalysisText::handJson(played.hand, options.shortCards)},
@@ -146,15 +219,17 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
             return;
         }
-        text.clear();
+        // The cards and the best hold, at most 5 * 2 + 4 + 1 + 9 + 1 bytes, written in place.
+        const std::size_t start = text.size();
+        text.resize(start + 64);
+        char* at = text.data() + start;
         for (int slot = 0; slot < 5; ++slot) {
-            if (slot > 0)
-                text += ' ';
-            AnalysisText::appendCard(text, played.hand[slot], options.shortCards);
+            at = cardTexts[static_cast<std::size_t>(played.hand[slot])].put(at);
+            *at++ = slot < 4 ? ' ' : '\t';
         }
-        text += '\t';
-        appendSlots(text, best);
-        text += '\t';
+        at = slotTexts[static_cast<std::size_t>(best)].put(at);
+        *at++ = '\t';
+        text.resize(static_cast<std::size_t>(at - text.data()));
         AnalysisText::appendFixed(text, bestReturn, 6);
         if (played.held) {
             text += '\t';
@@ -163,12 +238,11 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
             AnalysisText::appendFixed(text, cost, 6);
         }
         text += '\n';
-        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
     };
 
     // Good lines wait in a small batch, answered together (BestPlay::values), and before
     // the reader waits for more input.
-    std::vector<std::pair<int, PlayedHand>> waiting;
+    std::vector<std::pair<qint64, PlayedHand>> waiting;
     waiting.reserve(BestPlay::kBatch);
     std::array<Hand, BestPlay::kBatch> hands{};
     std::array<BestPlay::Values, BestPlay::kBatch> values{};
@@ -179,6 +253,8 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         play.values(hands.data(), count, values.data());
         for (int i = 0; i < count; ++i)
             answer(waiting[i].first, waiting[i].second, values[i]);
+        out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+        text.clear();
         waiting.clear();
     };
 

@@ -21,7 +21,8 @@ QString holdHelp()
 {
     return QStringLiteral(
                "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
-               "       hold GAME - [--pays LIST] [--cards short] [--json]\n"
+               "            [--threads N]\n"
+               "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n"
                "The exact value of every hold of a dealt hand, or the best hold of each hand\n"
                "on standard input.\n"
                "  GAME         deuces, jacks, joker or treasure\n"
@@ -120,6 +121,14 @@ int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStr
         return *status;
     if (options.words == QStringList{QStringLiteral("-")})
         return runHoldBatch(options, in, out, err);
+    if (options.words.contains(QStringLiteral("-"))) {
+        // - stands for the hands of standard input, in place of the cards.
+        QStringList others = options.words;
+        others.removeOne(QStringLiteral("-"));
+        err << "hold: - takes no further cards, got "
+            << HandArguments::quoted(others.join(QLatin1Char(' ')).toStdString()) << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
     QString error;
     const std::optional<Hand> parsed =
         HandArguments::parseHand(options.words, *options.game, error);

@@ -13,8 +13,9 @@ constexpr qsizetype kBufferSize = 64 * 1024;
 
 } // namespace
 
-LineReader::LineReader(QTextStream& in, std::function<void()> beforeWaiting)
-    : m_beforeWaiting(std::move(beforeWaiting)), m_buffer(kBufferSize, Qt::Uninitialized)
+LineReader::LineReader(QTextStream& in, std::function<void()> beforeWaiting, qint64 firstNumber)
+    : m_beforeWaiting(std::move(beforeWaiting)), m_buffer(kBufferSize, Qt::Uninitialized),
+      m_number(firstNumber - 1)
 {
     if (const auto* file = qobject_cast<QFile*>(in.device()))
         m_descriptor = file->handle();

@@ -18,14 +18,16 @@ public:
     struct Line
     {
         QByteArrayView text; // without its line end; valid until the next call
-        int number = 0;      // from 1
+        qint64 number = 0;   // from 1 (or firstNumber): no input is long enough to wrap it
         bool tooLong = false;
     };
 
     // Reads what `in` reads from: its file's descriptor directly (standard input), or its
     // string. `beforeWaiting` runs whenever the reader is about to wait for more input,
-    // so that answers reach a player typing at a terminal.
-    explicit LineReader(QTextStream& in, std::function<void()> beforeWaiting = {});
+    // so that answers reach a player typing at a terminal. `firstNumber` numbers the first
+    // line (tests start near the limits of narrower counters).
+    explicit LineReader(QTextStream& in, std::function<void()> beforeWaiting = {},
+                        qint64 firstNumber = 1);
 
     // The next line; false at the end of the input.
     bool next(Line& line);
@@ -42,5 +44,5 @@ private:
     qsizetype m_start = 0;
     qsizetype m_end = 0;
     bool m_atEnd = false;
-    int m_number = 0;
+    qint64 m_number = 0; // of the last line
 };

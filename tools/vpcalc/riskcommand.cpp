@@ -19,7 +19,7 @@ constexpr unsigned kRiskOptions = AnalysisOptions::kPays | AnalysisOptions::kJso
 QString riskHelp()
 {
     return QStringLiteral(
-               "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json]\n"
+               "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n"
                "What N hands at the best play (as in rtp --help) do to a bankroll of B bets,\n"
                "a bet a hand: computed exactly, hand by hand, over every whole number of\n"
                "bets the bankroll can reach; a bankroll of less than one bet before a hand\n"
@@ -37,7 +37,10 @@ QString riskHelp()
                "Prints the chance of losing the bankroll within the hands and of being ahead\n"
                "after them, in percent (four decimals), and the 5th, 50th and 95th\n"
                "percentiles of the ending bankroll in bets (0 once it is lost). In treasure\n"
-               "the Treasure Hunt's chest is one of 3, 6 ... 30 bets, each one chance in ten.\n");
+               "the Treasure Hunt's chest is one of 3, 6 ... 30 bets, each one chance in ten.\n"
+               "The bankrolls that can still be reached take memory: a request that could\n"
+               "take more than 1000 MB (large pays over many hands) is refused with exit\n"
+               "status 2, naming the most hands that fit.\n");
 }
 
 } // namespace
@@ -64,7 +67,17 @@ int runRisk(const QStringList& args, QTextStream&, QTextStream& out, QTextStream
     }
     const DrawTable table(game.deckSize, game.evaluate, options.threads);
     const OptimalReturn figures(table, options.pays, options.threads);
-    const BankrollRisk risk(*BankrollRisk::payTable(figures), options.bankroll, options.hands);
+    const std::vector<BankrollRisk::HandPay> pays = *BankrollRisk::payTable(figures);
+    const std::int64_t memory = BankrollRisk::memoryNeeded(pays, options.bankroll, options.hands);
+    if (memory > BankrollRisk::kMemoryBound) {
+        err << "risk: " << options.hands << " hands from a bankroll of " << options.bankroll
+            << " bets could take " << (memory + 999'999) / 1'000'000
+            << " MB over the bankrolls reached, more than the "
+            << BankrollRisk::kMemoryBound / 1'000'000 << " MB allowed; at most --hands "
+            << BankrollRisk::mostHands(pays, options.bankroll) << " fits" << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
+    const BankrollRisk risk(pays, options.bankroll, options.hands);
     const int low = risk.percentile(0.05);
     const int median = risk.percentile(0.5);
     const int high = risk.percentile(0.95);
