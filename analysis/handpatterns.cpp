@@ -157,8 +157,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             }
             // "Straight or better": the result codes rise with the hands' worth.
             for (const StrategyGame::Made& made : game.made) {
-                if (made.code <= code && &made != &game.made.front() &&
-                    h.wilds >= made.fewestWilds && h.wilds <= made.mostWilds) {
+                if (made.code <= code && &made != &game.made.front()) {
                     StrategyRule better = rule;
                     better.kind = Kind::Made;
                     better.code = made.code;
@@ -278,13 +277,17 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             if (manyHighRanks && (h.rankMask & ~game.highRanks) == 0) {
                 StrategyRule high = rule;
                 high.kind = Kind::HighCards;
-                for (int s : {kAny, h.naturals == 1 ? kAny : h.suited ? 1 : 0}) {
-                    high.suited = s;
-                    high.penalty = kAny;
-                    offer(high);
-                    if (s == 1) {
-                        high.penalty = penalty;
+                const int ace = (h.rankMask & (1u << Card::kAce)) ? 1 : 0;
+                for (int a : {kAny, h.naturals == 1 ? kAny : ace}) {
+                    high.ten = a;
+                    for (int s : {kAny, h.naturals == 1 ? kAny : h.suited ? 1 : 0}) {
+                        high.suited = s;
+                        high.penalty = kAny;
                         offer(high);
+                        if (s == 1) {
+                            high.penalty = penalty;
+                            offer(high);
+                        }
                     }
                 }
             }

@@ -14,10 +14,13 @@ namespace {
 constexpr std::array<int, 3> kTiers = {15, 25, 40};
 // Below this many rules every removal is followed by a pass of moves.
 constexpr int kPolishedSize = 90;
+// Bounds on the rounds of each search; each round gains or ends the search, so they only
+// cut off a long tail of small gains.
 constexpr int kMostPasses = 40;
 constexpr int kMostSwaps = 60;
+constexpr int kMostMerges = 3;
+// The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
 constexpr int kSwapOuts = 16;
-constexpr int kMostMerges = 6;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
@@ -237,7 +240,8 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate, std::vector<
     return {bestPlace, best};
 }
 
-void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions) const
+void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions,
+                                      bool earliest) const
 {
     // Shared out among the workers: the state is only read here.
     const int count = static_cast<int>(m_candidates.size());
@@ -248,7 +252,7 @@ void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additio
         int candidate = 0;
         while (jobs.take(candidate)) {
             if (at(m_position, candidate) < 0)
-                at(additions, candidate) = bestAddition(candidate, buckets);
+                at(additions, candidate) = bestAddition(candidate, buckets, earliest);
         }
     });
 }
@@ -304,10 +308,36 @@ void StrategyGenerator::swapSearch()
                          [&](int a, int b) { return at(m_removalCost, a) < at(m_removalCost, b); });
         if (order.size() > std::size_t(kSwapOuts))
             order.resize(std::size_t(kSwapOuts));
+        // Without a rule, only the candidates that fit a deal it decided gain otherwise.
+        std::vector<std::pair<int, Wide>> base;
+        bestAdditions(base);
+        std::vector<char> touched(m_candidates.size(), 0);
         for (int out : order) {
+            std::vector<int> changed;
+            for (int i = at(m_candidateStart, out); i < at(m_candidateStart, out + 1); ++i) {
+                const int deal = at(m_items, i).deal;
+                if (at(m_state, deal).firstCandidate != out)
+                    continue;
+                for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e) {
+                    const int candidate = at(m_entries, e).candidate;
+                    if (!at(touched, candidate) && at(m_position, candidate) < 0) {
+                        at(touched, candidate) = 1;
+                        changed.push_back(candidate);
+                    }
+                }
+            }
             const int position = at(m_position, out);
             removeAt(out);
-            bestAdditions(additions);
+            additions = base;
+            JobQueue jobs(static_cast<int>(changed.size()));
+            Workers::run(m_workers, [&](int) {
+                std::vector<Wide> buckets;
+                int job = 0;
+                while (jobs.take(job))
+                    at(additions, at(changed, job)) = bestAddition(at(changed, job), buckets);
+            });
+            for (int candidate : changed)
+                at(touched, candidate) = 0;
             for (int in = 0; in < static_cast<int>(m_candidates.size()); ++in) {
                 const Wide gain = m_total + at(additions, in).second - before;
                 if (in != out && at(additions, in).second > 0 && gain > bestGain) {
@@ -331,13 +361,14 @@ void StrategyGenerator::swapSearch()
 bool StrategyGenerator::mergeSearch(int size)
 {
     bool merged = false;
-    std::vector<Wide> buckets;
     std::vector<std::int64_t> taken;
+    std::vector<std::pair<int, Wide>> additions;
+    bestAdditions(additions, true);
     for (int candidate = 0; candidate < static_cast<int>(m_candidates.size()); ++candidate) {
         if (at(m_position, candidate) >= 0 ||
             at(m_candidateStart, candidate) == at(m_candidateStart, candidate + 1))
             continue;
-        const auto [where, gain] = bestAddition(candidate, buckets, true);
+        const auto [where, gain] = at(additions, candidate);
         if (gain < 0 || where == static_cast<int>(m_order.size()) - 1)
             continue;
         // Only a candidate that takes every deal of some rule is tried.
@@ -373,6 +404,7 @@ bool StrategyGenerator::mergeSearch(int size)
         }
         if (m_order.size() <= sizeBefore && m_total >= before) {
             merged = true;
+            bestAdditions(additions, true); // for the order now
             continue;
         }
         // Back to the order before, which the state follows exactly.
@@ -496,8 +528,20 @@ Strategy StrategyGenerator::generate(int lines)
     }
     if (bestOrder.empty())
         bestOrder = m_order;
-    // Rules that decide no deal go; the others keep their order.
+    // Rules that add nothing go (those that decide no deal, and those whose deals the
+    // rules below them play as well); the others keep their order.
     restore(bestOrder);
+    for (;;) {
+        int idle = -1;
+        for (int rule : m_order) {
+            if (rule != m_discard && at(m_removalCost, rule) <= 0 &&
+                (idle < 0 || at(m_removalCost, rule) < at(m_removalCost, idle)))
+                idle = rule;
+        }
+        if (idle < 0)
+            break;
+        removeAt(idle);
+    }
     std::vector<char> decides(static_cast<std::size_t>(count), 0);
     for (const Deal& state : m_state)
         at(decides, state.firstCandidate) = 1;

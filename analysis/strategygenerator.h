@@ -56,7 +56,7 @@ private:
     std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
                                       bool earliest = false) const;
     // bestAddition of every candidate, an active one's as no gain.
-    void bestAdditions(std::vector<std::pair<int, Wide>>& additions) const;
+    void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false) const;
     int cheapestActive() const;
     void swapSearch();
     // Candidates that stand for several rules at no loss take their place; the rules

@@ -72,7 +72,7 @@ bool StrategyRule::anyWilds(const StrategyGame& game) const
         return false;
     switch (kind) {
     case Kind::Made:
-        return game.madeOf(code) && game.madeOf(code)->mostWilds > 0;
+        return game.madeOf(code) && (game.madeOf(code)->mostWilds > 0 || orBetter);
     case Kind::Group:
     case Kind::Royal:
     case Kind::StraightFlush:
@@ -212,6 +212,8 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = count + (suited == 1   ? QStringLiteral(" Suited High Cards")
                         : suited == 0 ? QStringLiteral(" Unsuited High Cards")
                                       : QStringLiteral(" High Cards"));
+        if (ten != kAny)
+            qualifiers << (ten ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         addPenalty();
         break;
     case Kind::Wilds:
@@ -252,17 +254,19 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     const bool highCards = game.highRanks != 0;
 
     for (const StrategyGame::Made& made : game.made) {
+        StrategyRule rule;
+        rule.kind = Kind::Made;
+        rule.size = 5;
+        rule.code = made.code;
         for (int wilds = made.fewestWilds; wilds <= made.mostWilds; ++wilds) {
-            StrategyRule rule;
-            rule.kind = Kind::Made;
-            rule.size = 5;
             rule.wilds = wilds;
-            rule.code = made.code;
             add(rule);
-            if (&made != &game.made.front()) {
-                rule.orBetter = 1;
-                add(rule);
-            }
+        }
+        // "Flush or better": any higher hand too, with any number of wild cards.
+        rule.orBetter = 1;
+        for (int wilds = 0; wilds <= mostWilds && &made != &game.made.front(); ++wilds) {
+            rule.wilds = wilds;
+            add(rule);
         }
     }
     for (int wilds = 0; wilds <= mostWilds; ++wilds) {
@@ -383,15 +387,18 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             StrategyRule rule;
             rule.kind = Kind::HighCards;
             rule.size = size;
-            for (int suited = kAny; suited <= 1; ++suited) {
-                rule.suited = suited;
-                rule.penalty = kAny;
-                if (size > 1 || suited == kAny)
-                    add(rule);
-                if (suited == 1 && size > 1) {
-                    for (int penalty = 0; penalty <= 1; ++penalty) {
-                        rule.penalty = penalty;
+            for (int ace = kAny; ace <= (size > 1 ? 1 : kAny); ++ace) {
+                rule.ten = ace;
+                for (int suited = kAny; suited <= 1; ++suited) {
+                    rule.suited = suited;
+                    rule.penalty = kAny;
+                    if (size > 1 || suited == kAny)
                         add(rule);
+                    if (suited == 1 && size > 1) {
+                        for (int penalty = 0; penalty <= 1; ++penalty) {
+                            rule.penalty = penalty;
+                            add(rule);
+                        }
                     }
                 }
             }

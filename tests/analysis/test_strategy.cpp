@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("one high card, the highest") << jacks << "One High Card"
                                                     << "Js 3h 7d 9c Kd"
                                                     << "4";
+        QTest::newRow("high cards without the ace") << jacks << "Two High Cards, without an Ace"
+                                                    << "As Kh Qd 7c 4s"
+                                                    << "1 2";
         QTest::newRow("discard everything") << jacks << "Discard everything"
                                             << "2s 4h 7d 9c 3d"
                                             << "-";
