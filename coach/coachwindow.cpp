@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -182,9 +183,14 @@ void CoachWindow::buildLayout()
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(kMarkColumn, Qt::AlignCenter);
     }
-    m_holds->setFixedHeight(header->sizeHint().height() + (kListed + 1) * rowHeight +
-                            2 * m_holds->frameWidth());
-    layout->addWidget(m_holds);
+    m_holds->resize(m_holds->width(), header->sizeHint().height() + (kListed + 1) * rowHeight +
+                                          2 * m_holds->frameWidth());
+    // During a stop its buttons take the list's place: the list shows nothing then.
+    m_holdsArea = new QStackedWidget(this);
+    m_holdsArea->setFixedHeight(m_holds->height());
+    m_holdsArea->addWidget(m_holds);
+    m_holdsArea->addWidget(buildStopPanel());
+    layout->addWidget(m_holdsArea);
 
     auto* verdictRow = new QHBoxLayout;
     m_holdBest = new QPushButton(QStringLiteral("Hold best"), this);
@@ -207,24 +213,6 @@ void CoachWindow::buildLayout()
     verdictRow->addWidget(drill, 0, Qt::AlignTop);
     layout->addLayout(verdictRow);
 
-    m_stopButtons = new QWidget(this);
-    m_stopButtons->setObjectName(QStringLiteral("StopButtons"));
-    auto* stopRow = new QHBoxLayout(m_stopButtons);
-    stopRow->setContentsMargins(0, 0, 0, 0);
-    stopRow->addStretch(1);
-    auto* changeHold = new QPushButton(QStringLiteral("Change hold"), m_stopButtons);
-    changeHold->setObjectName(QStringLiteral("ChangeHold"));
-    changeHold->setToolTip(QStringLiteral("Back to choosing, the table as it was (Escape)"));
-    connect(changeHold, &QPushButton::clicked, this, [this] { m_table.answerStop(false); });
-    stopRow->addWidget(changeHold);
-    auto* drawAnyway = new QPushButton(QStringLiteral("Draw anyway"), m_stopButtons);
-    drawAnyway->setObjectName(QStringLiteral("DrawAnyway"));
-    drawAnyway->setToolTip(QStringLiteral("Plays the hold as it is (Enter)"));
-    connect(drawAnyway, &QPushButton::clicked, this, [this] { m_table.answerStop(true); });
-    stopRow->addWidget(drawAnyway);
-    m_stopButtons->hide();
-    layout->addWidget(m_stopButtons);
-
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("CoachPages"));
     m_tabs->setDocumentMode(true);
@@ -237,6 +225,36 @@ void CoachWindow::buildLayout()
     // The chart is drawn when it is looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
     layout->addWidget(m_tabs, 1);
+}
+
+QWidget* CoachWindow::buildStopPanel()
+{
+    m_stopButtons = new QWidget(this);
+    m_stopButtons->setObjectName(QStringLiteral("StopButtons"));
+    auto* panel = new QVBoxLayout(m_stopButtons);
+    panel->addStretch(1);
+    auto* keys =
+        new QLabel(QStringLiteral("At the table, Escape changes the hold and Enter draws anyway."),
+                   m_stopButtons);
+    keys->setWordWrap(true);
+    keys->setAlignment(Qt::AlignCenter);
+    panel->addWidget(keys);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* changeHold = new QPushButton(QStringLiteral("Change hold"), m_stopButtons);
+    changeHold->setObjectName(QStringLiteral("ChangeHold"));
+    changeHold->setToolTip(QStringLiteral("Back to choosing, the table as it was (Escape)"));
+    connect(changeHold, &QPushButton::clicked, this, [this] { m_table.answerStop(false); });
+    buttons->addWidget(changeHold);
+    auto* drawAnyway = new QPushButton(QStringLiteral("Draw anyway"), m_stopButtons);
+    drawAnyway->setObjectName(QStringLiteral("DrawAnyway"));
+    drawAnyway->setToolTip(QStringLiteral("Plays the hold as it is (Enter)"));
+    connect(drawAnyway, &QPushButton::clicked, this, [this] { m_table.answerStop(true); });
+    buttons->addWidget(drawAnyway);
+    buttons->addStretch(1);
+    panel->addLayout(buttons);
+    panel->addStretch(1);
+    return m_stopButtons;
 }
 
 QWidget* CoachWindow::buildModeRow()
@@ -378,7 +396,7 @@ QWidget* CoachWindow::buildMistakesPage()
 void CoachWindow::dealt(const Hand& hand, Money bet)
 {
     m_session->dealt(hand, bet);
-    m_stopButtons->hide();
+    m_holdsArea->setCurrentWidget(m_holds);
     showVerdict(choosingNote());
     showHolds();
 }
@@ -428,13 +446,13 @@ bool CoachWindow::mayPlay(const HoldFlags& held)
     showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet()),
                                 CoachText::heldCards(m_session->deal(), best),
                                 m_session->ruleOf(best)));
-    m_stopButtons->show();
+    m_holdsArea->setCurrentWidget(m_stopButtons);
     return false;
 }
 
 void CoachWindow::stopAnswered(bool played)
 {
-    m_stopButtons->hide();
+    m_holdsArea->setCurrentWidget(m_holds);
     if (!played)
         showVerdict(choosingNote());
 }
@@ -500,7 +518,7 @@ void CoachWindow::takeDrawTable()
         return;
     if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
         m_session->setDrawTable(std::move(table));
-        if (m_session->dealing() && m_stopButtons->isHidden())
+        if (m_session->dealing() && m_holdsArea->currentWidget() == m_holds)
             showVerdict(choosingNote());
         showHolds();
         showSession();
@@ -577,10 +595,13 @@ void CoachWindow::showHolds()
     }
     if (m_mode != CoachMode::Advice && m_session->dealing()) {
         // The player chooses first.
+        for (int row = 1; row <= kListed; ++row)
+            m_holds->topLevelItem(row)->setHidden(true);
         QTreeWidgetItem* first = m_holds->topLevelItem(0);
         first->setHidden(false);
         first->setText(kHoldColumn, kHidden);
         first->setData(kHoldColumn, Qt::AccessibleTextRole, kHidden);
+        first->setFont(kHoldColumn, m_holds->font());
         return;
     }
     if (!ranked) {
@@ -650,7 +671,7 @@ void CoachWindow::setMode(CoachMode mode)
     m_mode = mode;
     CoachModeSetting::saveMode(mode);
     m_toleranceChoice->setEnabled(mode == CoachMode::Practice);
-    if (m_session->dealing() && m_stopButtons->isHidden())
+    if (m_session->dealing() && m_holdsArea->currentWidget() == m_holds)
         showVerdict(choosingNote());
     showHolds();
 }

@@ -16,6 +16,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -67,6 +68,7 @@ protected:
 private:
     void buildLayout();
     QWidget* buildModeRow();
+    QWidget* buildStopPanel();
     QWidget* buildSessionPage();
     QWidget* buildMistakesPage();
     void takeDrawTable();
@@ -109,7 +111,8 @@ private:
     QTreeWidget* m_holds = nullptr;
     QPushButton* m_holdBest = nullptr;
     QLabel* m_verdict = nullptr;
-    QWidget* m_stopButtons = nullptr; // "Change hold" and "Draw anyway", during a stop
+    QStackedWidget* m_holdsArea = nullptr; // the list, or during a stop its buttons
+    QWidget* m_stopButtons = nullptr;      // "Change hold" and "Draw anyway"
     QTabWidget* m_tabs = nullptr;
     CoachChart* m_chart = nullptr;
     QLabel* m_dropped = nullptr; // says so when the session has dropped older mistakes

@@ -1,8 +1,11 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
-// [--dark]): after a deal with a hold set, after the draw of a mistake, and after 100 hands
-// the session, the chart and the mistakes; with --dark on a dark desktop's palette.
+// [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
+// 100 hands the session, the chart and the mistakes; then the same mistake in Practice
+// (chosen, stopped, drawn anyway) and in Test (chosen, drawn); with --dark on a dark
+// desktop's palette.
 #include "table/fakewindows.h"
 
+#include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPalette>
 #include <QTabWidget>
@@ -99,11 +103,13 @@ int main(int argc, char* argv[])
             dark.setColor(role, colour);
         QApplication::setPalette(dark);
     }
-    QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
+    QTemporaryDir statsFolder; // the lifetime figures and settings of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(statsFolder.path()));
     Coach coach;
 
     for (const Scene& scene : kScenes) {
+        CoachModeSetting::saveMode(CoachMode::Advice); // the last scene ended in Test
         const GameDescription& game = gameDescription(scene.game);
         SharedState state;
         state.gBetUnit = Money::fromCents(25);
@@ -158,6 +164,32 @@ int main(int argc, char* argv[])
             settle();
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-100-" + pageNames[page] + ".png"));
+        }
+        pages->setCurrentIndex(0);
+
+        // The mistake again in Practice and in Test.
+        for (const QString& mode : {QStringLiteral("Practice"), QStringLiteral("Test")}) {
+            coachWindow->findChild<QAbstractButton*>("Mode" + mode)->click();
+            const QString shot = name + "-coach-" + mode.toLower();
+            for (CardCode card : scene.dealt)
+                random.stacked.pushCodes({card}, game.deckSize);
+            press(table, "DrawDeal");
+            for (int slot = 0; slot < 5; ++slot) {
+                if (scene.held.at(slot) == u'H')
+                    table.pressCard(slot);
+            }
+            settle();
+            sideBySide(&table, coachWindow).save(folder.filePath(shot + "-chosen.png"));
+            press(table, scene.mistake == "S" ? "Stand" : "DrawDeal");
+            settle();
+            if (mode == u"Practice") {
+                sideBySide(&table, coachWindow).save(folder.filePath(shot + "-stopped.png"));
+                coachWindow->findChild<QAbstractButton*>("DrawAnyway")->click();
+                settle();
+            }
+            sideBySide(&table, coachWindow).save(folder.filePath(shot + "-drawn.png"));
+            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(table, "DrawDeal");
         }
         table.close();
     }

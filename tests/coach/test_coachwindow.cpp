@@ -32,12 +32,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QRegularExpression>
@@ -138,6 +140,26 @@ struct CoachFixture
     // Five candidates, one per slot; held slots drop theirs.
     void draw(const Hand& candidates) { deal(candidates); }
     QString holdLabels() const { return holdLabelsOf(*table); }
+    bool shown(const QString& name) const { return part(name)->isVisible(); }
+    // What the table shows of the hand: its cards' names, the hold labels, the credit and
+    // the state of the hand, with the numbers left on the stacked deck.
+    QString tableAsItStands() const
+    {
+        QStringList seen;
+        for (int slot = 0; slot < 5; ++slot)
+            seen << table->findChild<QAbstractButton*>(QStringLiteral("Card%1").arg(slot))
+                        ->accessibleName();
+        seen << holdLabels() << table->findChild<QLineEdit*>(QStringLiteral("Credit"))->text()
+             << QString::number(int(state.gDrawPhase)) << QString::number(random.remaining());
+        return seen.join(u'|');
+    }
+    // Escape, Return or Enter at the table, which has the keyboard: to the control that has
+    // the focus there (Draw, after a click on it), as a player's key goes.
+    void key(Qt::Key key) const
+    {
+        QWidget* focus = table->focusWidget();
+        QTest::keyClick(focus ? focus : table.get(), key);
+    }
 
     SharedState state;
     StackedRandom random;
@@ -547,6 +569,252 @@ private slots:
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
     // that came beside what best play of the same deals brings on average.
+    // Practice, a mistake: the holds stay hidden while the player chooses, the draw stops
+    // with the table as it was, "Change hold" (or Escape at the table) goes back to
+    // choosing, and the best hold then draws. The stop is the hand's mistake.
+    void practiceStopsThenChangeHold_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Change hold") << false;
+        QTest::newRow("Escape at the table") << true;
+    }
+    void practiceStopsThenChangeHold()
+    {
+        QFETCH(bool, byKey);
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QVERIFY(fixture.part<QAbstractButton>("ModePractice")->isChecked());
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+        QVERIFY(!fixture.part("HoldBest")->isEnabled());
+        QCOMPARE(fixture.text("Verdict"), QString());
+        QVERIFY(!fixture.shown("StopButtons"));
+        fixture.click("Card3");
+        fixture.click("Card4");
+        QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+
+        const QString atTheStop = fixture.tableAsItStands();
+        fixture.click("DrawDeal"); // nothing stacked: a card drawn would fail the test
+        QCOMPARE(fixture.tableAsItStands(), atTheStop);
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("That hold costs 0.2170 bets ($0.22). Best: K\u2665 Q\u2665 "
+                                "J\u2665"));
+        QVERIFY(fixture.shown("StopButtons"));
+        QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
+
+        if (byKey)
+            fixture.key(Qt::Key_Escape);
+        else
+            fixture.click("ChangeHold");
+        QCOMPARE(fixture.tableAsItStands(), atTheStop);
+        QVERIFY(!fixture.shown("StopButtons"));
+        QCOMPARE(fixture.text("Verdict"), QString());
+        QCOMPARE(QApplication::activeWindow(), fixture.table.get());
+
+        for (const QString card : {"Card3", "Card4", "Card0", "Card1", "Card2"})
+            fixture.click(card);
+        QCOMPARE(fixture.holdLabels(), QStringLiteral("HHH.."));
+        fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 6♠ 7♠: nothing
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.rows().size(), 5);
+        QCOMPARE(fixture.rows().front(),
+                 QStringLiteral("\u25b6|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
+        // The stopped hold counts, in the session, the lifetime figures and the log.
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.2170 bets"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
+        QCOMPARE(fixture.text("LifetimeMistakes"), QStringLiteral("1"));
+        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        QCOMPARE(log->topLevelItemCount(), 1);
+        QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("5\u2663 5\u2666"));
+        QTRY_COMPARE(StatsFile().read()["jacks"].mistakes, 1);
+    }
+
+    // Practice, a mistake played anyway, by the button or by Return or Enter at the table:
+    // the hold stopped is drawn and judged.
+    void practiceDrawAnyway_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the button
+        QTest::newRow("Draw anyway") << 0;
+        QTest::newRow("Return at the table") << int(Qt::Key_Return);
+        QTest::newRow("Enter at the table") << int(Qt::Key_Enter);
+    }
+    void practiceDrawAnyway()
+    {
+        QFETCH(int, key);
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.click("DrawDeal");
+        QVERIFY(fixture.shown("StopButtons"));
+        fixture.random.pushCodes({5, 6, 7, 8, 9}, 52); // 6♠ 7♠ 8♠ to the fives
+        // Draw, clicked last, has the focus: its own Enter would press it again.
+        QCOMPARE(fixture.table->focusWidget()->objectName(), QStringLiteral("DrawDeal"));
+        if (key == 0)
+            fixture.click("DrawAnyway");
+        else
+            fixture.key(Qt::Key(key));
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready); // a pair of fives pays nothing
+        QCOMPARE(fixture.random.remaining(), 0u);
+        QVERIFY(!fixture.shown("StopButtons"));
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.2170 bets ($0.22)"));
+        QCOMPARE(fixture.rows().size(), 5);
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 1);
+
+        // The keys are the table's own again after the stop: Escape closes nothing.
+        fixture.key(Qt::Key_Escape);
+        QVERIFY(fixture.table->isVisible());
+    }
+
+    // Practice on a deuces hand: the best hold draws at once; a stand that costs more than
+    // the tolerance stops, and Stand's stop plays all five when let go.
+    void practiceDeucesStand()
+    {
+        CoachFixture fixture(Game::DeucesWild, true, Money::dollars(100), CoachMode::Practice);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        const Hand deuceToStraight = {1, 21, 22, 23, 38}; // 2♠ 9♥ 10♥ J♥ K♣
+        fixture.deal(deuceToStraight);
+        for (const QString card : {"Card0", "Card1", "Card2", "Card3"})
+            fixture.click(card);
+        fixture.draw({4, 5, 6, 7, 9}); // 10♠ to them: a straight
+        QVERIFY(!fixture.shown("StopButtons"));
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
+            fixture.click("DrawDeal"); // the win taken
+
+        fixture.deal(deuceToStraight);
+        const QString atTheStop = fixture.tableAsItStands();
+        fixture.click("Stand");
+        QCOMPARE(fixture.tableAsItStands(), atTheStop);
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("That hold costs 0.6596 bets ($0.66). Best: 2\u2660 9\u2665 "
+                                "10\u2665 J\u2665"));
+        fixture.click("DrawAnyway");
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.6596 bets ($0.66)"));
+        QCOMPARE(fixture.holdLabels(), QStringLiteral("....."));
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("50.00%"));
+    }
+
+    // Practice in Treasure Trips: a stand stopped, the three 3s held instead, and the hunt
+    // they earn runs after the draw as it would with no coach.
+    void practiceTreasureTripsHunt()
+    {
+        CoachFixture fixture(Game::TreasureTrips, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kThreeThrees);
+        const QString atTheStop = fixture.tableAsItStands();
+        fixture.click("Stand");
+        QCOMPARE(fixture.tableAsItStands(), atTheStop);
+        QCOMPARE(fixture.windows.treasureHuntRuns, 0);
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("That hold costs 1.7722 bets ($1.77). Best: 3\u2660 3\u2665 "
+                                "3\u2663"));
+        fixture.key(Qt::Key_Escape);
+        for (const QString card : {"Card0", "Card1", "Card2"})
+            fixture.click(card);
+        fixture.draw({4, 5, 6, 9, 10}); // 3♠ 3♥ 3♣ 5♠ 6♠: three of a kind and the hunt
+        QCOMPARE(fixture.windows.treasureHuntRuns, 1);
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.7722 bets"));
+    }
+
+    // Test on a joker hand: nothing shown and nothing stopped until the draw, then the
+    // verdict, the list and the grade of the run.
+    void testModeShowsAfterTheDraw()
+    {
+        CoachFixture fixture(Game::JokerWild, true, Money::dollars(100), CoachMode::Test);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QVERIFY(!fixture.part("Tolerance")->isEnabled());
+        const Hand jokerAceKing = {52, 0, 12, 20, 27}; // Joker A♠ K♠ 8♥ 2♣
+        fixture.deal(jokerAceKing);
+        QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+        QVERIFY(!fixture.part("HoldBest")->isEnabled());
+        fixture.click("Card0"); // the joker alone: 0.7174 bets less than the best
+        fixture.draw({1, 2, 3, 4, 5});
+        QVERIFY(!fixture.shown("StopButtons"));
+        QVERIFY(fixture.state.gDrawPhase != DrawPhase::Dealt);
+        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.7174 bets ($0.72)"));
+        QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.7174 bets"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
+        QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("123.29%"));
+        QCOMPARE(fixture.text("SessionBest"), QStringLiteral("195.04%"));
+    }
+
+    // Until the draw tables are built, Practice says that it stops nothing, and stops
+    // nothing.
+    void practiceStopsNothingWhileAnalysing()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        fixture.deal(kRoyalDrawOrFives);
+        if (fixture.ready())
+            QSKIP("The draw tables came before the deal.");
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Practice stops no draw until the analysis is ready."));
+        QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+        fixture.draw({5, 6, 7, 8, 9}); // drawing five: a mistake
+        if (fixture.state.gDrawPhase == DrawPhase::Dealt)
+            QVERIFY(fixture.ready()); // stopped only once the tables had come
+        else
+            QVERIFY(!fixture.shown("StopButtons"));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+    }
+
+    // The mode and the tolerance are the player's choice, kept for the next coach; the
+    // mode can change in the middle of a hand.
+    void modeAndToleranceKept()
+    {
+        {
+            CoachFixture fixture(Game::JacksOrBetter, true);
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+            fixture.deal(kRoyalDrawOrFives);
+            QCOMPARE(fixture.rows().size(), 6); // the five best and drawing five below them
+            fixture.click("ModeTest");
+            QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
+            fixture.click("ModePractice");
+            auto* tolerance = fixture.part<QComboBox>("Tolerance");
+            QVERIFY(tolerance->isEnabled());
+            QCOMPARE(tolerance->currentText(), QStringLiteral("0.01 bets"));
+            QCOMPARE(tolerance->count(), 4);
+            QTest::mouseClick(tolerance, Qt::LeftButton);
+            QAbstractItemView* list = tolerance->view();
+            QTRY_VERIFY(list->isVisible());
+            // Two down from 0.01 bets in the open list, and picked.
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_VERIFY(!list->isVisible());
+            QCOMPARE(tolerance->currentText(), QStringLiteral("0.1 bets"));
+            QTRY_COMPARE(QApplication::activeWindow(), fixture.table.get());
+            fixture.click("ModeAdvice");
+            QCOMPARE(fixture.rows().size(), 6);
+            QVERIFY(fixture.part("HoldBest")->isEnabled());
+            fixture.click("ModeTest");
+        }
+        QCOMPARE(CoachModeSetting::restoreMode(), CoachMode::Test);
+        QCOMPARE(CoachModeSetting::restoreTolerance(), 0.1);
+        CoachFixture next(Game::DeucesWild, true, Money::dollars(100),
+                          CoachModeSetting::restoreMode());
+        QVERIFY(next.part<QAbstractButton>("ModeTest")->isChecked());
+        QCOMPARE(next.part<QComboBox>("Tolerance")->currentText(), QStringLiteral("0.1 bets"));
+    }
+
     void chartOfTheFinalHands()
     {
         CoachFixture fixture(Game::TreasureTrips);
