@@ -346,7 +346,7 @@ QWidget* CoachWindow::buildSessionPage()
     connect(m_clear, &QPushButton::clicked, this, &CoachWindow::clearFigures);
     grid->addWidget(m_clear, static_cast<int>(kFigureRows) + 2, 2, Qt::AlignRight);
     m_drillFigures = new DrillFigures(m_table.tableGame().commandName, m_lifetime, page);
-    grid->addWidget(m_drillFigures, static_cast<int>(kFigureRows) + 3, 0, 1, 3);
+    grid->addWidget(m_drillFigures, static_cast<int>(kFigureRows) + 2, 0, 1, 2);
     return page;
 }
 

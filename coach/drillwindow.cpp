@@ -7,6 +7,7 @@
 #include "coach/cardtextdelegate.h"
 #include "coach/coachtext.h"
 #include "coach/drillcache.h"
+#include "coach/drillchart.h"
 #include "coach/drilldealer.h"
 #include "coach/drilldeals.h"
 #include "coach/drillschedule.h"
@@ -151,7 +152,11 @@ void DrillWindow::buildLayout()
     m_score->setAccessibleName(QStringLiteral("Score"));
     m_score->setWordWrap(true);
     layout->addWidget(m_score);
-    layout->addStretch(1);
+    m_chart = new DrillChart(this);
+    m_chart->setObjectName(QStringLiteral("DrillChart"));
+    m_chart->setAccessibleName(QStringLiteral("Last rounds"));
+    m_chart->setMinimumHeight(190);
+    layout->addWidget(m_chart, 1);
 
     // The window's keys; the typed hand's field keeps what it takes while it has focus.
     for (int slot = 0; slot < 5; ++slot) {
@@ -472,6 +477,7 @@ void DrillWindow::showScore()
                   .arg(CoachText::percent(double(m_right) / m_hands),
                        CoachText::bets(m_costBets / m_hands));
     const QString text = QStringLiteral("%1. Mistakes to learn: %2.").arg(round).arg(toLearn);
+    m_chart->showRounds(record.rounds);
     if (m_score->text() != text) {
         m_score->setText(text);
         m_score->setAccessibleDescription(text);

@@ -13,6 +13,7 @@
 #include <optional>
 
 class DrillCache;
+class DrillChart;
 class DrillDealer;
 class DrillDeals;
 class LifetimeStats;
@@ -107,4 +108,5 @@ private:
     QLabel* m_verdict = nullptr;
     QTreeWidget* m_holds = nullptr;
     QLabel* m_score = nullptr;
+    DrillChart* m_chart = nullptr;
 };

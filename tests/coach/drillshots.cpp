@@ -3,7 +3,6 @@
 // Session tab with the drill's figures.
 #include "coach/drillcache.h"
 #include "coach/drilldeals.h"
-#include "coach/drillfigures.h"
 #include "coach/drillschedule.h"
 #include "coach/drillsetting.h"
 #include "coach/drillwindow.h"
@@ -76,13 +75,6 @@ int main(int argc, char* argv[])
             QTest::keyClick(&window, Qt::Key_Return);
             settle();
             window.grab().save(folder.filePath(name + "-checked.png"));
-            if (source == DrillSource::Random) {
-                DrillFigures figures(description.commandName, lifetime);
-                figures.resize(420, 300);
-                figures.show();
-                settle(200);
-                figures.grab().save(folder.filePath(name + "-figures.png"));
-            }
         }
     }
     return 0;

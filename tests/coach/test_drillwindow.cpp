@@ -12,6 +12,7 @@
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/drillcache.h"
+#include "coach/drillchart.h"
 #include "coach/drilldealer.h"
 #include "coach/drillschedule.h"
 #include "coach/drillsetting.h"
@@ -346,6 +347,10 @@ private slots:
             QVERIFY(drill->checked());
             QTest::keyClick(drill, Qt::Key_Return);
         }
+        // Five rounds: their accuracy and cost per hand on the chart.
+        const auto* chart = drill->findChild<DrillChart*>(QStringLiteral("DrillChart"));
+        QCOMPARE(chart->accuracy().size(), 5);
+        QCOMPARE(chart->cost().size(), 5);
         QTest::keyClick(drill, Qt::Key_Escape);
         QTRY_VERIFY(!table->findChild<DrillWindow*>(QStringLiteral("Drill")));
 
@@ -357,8 +362,10 @@ private slots:
         const DrillRecord record = StatsFile().readStored().drills.at("jacks");
         QCOMPARE(record.hands, std::int64_t{100});
         QCOMPARE(record.rounds.size(), std::size_t(5));
-        QCOMPARE(coachSwitch.coachWindow()->findChild<QLabel*>("DrillHands")->text(),
-                 QStringLiteral("100"));
+        QVERIFY(coachSwitch.coachWindow()
+                    ->findChild<QLabel*>("DrillFigures")
+                    ->text()
+                    .startsWith(QStringLiteral("Drill: 100 hands, ")));
     }
 
 private:
