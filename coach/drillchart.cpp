@@ -28,7 +28,6 @@ DrillChart::DrillChart(QWidget* parent) : QChartView(parent)
     QFont small = font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
     m_rounds = new QValueAxis;
-    m_rounds->setTitleText(QStringLiteral("Round"));
     m_rounds->setLabelFormat(QStringLiteral("%.0f"));
     m_rounds->setRange(1, DrillRecord::kKeptRounds);
     m_rounds->setTickCount(5);
