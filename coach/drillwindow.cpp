@@ -291,10 +291,11 @@ void DrillWindow::next()
     case DrillSource::Mistakes: {
         DrillSchedule schedule(m_lifetime.drill(m_game.commandName));
         m_hand.reset();
-        for (const Confusion& due : schedule.due(DrillCache::kTier, m_deals->ruleTexts())) {
-            m_hand = m_dealer->forConfusion(due);
+        const std::vector<Confusion> due = schedule.due(DrillCache::kTier, m_deals->ruleTexts());
+        for (const Confusion& confusion : due) {
+            m_hand = m_dealer->forConfusion(confusion);
             if (m_hand) {
-                m_dealtFor = due;
+                m_dealtFor = confusion;
                 break;
             }
         }
@@ -305,10 +306,12 @@ void DrillWindow::next()
                                                   : m_dealtFor->played);
         } else {
             m_hand = m_dealer->closeCall(margin);
-            note =
-                DrillSchedule::toLearn(m_lifetime.drill(m_game.commandName), DrillCache::kTier) > 0
-                    ? QStringLiteral("Nothing is due: close calls until a mistake comes due.")
-                    : QStringLiteral("No mistakes to practise yet: close calls instead.");
+            note = !due.empty()
+                       ? QStringLiteral("No deal brings up the mistakes due: close calls instead.")
+                   : DrillSchedule::toLearn(m_lifetime.drill(m_game.commandName),
+                                            DrillCache::kTier) > 0
+                       ? QStringLiteral("Nothing is due: close calls until a mistake comes due.")
+                       : QStringLiteral("No mistakes to practise yet: close calls instead.");
         }
         break;
     }
