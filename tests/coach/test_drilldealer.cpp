@@ -5,6 +5,7 @@
 // vpcalc reads them, and refused with a reason.
 #include "coach/drillanswer.h"
 #include "coach/drilldealer.h"
+#include "coach/drillschedule.h"
 #include "coach/drillsource.h"
 #include "coach/judgedhand.h"
 #include "support/seededrandom.h"
@@ -198,6 +199,45 @@ private slots:
         }
         QCOMPARE(firstSuits.size(), std::size_t(4));
         QVERIFY(unsorted > kDeals / 2);
+    }
+
+    // The scripted learner (wrong twice, then always right) through the dealer: the same
+    // seed deals the same hands at the same turns, each a deal of the confusion.
+    void scriptedLearnerIsDeterministic()
+    {
+        const DrillDeals& deals = dealsOf(Game::JacksOrBetter);
+        const auto run = [&deals](std::uint64_t seed) {
+            SeededRandom random(seed);
+            DrillDealer dealer(deals, random);
+            DrillRecord record;
+            DrillSchedule schedule(record);
+            schedule.mistake("test", "Four to a Flush", "Low Pair");
+            std::vector<std::pair<std::int64_t, Hand>> dealt;
+            int wrong = 2;
+            for (int hand = 0; hand < 40; ++hand) {
+                const std::vector<Confusion> due = schedule.due("test", deals.ruleTexts());
+                const std::optional<Hand> cards =
+                    due.empty() ? dealer.closeCall(0.05) : dealer.forConfusion(due.front());
+                if (!cards)
+                    qFatal("no hand");
+                const bool right = due.empty() || wrong-- <= 0;
+                if (!due.empty())
+                    dealt.emplace_back(record.hands, *cards);
+                schedule.answered(due.empty() ? std::nullopt : std::optional(due.front()), right,
+                                  right ? 0.0 : 0.1);
+            }
+            return std::pair(dealt, record);
+        };
+        const auto [dealt, record] = run(23);
+        const auto [again, recordAgain] = run(23);
+        QCOMPARE(again, dealt);
+        QCOMPARE(recordAgain, record);
+        std::vector<std::int64_t> turns;
+        for (const auto& [turn, hand] : dealt)
+            turns.push_back(turn);
+        QCOMPARE(turns, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
+        QVERIFY(record.confusions.front().learned);
+        QVERIFY(run(24).first != dealt);
     }
 
     void typedHands_data()
