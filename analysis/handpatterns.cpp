@@ -114,7 +114,8 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
         }
         const int penalty = suitDiscards > 0 ? 1 : 0;
         // The tie rule: ranks from the highest down, fewer gaps, fewer discards of the suit,
-        // then the lower slots.
+        // then the lower slots. The Ace counts high, but low in a draw to the Five.
+        const bool aceLow = h.fits && (h.rankMask & 1u) && h.top < 13;
         std::uint64_t score = 0;
         {
             std::array<int, 5> values{};
@@ -122,7 +123,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             for (int slot = 0; slot < 5; ++slot) {
                 if ((held & (1 << slot)) && !game.isWild(hand[slot])) {
                     const int rank = Card::rankOf(hand[slot]);
-                    values[n++] = rank == Card::kAce ? 13 : rank;
+                    values[n++] = rank == Card::kAce && !aceLow ? 13 : rank;
                 }
             }
             std::sort(values.begin(), values.begin() + n, std::greater<>());

@@ -9,10 +9,10 @@ struct StrategyGame;
 
 // The rules that the holds of one dealt hand fit, each with the hold it picks. Where a
 // rule fits several holds, it picks the one of higher ranks (compared from the highest
-// card down, the Ace high), then the one with fewer gaps, then the one with fewer
-// discards of its suit: never a particular suit, so that every deal of one suit class
-// gets the same hold. Holds that still tie (mirror images under a renaming of the suits)
-// are worth the same; the lower slots win then.
+// card down, the Ace high but low in a draw to the Five), then the one with fewer gaps,
+// then the one with fewer discards of its suit: never a particular suit, so that every
+// deal of one suit class gets the same hold. Holds that still tie (mirror images under a
+// renaming of the suits) are worth the same; the lower slots win then.
 namespace HandPatterns {
 
 struct Fit

@@ -175,6 +175,9 @@ private slots:
             << jacks << "Four to an Inside Straight, three high cards"
             << "Kh Qd Jc 9s 4d"
             << "0 1 2 3";
+        QTest::newRow("the ace low in a draw to the five") << jacks << "Four to an Inside Straight"
+                                                           << "7s 5h 4c Ad 3d"
+                                                           << "0 1 2 4";
         QTest::newRow("straight flush draw, fewer gaps first")
             << jacks << "Three to a Straight Flush"
             << "5s 6s 7s 9s Kd"
