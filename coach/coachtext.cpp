@@ -75,6 +75,11 @@ QString verdict(const JudgedHand& hand)
         .arg(bets(hand.costBets()), money(hand.cost()));
 }
 
+QString verdictAfterStop(const JudgedHand& drawn)
+{
+    return QStringLiteral("%1. The hold stopped first counts as the mistake.").arg(verdict(drawn));
+}
+
 QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule)
 {
     QString text = QStringLiteral("That hold costs %1 bets (%2). Best: %3")

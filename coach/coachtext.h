@@ -33,6 +33,10 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value);
 // "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)".
 QString verdict(const JudgedHand& hand);
 
+// The verdict on a hold played after practice stopped another, which the figures count:
+// "Best play. The hold stopped first counts as the mistake."
+QString verdictAfterStop(const JudgedHand& drawn);
+
 // Why practice stopped a draw: "That hold costs 0.1304 bets ($0.03). Best: A♦", followed
 // by " (`bestRule`)" where the best hold's rule is known.
 QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule);

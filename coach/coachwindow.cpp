@@ -472,7 +472,8 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.
     if (!m_session->dealing())
-        showVerdict(CoachText::verdict(drawn));
+        showVerdict(hand.playedSlots == drawn.playedSlots ? CoachText::verdict(drawn)
+                                                          : CoachText::verdictAfterStop(drawn));
 }
 
 void CoachWindow::addMistake(const JudgedHand& hand)

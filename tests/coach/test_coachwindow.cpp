@@ -618,7 +618,8 @@ private slots:
         QCOMPARE(fixture.holdLabels(), QStringLiteral("HHH.."));
         fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 6♠ 7♠: nothing
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
         QCOMPARE(fixture.rows().size(), 5);
         QCOMPARE(fixture.rows().front(),
                  QStringLiteral("\u25b6|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
@@ -727,7 +728,8 @@ private slots:
         fixture.draw({4, 5, 6, 9, 10}); // 3♠ 3♥ 3♣ 5♠ 6♠: three of a kind and the hunt
         QCOMPARE(fixture.windows.treasureHuntRuns, 1);
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.7722 bets"));
     }
@@ -774,6 +776,26 @@ private slots:
         else
             QVERIFY(!fixture.shown("StopButtons"));
         QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+    }
+
+    // The coach switched off during a stop takes the stop with it: the table plays on as
+    // with no coach, Escape closing nothing and Draw drawing.
+    void stopEndsWithTheCoach()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("DrawDeal"); // drawing five: stopped
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Dealt);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        fixture.key(Qt::Key_Escape);
+        QVERIFY(fixture.table->isVisible());
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Dealt);
+        fixture.draw({5, 6, 7, 8, 9});
+        QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
+        QCOMPARE(fixture.random.remaining(), 0u);
     }
 
     // The mode and the tolerance are the player's choice, kept for the next coach; the

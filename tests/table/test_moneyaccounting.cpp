@@ -1,7 +1,8 @@
 // Many random hands at every game: after every action no amount is negative and the
 // money balances to the cent: win/loss + credit + winnings - purchases equals what the
 // player started with, less the bets, plus the wins. The same holds with the coach
-// watching, which hears of every hand played.
+// watching, which hears of every hand played, and with the coach in practice, whose stops
+// leave the hand, its holds and the credit as they were until drawn anyway or taken back.
 #include "tablefixture.h"
 
 #include "analysis/testtables.h"
@@ -59,6 +60,33 @@ bool runsTheHunt(Game game, int code)
     return game == Game::TreasureTrips && (code == 2 || code == 5 || code == 6 || code == 9);
 }
 
+// The coach in practice: it stops every hold that costs more than a tenth of a bet, as the
+// coach's window does, and hears the play through its session.
+class PractisingCoach final : public TableObserver
+{
+public:
+    explicit PractisingCoach(CoachSession& session) : m_session(session) {}
+
+    void dealt(const Hand& hand, Money bet) override { m_session.dealt(hand, bet); }
+    void holdsChanged(const HoldFlags& held) override { m_session.holdsChanged(held); }
+    void played(const HoldFlags& held, const Hand& final, const HandResult& result) override
+    {
+        m_session.played(held, final, result);
+    }
+    void bonusPaid(Money bonus) override { m_session.bonusPaid(bonus); }
+    bool mayPlay(const HoldFlags& held) override
+    {
+        const bool stopped = m_session.stops(held, 0.1);
+        stops += stopped ? 1 : 0;
+        return !stopped;
+    }
+
+    int stops = 0;
+
+private:
+    CoachSession& m_session;
+};
+
 // What POption(0) to POption(7) buy.
 constexpr std::array<int, 8> kPurchaseDollars = {1000, 500, 100, 50, 20, 10, 5, 1};
 
@@ -80,12 +108,17 @@ void TestMoneyAccounting::randomPlayBalances_data()
     QTest::addColumn<Game>("game");
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<bool>("coached");
+    QTest::addColumn<bool>("practising"); // the coach stops costly holds
     for (Game game : allGames()) {
+        const QByteArray board = gameDescription(game).windowName.toLatin1();
         for (quint64 seed : {1u, 2u, 3u}) {
-            const QByteArray name =
-                gameDescription(game).windowName.toLatin1() + " seed " + QByteArray::number(seed);
-            QTest::newRow(name.constData()) << game << seed << false;
-            QTest::newRow((name + ", coached").constData()) << game << seed << true;
+            const QByteArray name = board + " seed " + QByteArray::number(seed);
+            QTest::newRow(name.constData()) << game << seed << false << false;
+            QTest::newRow((name + ", coached").constData()) << game << seed << true << false;
+        }
+        for (quint64 seed : {4u, 5u, 6u}) {
+            const QByteArray name = board + " seed " + QByteArray::number(seed) + ", practising";
+            QTest::newRow(name.constData()) << game << seed << true << true;
         }
     }
 }
@@ -95,6 +128,7 @@ void TestMoneyAccounting::randomPlayBalances()
     QFETCH(Game, game);
     QFETCH(quint64, seed);
     QFETCH(bool, coached);
+    QFETCH(bool, practising);
 
     GameDescription description = gameDescription(game);
     description.evaluate = evaluateByCards;
@@ -120,13 +154,16 @@ void TestMoneyAccounting::randomPlayBalances()
     coach.setDrawTable(std::shared_ptr<const DrawTable>(&drawTable, [](const DrawTable*) {}));
     std::size_t playedHands = 0;
     Money playedBets;
+    PractisingCoach practice(coach);
 
     std::unique_ptr<GameTable> table;
     const auto open = [&] {
         state.gBetUnit = units[std::size_t(chance(4))];
         state.gDoubleUpOn = chance(2) == 0;
         table = std::make_unique<GameTable>(description, state, deck, host);
-        if (coached)
+        if (practising)
+            table->setObserver(&practice);
+        else if (coached)
             table->setObserver(&coach);
         table->Form_Load();
         purchasedHere = Money();
@@ -142,9 +179,17 @@ void TestMoneyAccounting::randomPlayBalances()
         host.doubleFactor = factors[std::size_t(chance(5))];
         host.chestMultiplier = 3 + chance(28);
 
-        const int action = chance(100);
+        const Hand handBefore = state.gHand;
+        const HoldFlags heldBefore = state.gHeld;
+        const Money creditBefore = state.gCredit;
+        // A stopped play is answered now and then: drawn anyway, or taken back.
+        const bool answering = table->playStopped() && chance(3) != 0;
+        const int action = answering ? -1 : chance(100);
         bool handEnded = false;
-        if (action < 8) {
+        if (answering) {
+            table->answerStop(chance(2) == 0);
+            handEnded = state.gDrawPhase == DrawPhase::Ready;
+        } else if (action < 8) {
             const int option = chance(int(kPurchaseDollars.size()));
             table->POption_Click(option);
             if (table->display().purchaseEnabled) {
@@ -174,10 +219,17 @@ void TestMoneyAccounting::randomPlayBalances()
             open();
         }
 
-        const bool drawOrStand = action >= 20 && action < 65;
+        const bool drawOrStand = answering || (action >= 20 && action < 65);
         if (drawOrStand && before == DrawPhase::Dealt && state.gDrawPhase != DrawPhase::Dealt) {
             ++playedHands;
             playedBets += bet;
+        }
+        if (table->playStopped()) {
+            // Stopped: the hand, its holds and the credit as they were.
+            QCOMPARE(state.gDrawPhase, DrawPhase::Dealt);
+            QCOMPARE(state.gHand, handBefore);
+            QCOMPARE(state.gHeld, heldBefore);
+            QCOMPARE(state.gCredit, creditBefore);
         }
 
         if (handEnded) {
@@ -219,6 +271,8 @@ void TestMoneyAccounting::randomPlayBalances()
         QCOMPARE(coach.judged().size(), playedHands);
         QCOMPARE(coach.wagered(), playedBets);
     }
+    if (practising)
+        QVERIFY(practice.stops > 20);
 }
 
 QTEST_GUILESS_MAIN(TestMoneyAccounting)
