@@ -155,7 +155,7 @@ void DrillWindow::buildLayout()
     m_chart = new DrillChart(this);
     m_chart->setObjectName(QStringLiteral("DrillChart"));
     m_chart->setAccessibleName(QStringLiteral("Last rounds"));
-    m_chart->setMinimumHeight(190);
+    m_chart->setMinimumHeight(200);
     layout->addWidget(m_chart, 1);
 
     // The window's keys; the typed hand's field keeps what it takes while it has focus.
@@ -174,7 +174,10 @@ void DrillWindow::buildLayout()
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    setMinimumWidth(5 * (CardPictures::kCardSize.width() + 14) + 40);
+    // Room for a rule of the longest words beside the hold and its value.
+    setMinimumWidth(m_holds->columnWidth(kHoldColumn) + m_holds->columnWidth(kBetsColumn) +
+                    fontMetrics().horizontalAdvance(QString(Confusion::kLongestRule, QChar('n'))) +
+                    40);
 }
 
 QWidget* DrillWindow::buildSourceRow()
