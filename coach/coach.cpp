@@ -2,6 +2,7 @@
 
 #include "coach/coachsession.h"
 #include "coach/coachwindow.h"
+#include "coach/drillcache.h"
 #include "table/watchedtable.h"
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@ Coach::~Coach()
 {
     for (const auto& [table, kept] : m_sessions)
         QObject::disconnect(kept.tableGone);
+    DrillCache::shared().forget(m_lifetime);
 }
 
 QWidget* Coach::openCoach(WatchedTable& table)

@@ -5,6 +5,9 @@
 #include "coach/cardtextdelegate.h"
 #include "coach/coachchart.h"
 #include "coach/coachtext.h"
+#include "coach/drillcache.h"
+#include "coach/drillfigures.h"
+#include "coach/drillwindow.h"
 #include "coach/lifetimestats.h"
 #include "table/gamedescription.h"
 #include "table/watchedtable.h"
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -93,6 +97,11 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
+    // F3 at the table opens the drill while the coach is on.
+    auto* drillKey = new QShortcut(QKeySequence(Qt::Key_F3), m_table.tableWindow());
+    drillKey->setObjectName(QStringLiteral("DrillKey"));
+    connect(drillKey, &QShortcut::activated, this, &CoachWindow::openDrill);
+    connect(this, &QObject::destroyed, drillKey, &QObject::deleteLater);
 
     // Back at a table after a while off: the session's mistakes so far, newest first.
     QList<QTreeWidgetItem*> mistakes;
@@ -197,6 +206,11 @@ void CoachWindow::buildLayout()
     bold.setBold(true);
     m_verdict->setFont(bold);
     verdictRow->addWidget(m_verdict, 1);
+    auto* drill = new QPushButton(QStringLiteral("Drill…"), this);
+    drill->setObjectName(QStringLiteral("DrillButton"));
+    drill->setToolTip(QStringLiteral("Practise hands of this game without money (F3)"));
+    connect(drill, &QPushButton::clicked, this, &CoachWindow::openDrill);
+    verdictRow->addWidget(drill, 0, Qt::AlignTop);
     layout->addLayout(verdictRow);
 
     m_tabs = new QTabWidget(this);
@@ -331,6 +345,8 @@ QWidget* CoachWindow::buildSessionPage()
     m_clear->setToolTip(QStringLiteral("Empties this session; asks before the lifetime figures"));
     connect(m_clear, &QPushButton::clicked, this, &CoachWindow::clearFigures);
     grid->addWidget(m_clear, static_cast<int>(kFigureRows) + 2, 2, Qt::AlignRight);
+    m_drillFigures = new DrillFigures(m_table.tableGame().commandName, m_lifetime, page);
+    grid->addWidget(m_drillFigures, static_cast<int>(kFigureRows) + 2, 0, 1, 2);
     return page;
 }
 
@@ -449,8 +465,11 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
         m_saveDue = true;
         QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
     }
-    if (hand.verdict == Verdict::Mistake)
+    if (hand.verdict == Verdict::Mistake) {
         addMistake(hand);
+        DrillCache::shared().tableMistake(m_lifetime, m_table.tableGame(), hand.dealt,
+                                          hand.playedSlots);
+    }
     // The verdict belongs to the hand on the table, not to a deal judged late.
     if (!m_session->dealing())
         showVerdict(hand.playedSlots == drawn.playedSlots ? CoachText::verdict(drawn)
@@ -668,6 +687,7 @@ void CoachWindow::setTolerance(double tolerance)
 
 void CoachWindow::showSession()
 {
+    m_drillFigures->refresh();
     const CoachFigures& session = m_session->figures();
     const CoachFigures lifetime = m_lifetime.of(m_table.tableGame().commandName);
     for (const auto& [labels, figures] :
@@ -707,6 +727,14 @@ void CoachWindow::holdBest()
 void CoachWindow::copyMistakes()
 {
     QGuiApplication::clipboard()->setText(CoachText::mistakeLog(m_session->mistakes()));
+}
+
+void CoachWindow::openDrill()
+{
+    DrillWindow* drill =
+        DrillWindow::openFor(m_table.tableWindow(), m_table.tableGame(), m_lifetime);
+    connect(drill, &DrillWindow::recordChanged, m_drillFigures, &DrillFigures::refresh,
+            Qt::UniqueConnection);
 }
 
 void CoachWindow::clearFigures()

@@ -10,6 +10,7 @@
 
 class AnalysisCache;
 class CoachChart;
+class DrillFigures;
 class LifetimeStats;
 class QButtonGroup;
 class QComboBox;
@@ -93,6 +94,7 @@ private:
     void holdBest();
     void copyMistakes();
     void clearFigures();
+    void openDrill();
     void saveLifetime();
 
     WatchedTable& m_table;
@@ -117,6 +119,7 @@ private:
     QTreeWidget* m_mistakes = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;
+    DrillFigures* m_drillFigures = nullptr;
     // The figures' values by row (hands, mistakes, cost in bets and in money, accuracy, your
     // holds, best play, actual): this session's and those of all sessions of the game.
     static constexpr std::size_t kFigureRows = 8;

@@ -33,10 +33,16 @@ void LifetimeStats::clear(const QString& game)
     m_figures.erase(game);
 }
 
+DrillRecord& LifetimeStats::drill(const QString& game)
+{
+    load();
+    return m_drills[game];
+}
+
 bool LifetimeStats::save()
 {
     load();
-    const bool written = m_file.write(m_figures);
+    const bool written = m_file.write(m_figures, m_drills);
     if (!written && !m_failing)
         qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the coach's lifetime "
                                                "figures are kept for this run only.")
@@ -50,7 +56,9 @@ void LifetimeStats::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_figures = m_file.read();
+    StatsFile::Stored stored = m_file.readStored();
+    m_figures = std::move(stored.figures);
+    m_drills = std::move(stored.drills);
     // The read has told of it; the writes that it refuses need not.
     m_failing = !m_file.unreadable().isEmpty();
 }

@@ -16,6 +16,8 @@ public:
     // A played hand's wager and pay, or a bonus paid after it (no wager).
     void addPlay(const QString& game, Money wager, Money pay);
     void clear(const QString& game);
+    // The drill's record of a game, to read and change; save() writes it with the figures.
+    DrillRecord& drill(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
     // again, so that a folder that cannot be written does not complain after every hand.
     bool save();
@@ -31,4 +33,5 @@ private:
     bool m_failing = false;
     bool m_told = false;
     StatsFile::Figures m_figures;
+    StatsFile::Drills m_drills;
 };

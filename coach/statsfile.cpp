@@ -1,6 +1,7 @@
 #include "coach/statsfile.h"
 
 #include "app/regularfile.h"
+#include "coach/drilljson.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -18,6 +19,8 @@ const QString kFormat = QStringLiteral("Vandrel Poker coach figures");
 const QString kVersionKey = QStringLiteral("version");
 constexpr int kVersion = 1;
 const QString kGamesKey = QStringLiteral("games");
+// Written only when some game has a drill record: a file without is as it was before.
+const QString kDrillsKey = QStringLiteral("drills");
 
 const QString kHands = QStringLiteral("hands");
 const QString kMistakes = QStringLiteral("mistakes");
@@ -111,7 +114,7 @@ std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& read
 // it leaves out; empty when the file is damaged or not the coach's.
 struct Content
 {
-    StatsFile::Figures figures;
+    StatsFile::Stored stored;
     QStringList outOfRange;
 };
 
@@ -122,8 +125,10 @@ std::optional<Content> contentOf(QByteArrayView bytes)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject root = document.object();
-    if (root.size() != 3 || root.value(kFormatKey).toString() != kFormat ||
-        root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject())
+    const bool drills = root.contains(kDrillsKey);
+    if (root.size() != (drills ? 4 : 3) || root.value(kFormatKey).toString() != kFormat ||
+        root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject() ||
+        (drills && !root.value(kDrillsKey).isObject()))
         return std::nullopt;
 
     Content content;
@@ -133,11 +138,18 @@ std::optional<Content> contentOf(QByteArrayView bytes)
             return std::nullopt;
         EntryReader reader;
         if (const std::optional<CoachFigures> game = figuresOf(it.value(), reader))
-            content.figures.emplace(it.key(), *game);
+            content.stored.figures.emplace(it.key(), *game);
         else if (reader.refusal == Refusal::OutOfRange)
             content.outOfRange.append(it.key());
         else
             return std::nullopt;
+    }
+    const QJsonObject records = root.value(kDrillsKey).toObject();
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        std::optional<DrillRecord> record = DrillJson::fromJson(it.value());
+        if (!gameByCommandName(it.key()) || !record)
+            return std::nullopt;
+        content.stored.drills.emplace(it.key(), std::move(*record));
     }
     return content;
 }
@@ -148,7 +160,7 @@ StatsFile::StatsFile(QString fileName) : m_fileName(std::move(fileName))
 {
 }
 
-StatsFile::Figures StatsFile::read()
+StatsFile::Stored StatsFile::readStored()
 {
     m_unreadable.clear();
     RegularFile file(m_fileName);
@@ -181,11 +193,11 @@ StatsFile::Figures StatsFile::read()
         return {};
     }
     if (!read->outOfRange.isEmpty())
-        resetOutOfRange(read->figures, read->outOfRange);
-    return std::move(read->figures);
+        resetOutOfRange(read->stored, read->outOfRange);
+    return std::move(read->stored);
 }
 
-void StatsFile::resetOutOfRange(const Figures& kept, const QStringList& games)
+void StatsFile::resetOutOfRange(const Stored& kept, const QStringList& games)
 {
     // The whole file first, so that nothing of it is lost; then the other games' figures
     // at once, which a run without a hand would otherwise not write.
@@ -196,7 +208,7 @@ void StatsFile::resetOutOfRange(const Figures& kept, const QStringList& games)
                                                "not be kept as %3: the figures of %2 start "
                                                "afresh.")
                                     .arg(m_fileName, reset, badName());
-    else if (write(kept))
+    else if (write(kept.figures, kept.drills))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -231,7 +243,7 @@ void StatsFile::keepDamaged() const
                                         .arg(m_fileName, badName()));
 }
 
-bool StatsFile::write(const Figures& figures)
+bool StatsFile::write(const Figures& figures, const Drills& drills)
 {
     RegularFile file(m_fileName);
     m_error.clear();
@@ -239,7 +251,7 @@ bool StatsFile::write(const Figures& figures)
         m_error = QStringLiteral("it could not be read: %1").arg(m_unreadable);
         return false;
     }
-    if (file.write(serialize(figures)))
+    if (file.write(serialize(figures, drills)))
         return true;
     m_error = file.errorString();
     return false;
@@ -247,10 +259,18 @@ bool StatsFile::write(const Figures& figures)
 
 std::optional<StatsFile::Figures> StatsFile::parse(QByteArrayView content)
 {
+    std::optional<Stored> stored = parseStored(content);
+    if (!stored)
+        return std::nullopt;
+    return std::move(stored->figures);
+}
+
+std::optional<StatsFile::Stored> StatsFile::parseStored(QByteArrayView content)
+{
     std::optional<Content> read = contentOf(content);
     if (!read || !read->outOfRange.isEmpty())
         return std::nullopt;
-    return std::move(read->figures);
+    return std::move(read->stored);
 }
 
 bool StatsFile::isWrittenStart(QByteArrayView content)
@@ -260,7 +280,7 @@ bool StatsFile::isWrittenStart(QByteArrayView content)
     return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
-QByteArray StatsFile::serialize(const Figures& figures)
+QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
 {
     QJsonObject games;
     for (const auto& [name, game] : figures) {
@@ -275,6 +295,12 @@ QByteArray StatsFile::serialize(const Figures& figures)
                                {kPaidCents, static_cast<double>(game.paid.cents())},
                            });
     }
-    const QJsonObject root{{kFormatKey, kFormat}, {kVersionKey, kVersion}, {kGamesKey, games}};
+    QJsonObject root{{kFormatKey, kFormat}, {kVersionKey, kVersion}, {kGamesKey, games}};
+    QJsonObject records;
+    for (const auto& [name, record] : drills)
+        if (!record.isEmpty())
+            records.insert(name, DrillJson::toJson(record));
+    if (!records.isEmpty())
+        root.insert(kDrillsKey, records);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

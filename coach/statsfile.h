@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coach/coachfigures.h"
+#include "coach/drillrecord.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,10 +18,22 @@ class StatsFile
 {
 public:
     static constexpr const char* kDefaultName = "vpstats.json";
-    // Far more than four games' figures take; a larger file is not the coach's.
-    static constexpr qint64 kReadLimit = 64 * 1024;
+    // The most that one confusion of the drill takes in the file, its words at their
+    // longest in the widest characters.
+    static constexpr qint64 kConfusionBytes = 1024;
+    // Far more than four games' figures and drills take; a larger file is not the coach's.
+    static constexpr qint64 kReadLimit =
+        64 * 1024 + 4 * DrillRecord::kMostConfusions * kConfusionBytes;
 
     using Figures = std::map<QString, CoachFigures>;
+    using Drills = std::map<QString, DrillRecord>;
+    // The whole file: the figures and the drill's records, by game.
+    struct Stored
+    {
+        Figures figures;
+        Drills drills;
+        bool operator==(const Stored&) const = default;
+    };
 
     explicit StatsFile(QString fileName = QString::fromLatin1(kDefaultName));
 
@@ -38,18 +51,22 @@ public:
     // holds anything but a file (a link, a FIFO, a folder) is told of and left alone. A
     // file that cannot be read (no permission, an I/O error) is no damage: it is told of,
     // left where it is, and write() refuses to replace it for the rest of the run.
-    Figures read();
+    Figures read() { return readStored().figures; }
+    // The same with the drill's records.
+    Stored readStored();
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
-    bool write(const Figures& figures);
+    bool write(const Figures& figures, const Drills& drills = {});
     QString errorString() const { return m_error; }
     // Why the last read could not read the file ("Permission denied"), empty when it could.
     QString unreadable() const { return m_unreadable; }
 
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
-    static QByteArray serialize(const Figures& figures);
+    static std::optional<Stored> parseStored(QByteArrayView content);
+    // Without drills, the file is written as before they were kept.
+    static QByteArray serialize(const Figures& figures, const Drills& drills = {});
     // Whether `content` is the start of what write() writes: the shape of the temporary
     // that an interrupted write leaves.
     static bool isWrittenStart(QByteArrayView content);
@@ -57,7 +74,7 @@ public:
 private:
     bool keepAsBad() const;
     void keepDamaged() const;
-    void resetOutOfRange(const Figures& kept, const QStringList& games);
+    void resetOutOfRange(const Stored& kept, const QStringList& games);
 
     QString m_fileName;
     QString m_error;

@@ -1,0 +1,20 @@
+#include "coach/confusion.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isWords(const QString& text, int longest)
+{
+    return text.size() <= longest && std::none_of(text.begin(), text.end(), [](QChar c) {
+               return c.category() == QChar::Other_Control;
+           });
+}
+
+} // namespace
+
+bool Confusion::isWritable() const
+{
+    return isWords(tier, kLongestTier) && !tier.isEmpty() && isWords(best, kLongestRule) &&
+           !best.isEmpty() && isWords(played, kLongestRule) && box >= 1 && box <= kBoxes;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "analysis/drawtable.h"
+#include "analysis/holdanalysis.h"
+#include "analysis/payscale.h"
+#include "analysis/strategy.h"
+#include "analysis/strategygame.h"
+#include "cards/card.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct GameDescription;
+class StrategyDeals;
+
+// What the drill deals from, for one game's own paytable and one strategy tier: every
+// deal up to a renaming of the suits, with how often it occurs, the rules that some hold
+// of it fits, the rules whose hold is a best one, and the gap between its two best holds.
+// Built once per game and tier off the window thread (a walk over every suit class),
+// then only read.
+class DrillDeals
+{
+public:
+    // At most this many rules take part: a tier has far fewer.
+    static constexpr int kMostRules = 64;
+
+    struct Deal
+    {
+        Hand cards{}; // the canonical set, ascending
+        std::int64_t orbit = 0;
+        std::uint64_t fits = 0;   // bit r: rule r fits some hold
+        std::uint64_t asBest = 0; // bit r: rule r's hold is worth the best hold's value
+        double gapBets = 0;       // the best hold's value less the next one's
+    };
+
+    // The strategy given, or with none the tier of `lines` rules generated here.
+    DrillDeals(const GameDescription& game, const Strategy* strategy, int lines, int workers);
+    ~DrillDeals();
+
+    const GameDescription& game() const { return m_game; }
+    const StrategyGame& strategyGame() const { return m_strategyGame; }
+    const Strategy& strategy() const { return m_strategy; }
+    // The rules' words, best first.
+    const QStringList& ruleTexts() const { return m_texts; }
+    const std::vector<Deal>& deals() const { return m_deals; }
+
+    // Every hold of a hand, best first, as the coach ranks them.
+    std::array<HoldChoice, 32> rank(const Hand& dealt) const;
+    // The first rule whose pattern yields this hold of the hand, or -1 for none.
+    int ruleOfHold(const Hand& dealt, int heldSlots) const;
+    // The rule that decides the hand: the first that fits.
+    int decidingRule(const Hand& dealt) const;
+    // The hold rule `rule` picks in the hand, or -1 when it fits none.
+    int holdOf(const Hand& dealt, int rule) const;
+
+private:
+    void collect(const StrategyDeals& deals);
+    // Each rule that fits the hand, with its hold in the hand's own slots.
+    std::vector<std::pair<int, int>> fitsOf(const Hand& dealt) const;
+
+    const GameDescription& m_game;
+    StrategyGame m_strategyGame;
+    PayScale m_pays;
+    std::unique_ptr<DrawTable> m_table;
+    Strategy m_strategy;
+    QStringList m_texts;
+    QHash<std::uint64_t, int> m_ruleOf;
+    std::vector<Deal> m_deals;
+};

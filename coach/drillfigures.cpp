@@ -1,0 +1,33 @@
+#include "coach/drillfigures.h"
+
+#include "coach/coachtext.h"
+#include "coach/drillcache.h"
+#include "coach/drillschedule.h"
+#include "coach/lifetimestats.h"
+
+DrillFigures::DrillFigures(QString game, LifetimeStats& lifetime, QWidget* parent)
+    : QLabel(parent), m_game(std::move(game)), m_lifetime(lifetime)
+{
+    setObjectName(QStringLiteral("DrillFigures"));
+    setAccessibleName(QStringLiteral("Drill"));
+    setWordWrap(true);
+    refresh();
+}
+
+void DrillFigures::refresh()
+{
+    const DrillRecord& record = m_lifetime.drill(m_game);
+    const int toLearn = DrillSchedule::toLearn(record, DrillCache::kTier);
+    const QString text =
+        record.hands == 0
+            ? QStringLiteral("Drill: no hands yet; %1 mistakes to learn.").arg(toLearn)
+            : QStringLiteral("Drill: %1 hands, %2 right, %3 bets a hand; %4 mistakes to learn.")
+                  .arg(record.hands)
+                  .arg(CoachText::percent(double(record.right) / double(record.hands)),
+                       CoachText::bets(record.costBets / double(record.hands)))
+                  .arg(toLearn);
+    if (text != this->text()) {
+        setText(text);
+        setAccessibleDescription(text);
+    }
+}

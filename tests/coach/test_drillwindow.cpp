@@ -1,0 +1,377 @@
+// The drill as a player meets it: opened from the coach and by F3 at the table, played by
+// keys alone (1 to 5, Enter, Escape), read by a screen reader (the hand, the verdict, the
+// score), a typed hand that keeps the keyboard only while its field has focus, the
+// schedule of a mistake, the source kept in the settings, and a drill of 100 hands that
+// moves no money.
+#include "table/fakewindows.h"
+
+#include "app/coachmodesetting.h"
+#include "app/sharedstate.h"
+#include "cards/cardname.h"
+#include "coach/coach.h"
+#include "coach/coachswitch.h"
+#include "coach/coachwindow.h"
+#include "coach/drillcache.h"
+#include "coach/drillchart.h"
+#include "coach/drilldealer.h"
+#include "coach/drillschedule.h"
+#include "coach/drillsetting.h"
+#include "coach/drillwindow.h"
+#include "coach/lifetimestats.h"
+#include "coach/statsfile.h"
+#include "support/accessibletext.h"
+#include "support/filecontent.h"
+#include "support/seededrandom.h"
+#include "table/gamedescription.h"
+#include "table/gametablewindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kBuilt = 60000;
+
+std::optional<Strategy> shortStrategy(const GameDescription& game)
+{
+    const QString jacks = QStringLiteral(
+        "Straight or better\nFour to a Royal Flush\nThree of a Kind\nTwo Pair\nHigh Pair "
+        "(Jacks or Better)\nFour to a Flush\nLow Pair\nTwo Suited High Cards\nOne High Card\n");
+    const QString deuces = QStringLiteral(
+        "Four Deuces\nStraight or better with three Deuces\nThree Deuces\nFour of a Kind with "
+        "two Deuces\nTwo Deuces\nStraight or better with one Deuce\nThree of a Kind with one "
+        "Deuce\nDeuce alone\nStraight or better with no Deuce\nPair with no Deuce\nFour to a "
+        "Flush with no Deuce\n");
+    QString error;
+    return Strategy::read(game.commandName == QLatin1String("deuces") ? deuces : jacks,
+                          StrategyGame::of(game), error);
+}
+
+double tolerance()
+{
+    return 0.01;
+}
+
+// A drill window of its own, with short strategies and seeded numbers.
+struct DrillFixture
+{
+    explicit DrillFixture(Game game = Game::JacksOrBetter) : cache(&shortStrategy), random(5)
+    {
+        window = new DrillWindow(gameDescription(game), cache, lifetime, random, &tolerance);
+        window->show();
+        window->activateWindow();
+    }
+    ~DrillFixture() { delete window.data(); }
+
+    template <typename T = QWidget> T* part(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no %s in the drill", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& name) const { return part<QLabel>(name)->text(); }
+    QString verdict() const
+    {
+        return accessibleText(part(QStringLiteral("DrillVerdict")), QAccessible::Description);
+    }
+    void key(int key) const
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(),
+                        Qt::Key(key));
+    }
+    void choose(DrillSource source) const
+    {
+        auto* sources = part<QComboBox>(QStringLiteral("DrillSource"));
+        const int index = sources->findData(int(source));
+        sources->setCurrentIndex(index);
+        emit sources->activated(index);
+    }
+    QStringList cardNames() const
+    {
+        QStringList names;
+        for (int slot = 1; slot <= 5; ++slot)
+            names << accessibleText(part(QStringLiteral("DrillCard%1").arg(slot)),
+                                    QAccessible::Name);
+        return names;
+    }
+    // The deals behind the window, once built.
+    const DrillDeals& deals() const { return *cache.waitFor(gameDescription(Game::JacksOrBetter)); }
+
+    mutable DrillCache cache;
+    LifetimeStats lifetime;
+    SeededRandom random;
+    QPointer<DrillWindow> window;
+};
+
+} // namespace
+
+class TestDrillWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        DrillCache::shared().setStrategies(&shortStrategy);
+    }
+    void init()
+    {
+        m_folder.emplace();
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        m_settings.emplace();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        m_folder.reset();
+        m_settings.reset();
+    }
+
+    // Keys alone: 1 to 5 hold, Enter checks and deals on, Escape closes; the cards, the
+    // verdict and the score are what a screen reader reads.
+    void playedByKeysAlone()
+    {
+        DrillSetting::saveSource(DrillSource::Random);
+        DrillFixture drill;
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        QCOMPARE(drill.window->windowTitle(), QStringLiteral("Drill: Jacks or Better"));
+        drill.deals();
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        const Hand hand = *drill.window->hand();
+        QStringList names;
+        for (CardCode code : hand)
+            names << cardName(code);
+        QCOMPARE(drill.cardNames(), names);
+
+        drill.key(Qt::Key_1);
+        drill.key(Qt::Key_3);
+        QCOMPARE(drill.text("DrillHeld1"), QStringLiteral("Held"));
+        QCOMPARE(drill.text("DrillHeld2"), QString());
+        QCOMPARE(drill.text("DrillHeld3"), QStringLiteral("Held"));
+        QCOMPARE(accessibleText(drill.part("DrillCard1"), QAccessible::Description),
+                 names[0] + QStringLiteral(", held"));
+        drill.key(Qt::Key_3);
+        QCOMPARE(drill.text("DrillHeld3"), QString());
+
+        QSignalSpy verdicts(drill.window.data(), &DrillWindow::verdictAnnounced);
+        drill.key(Qt::Key_Return);
+        QCOMPARE(verdicts.count(), 1);
+        const QString verdict = verdicts.first().first().toString();
+        const DrillAnswer answer = DrillAnswer::judge(drill.deals(), hand, 0b00001, 0.01);
+        QCOMPARE(verdict, answer.verdict(drill.deals().ruleTexts()));
+        QVERIFY(verdict.startsWith(answer.right ? "Right: rule " : "Wrong: cost "));
+        QCOMPARE(accessibleText(drill.part("DrillVerdict"), QAccessible::Description), verdict);
+        auto* holds = drill.part<QTreeWidget>(QStringLiteral("DrillHolds"));
+        QCOMPARE(holds->topLevelItem(0)->text(1), QString::number(answer.bestBets, 'f', 4));
+        QVERIFY(!holds->topLevelItem(4)->text(0).isEmpty());
+        const QString score = accessibleText(drill.part("DrillScore"), QAccessible::Description);
+        QVERIFY2(score.startsWith(
+                     QStringLiteral("Round: 1 of 20 hands, %1 right").arg(answer.right ? 1 : 0)),
+                 qPrintable(score));
+        // Checked, the holds no longer change.
+        drill.key(Qt::Key_2);
+        QCOMPARE(drill.text("DrillHeld2"), QString());
+
+        drill.key(Qt::Key_Enter);
+        QVERIFY(!drill.window->checked());
+        QCOMPARE(drill.verdict(), QString());
+        QCOMPARE(holds->topLevelItem(0)->text(0), QString());
+        QCOMPARE(drill.text("DrillHeld1"), QString());
+
+        drill.key(Qt::Key_Escape);
+        QTRY_VERIFY(!drill.window);
+    }
+
+    // The field takes 1 to 5 and Enter while it has focus; a bad hand is refused with its
+    // reason, a good one dealt, and then the keys hold its cards.
+    void typedHand()
+    {
+        DrillFixture drill;
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        drill.deals();
+        drill.choose(DrillSource::Typed);
+        auto* field = drill.part<QLineEdit>(QStringLiteral("DrillTyped"));
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(!drill.window->hand());
+        QTest::keyClicks(field, "Ah Kh Qh Jh 1");
+        QCOMPARE(field->text(), QStringLiteral("Ah Kh Qh Jh 1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(
+            drill.text("DrillNote"),
+            QStringLiteral("\"1\" is not a card: write a rank and a suit, such as Qh or 10s."));
+        QVERIFY(!drill.window->hand());
+
+        field->clear();
+        QTest::keyClicks(field, "Ah Kh Qh Jh 10h");
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(drill.window->hand());
+        QCOMPARE(drill.cardNames(),
+                 (QStringList{"Ace of Hearts", "King of Hearts", "Queen of Hearts",
+                              "Jack of Hearts", "Ten of Hearts"}));
+        QVERIFY(!field->hasFocus());
+        for (int key = Qt::Key_1; key <= Qt::Key_5; ++key)
+            drill.key(key);
+        QSignalSpy verdicts(drill.window.data(), &DrillWindow::verdictAnnounced);
+        drill.key(Qt::Key_Return);
+        QCOMPARE(verdicts.count(), 1);
+        QVERIFY2(
+            verdicts.first().first().toString().startsWith("Right: rule 1, Straight or better"),
+            qPrintable(verdicts.first().first().toString()));
+        QCOMPARE(DrillSetting::restoreSource(), DrillSource::Typed);
+    }
+
+    // A confusion due is dealt; wrong puts it in box 1, right moves it up, and when nothing
+    // is due the drill says so and deals close calls.
+    void mistakesComeBack()
+    {
+        DrillSetting::saveSource(DrillSource::Mistakes);
+        DrillFixture drill;
+        DrillSchedule(drill.lifetime.drill("jacks"))
+            .mistake(DrillCache::kTier, "Four to a Flush", "Low Pair");
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        const DrillDeals& deals = drill.deals();
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        QCOMPARE(drill.text("DrillNote"),
+                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
+        const Hand hand = *drill.window->hand();
+        const int pair = deals.holdOf(hand, int(deals.ruleTexts().indexOf("Low Pair")));
+        QVERIFY(pair > 0);
+        for (int slot = 0; slot < 5; ++slot)
+            if (pair & (1 << slot))
+                drill.key(Qt::Key_1 + slot);
+        drill.key(Qt::Key_Return);
+        QVERIFY(drill.verdict().startsWith("Wrong: cost "));
+        QVERIFY(drill.verdict().contains("(rule 7, Low Pair)"));
+        const DrillRecord& record = drill.lifetime.drill("jacks");
+        QCOMPARE(record.confusions.front().box, 1);
+        QCOMPARE(record.hands, std::int64_t{1});
+
+        // Due again at once: held right this time, it moves to box 2.
+        drill.key(Qt::Key_Return);
+        QCOMPARE(drill.text("DrillNote"),
+                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
+        const Hand again = *drill.window->hand();
+        const int best = DrillAnswer::judge(deals, again, 0, 0.01).bestSlots;
+        for (int slot = 0; slot < 5; ++slot)
+            if (best & (1 << slot))
+                drill.key(Qt::Key_1 + slot);
+        drill.key(Qt::Key_Return);
+        QVERIFY(drill.verdict().startsWith("Right: rule 6, Four to a Flush"));
+        QCOMPARE(record.confusions.front().box, 2);
+        drill.key(Qt::Key_Return);
+        QCOMPARE(drill.text("DrillNote"),
+                 QStringLiteral("Nothing is due: close calls until a mistake comes due."));
+        // What was done is in the file.
+        QCOMPARE(LifetimeStats().drill("jacks"), record);
+    }
+
+    // A mistake at the table enters the schedule in box 1 by its rules, once the game's
+    // deals are there if it came before them; a coach that goes drops what still waits.
+    void tableMistakeEntersTheSchedule()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
+                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
+        DrillCache cache(&shortStrategy);
+        LifetimeStats lifetime;
+        {
+            LifetimeStats gone;
+            cache.tableMistake(gone, jacks, hand, 0b00011);
+            cache.forget(gone);
+        }
+        cache.tableMistake(lifetime, jacks, hand, 0b00011); // the low pair
+        QVERIFY(lifetime.drill("jacks").confusions.empty());
+        cache.waitFor(jacks);
+        cache.tableMistake(lifetime, jacks, hand, 0b00011);
+        const DrillRecord& record = lifetime.drill("jacks");
+        QCOMPARE(record.confusions.size(), std::size_t(1));
+        const Confusion& confusion = record.confusions.front();
+        QCOMPARE(confusion.tier, DrillCache::kTier);
+        QCOMPARE(confusion.best, QStringLiteral("Four to a Flush"));
+        QCOMPARE(confusion.played, QStringLiteral("Low Pair"));
+        QCOMPARE(confusion.box, 1);
+        QCOMPARE(confusion.due, record.hands);
+    }
+
+    // A drill of 100 hands at a table with the coach on, opened by F3: the credit, the
+    // win/loss and vpdata.dat stay as they were; the drill's figures reach the file and
+    // the coach's Session tab.
+    void noMoneyMoves()
+    {
+        DrillSetting::saveSource(DrillSource::Random);
+        CoachModeSetting::saveMode(CoachMode::Advice);
+        putContent("vpdata.dat", "1234.5\n");
+        SharedState state;
+        state.gWinLoss = Money::dollars(100);
+        state.gBetUnit = Money::dollars(1);
+        state.gCoachOn = true;
+        Coach coach;
+        CoachSwitch coachSwitch(state, [&coach] { return &coach; });
+        FakeWindows windows;
+        SeededRandom random(3);
+        auto table = std::make_unique<GameTableWindow>(gameDescription(Game::JacksOrBetter), state,
+                                                       random, windows);
+        coachSwitch.tableOpened(*table);
+        table->show();
+        state.gCredit = Money::dollars(25);
+        QVERIFY(QTest::qWaitForWindowActive(table.get()));
+        const SharedState before = state;
+
+        QTest::keyClick(table.get(), Qt::Key_F3);
+        auto* drill = table->findChild<DrillWindow*>(QStringLiteral("Drill"));
+        QVERIFY(drill);
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        QTRY_VERIFY_WITH_TIMEOUT(drill->hand().has_value(), kBuilt);
+        // The coach's button raises the same window.
+        QTest::mouseClick(coachSwitch.coachWindow()->findChild<QAbstractButton*>("DrillButton"),
+                          Qt::LeftButton);
+        QCOMPARE(table->findChildren<DrillWindow*>().size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        for (int hand = 0; hand < 100; ++hand) {
+            QTest::keyClick(drill, Qt::Key_Return);
+            QVERIFY(drill->checked());
+            QTest::keyClick(drill, Qt::Key_Return);
+        }
+        // Five rounds: their accuracy and cost per hand on the chart.
+        const auto* chart = drill->findChild<DrillChart*>(QStringLiteral("DrillChart"));
+        QCOMPARE(chart->accuracy().size(), 5);
+        QCOMPARE(chart->cost().size(), 5);
+        QTest::keyClick(drill, Qt::Key_Escape);
+        QTRY_VERIFY(!table->findChild<DrillWindow*>(QStringLiteral("Drill")));
+
+        QCOMPARE(state.gCredit, before.gCredit);
+        QCOMPARE(state.gWinLoss, before.gWinLoss);
+        QCOMPARE(state.gTotPurchased, before.gTotPurchased);
+        QCOMPARE(state.gTotWinGame, before.gTotWinGame);
+        QCOMPARE(contentOf("vpdata.dat"), QByteArray("1234.5\n"));
+        const DrillRecord record = StatsFile().readStored().drills.at("jacks");
+        QCOMPARE(record.hands, std::int64_t{100});
+        QCOMPARE(record.rounds.size(), std::size_t(5));
+        QVERIFY(coachSwitch.coachWindow()
+                    ->findChild<QLabel*>("DrillFigures")
+                    ->text()
+                    .startsWith(QStringLiteral("Drill: 100 hands, ")));
+    }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    std::optional<QTemporaryDir> m_settings;
+};
+
+QTEST_MAIN(TestDrillWindow)
+#include "test_drillwindow.moc"
