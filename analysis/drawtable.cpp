@@ -36,6 +36,59 @@ template <typename Row> Row narrowed(const ClassCounts& counts)
     return row;
 }
 
+// What a game's result for five cards depends on: the ranks, the joker as a fourteenth
+// (a multiset, ranked among the C(18, 5) multisets of five of 14), and whether the cards
+// other than the joker, and those other than the joker and the Twos, share one suit.
+constexpr int kRankKeys = 8568 * 4;
+constexpr std::uint8_t kUnknown = 0xff; // no packedResult
+
+int rankKey(const Hand& cards)
+{
+    static constexpr std::array<std::array<std::int16_t, 6>, 18> kBinomial = [] {
+        std::array<std::array<std::int16_t, 6>, 18> c{};
+        for (int n = 0; n < 18; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k < 6; ++k)
+                c[n][k] = static_cast<std::int16_t>(n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k]);
+        }
+        return c;
+    }();
+    std::array<int, 5> ranks{};
+    unsigned suits = 0;       // bit s: a card of suit s other than the joker
+    unsigned suitsNoTwos = 0; // the same without the Twos
+    for (int i = 0; i < 5; ++i) {
+        const CardCode card = cards[i];
+        if (card == Card::kJoker) {
+            ranks[i] = 13;
+            continue;
+        }
+        ranks[i] = Card::rankOf(card);
+        suits |= 1u << Card::suitOf(card);
+        suitsNoTwos |= ranks[i] == Card::kTwo ? 0u : 1u << Card::suitOf(card);
+    }
+    const auto order = [&](int low, int high) {
+        const int a = ranks[low];
+        const int b = ranks[high];
+        ranks[low] = std::min(a, b);
+        ranks[high] = std::max(a, b);
+    };
+    order(0, 1);
+    order(3, 4);
+    order(2, 4);
+    order(2, 3);
+    order(0, 3);
+    order(0, 2);
+    order(1, 4);
+    order(1, 3);
+    order(1, 2);
+    int multiset = 0;
+    for (int i = 0; i < 5; ++i)
+        multiset += kBinomial[ranks[i] + i][i + 1];
+    // At most one suit, tested without a popcount (a call on the baseline processor).
+    return multiset * 4 + ((suits & (suits - 1)) == 0 ? 2 : 0) +
+           ((suitsNoTwos & (suitsNoTwos - 1)) == 0 ? 1 : 0);
+}
+
 // By position, the masks of positions (eight to a word, a byte each) that hold it.
 constexpr std::array<std::array<std::uint64_t, 4>, 5> kMasksHolding = [] {
     std::array<std::array<std::uint64_t, 4>, 5> words{};
@@ -121,11 +174,17 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(d
 
     // The result of one hand per orbit, by colex rank among the five-card sets.
     m_packed = LargeArray<std::uint8_t>(m_index.binomial(n, 5));
+    // Each result once per rankKey: the orbits that share one share their result.
     std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
+    std::vector<std::vector<std::uint8_t>> known(static_cast<std::size_t>(workers),
+                                                 std::vector<std::uint8_t>(kRankKeys, kUnknown));
     SuitSymmetry::forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int, int worker) {
-        const std::uint8_t packed = packedResult(evaluate(set.cards));
+        std::uint8_t& packed = known[worker][rankKey(set.cards)];
+        if (packed == kUnknown) {
+            packed = packedResult(evaluate(set.cards));
+            seen[worker][packed] = true;
+        }
         m_packed[m_index.colex(set.cards.data(), 5)] = packed;
-        seen[worker][packed] = true;
     });
     for (int packed = 0; packed < 256; ++packed) {
         if (std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return s[packed]; }))
