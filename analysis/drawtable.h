@@ -257,7 +257,8 @@ private:
     template <std::size_t... kMask>
     std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
                                               std::index_sequence<kMask...>) const;
-    void countCompletions(const SuitMasks& canonical, FourRow& row) const;
+    void countCompletions(const CardCode* cards, const SuitMasks& canonical,
+                          const std::vector<std::uint8_t>& classOfKey, FourRow& row) const;
     void buildFromFours(int size, int workers);
 
     SubsetIndex m_index;
