@@ -33,11 +33,22 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
             return m_classPays.valueOf<true>(table.narrowCounts(index));
         return m_classPays.valueOf<false>(table.narrowCounts(index));
     };
+    const bool fewLimbs = m_classPays.limbs() && m_classPays.fewLimbs();
     const int count = std::max(1, workers);
     Workers::run(count, [&](int worker) {
         const std::int64_t begin = all * worker / count;
         const std::int64_t end = all * (worker + 1) / count;
-        for (std::int64_t index = begin; index < end; ++index) {
+        std::int64_t index = begin;
+        // The four-card sets of the usual paytables, nearly all the sets, in a loop of
+        // their own without a choice in its body.
+        if (narrow && fewLimbs) {
+            for (; index < std::min(fours, end); ++index)
+                m_values[static_cast<std::size_t>(index)] = valueAt(index);
+            for (; index < end; ++index)
+                m_narrowFours[static_cast<std::size_t>(index - fours)] =
+                    static_cast<std::int32_t>(m_classPays.valueOf<true>(table.fourCounts(index)));
+        }
+        for (; index < end; ++index) {
             const std::int64_t value = valueAt(index);
             if (index < fours)
                 m_values[static_cast<std::size_t>(index)] = value;

@@ -170,6 +170,15 @@ public:
         }
         return counts;
     }
+    // The same for a set of four cards.
+    std::array<std::int16_t, ClassCounts::kLanes> fourCounts(std::int64_t subsetIndex) const
+    {
+        const FourRow& row = m_fours[subsetIndex - m_index.offset(4)];
+        std::array<std::int16_t, ClassCounts::kLanes> counts;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            counts[i] = row[i];
+        return counts;
+    }
     // The final hands of one hold of an ascending hand, by the mask of its held positions,
     // from the hand's partIndexes and its own class.
     ClassCounts holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
