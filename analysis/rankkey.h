@@ -29,6 +29,25 @@ inline constexpr std::array<std::array<std::int16_t, 6>, 18> kBinomial = [] {
 
 inline constexpr int kJokerRank = 13;
 
+// By card code: the rank (the joker's kJokerRank), the suit's bit (none for the joker), and
+// that bit again unless the card is a Two: tables rather than divisions and a test.
+struct CardFacts
+{
+    std::array<std::uint8_t, 53> rank{};
+    std::array<std::uint8_t, 53> suit{};
+    std::array<std::uint8_t, 53> suitUnlessTwo{};
+};
+inline constexpr CardFacts kCards = [] {
+    CardFacts facts;
+    for (CardCode card = 0; card < Card::kJoker; ++card) {
+        facts.rank[card] = static_cast<std::uint8_t>(Card::rankOf(card));
+        facts.suit[card] = static_cast<std::uint8_t>(1u << Card::suitOf(card));
+        facts.suitUnlessTwo[card] = Card::rankOf(card) == Card::kTwo ? 0 : facts.suit[card];
+    }
+    facts.rank[Card::kJoker] = kJokerRank;
+    return facts;
+}();
+
 // The two suiting bits from the suits present (at most one suit: tested without a
 // popcount, which is a call on the baseline processor).
 inline int suiting(unsigned suits, unsigned suitsWithoutTwos)
@@ -46,14 +65,10 @@ inline int of(const Hand& cards)
     unsigned suits = 0;
     unsigned suitsWithoutTwos = 0;
     for (int i = 0; i < 5; ++i) {
-        const CardCode card = cards[i];
-        if (card == Card::kJoker) {
-            ranks[i] = detail::kJokerRank;
-            continue;
-        }
-        ranks[i] = Card::rankOf(card);
-        suits |= 1u << Card::suitOf(card);
-        suitsWithoutTwos |= ranks[i] == Card::kTwo ? 0u : 1u << Card::suitOf(card);
+        const auto card = static_cast<std::size_t>(cards[i]);
+        ranks[i] = detail::kCards.rank[card];
+        suits |= detail::kCards.suit[card];
+        suitsWithoutTwos |= detail::kCards.suitUnlessTwo[card];
     }
     // A sorting network for five, without jumps.
     const auto order = [&](int low, int high) {
@@ -86,14 +101,10 @@ public:
     {
         std::array<int, 4> ranks{};
         for (int i = 0; i < 4; ++i) {
-            const CardCode card = four[i];
-            if (card == Card::kJoker) {
-                ranks[i] = detail::kJokerRank;
-                continue;
-            }
-            ranks[i] = Card::rankOf(card);
-            m_suits |= 1u << Card::suitOf(card);
-            m_suitsWithoutTwos |= ranks[i] == Card::kTwo ? 0u : 1u << Card::suitOf(card);
+            const auto card = static_cast<std::size_t>(four[i]);
+            ranks[i] = detail::kCards.rank[card];
+            m_suits |= detail::kCards.suit[card];
+            m_suitsWithoutTwos |= detail::kCards.suitUnlessTwo[card];
         }
         const auto order = [&](int low, int high) {
             const int a = ranks[low];
