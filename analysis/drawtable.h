@@ -105,11 +105,10 @@ using Evaluation = HandResult (*)(const Hand&);
 // For every set Y of up to four cards of a deck, the result classes of all five-card hands
 // that contain Y. From these, the final hands of any hold follow by inclusion-exclusion
 // over the discarded cards, since the discards never come back. Built once per evaluation;
-// it evaluates one hand per suit orbit, and of those only one per set of ranks and suiting
-// (some 7 000 hands instead of 2.6 million), so the evaluation may see of the suits only
-// whether the cards other than the joker, or other than the joker and the Twos, share one
-// suit, as the games' do. The counts of the four-card sets fit a byte each and those of
-// the three-card sets 16 bits.
+// it evaluates one hand per RankKey (some 8 000 to 11 000 hands instead of 2.6 million), so
+// the evaluation may see of the suits only whether the cards other than the joker, or
+// other than the joker and the Twos, share one suit, as the games' do. The counts of the
+// four-card sets fit a byte each and those of the three-card sets 16 bits.
 class DrawTable
 {
 public:
