@@ -20,9 +20,9 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     const std::int64_t highest = *std::max_element(m_classPays.pay.begin(), m_classPays.pay.end());
     const bool narrow = highest * m_draws[4] <= std::numeric_limits<std::int32_t>::max();
     if (narrow)
-        m_narrowFours.resize(static_cast<std::size_t>(all - fours));
+        m_narrowFours = LargeArray<std::int32_t>(static_cast<std::size_t>(all - fours));
     else
-        m_fours.resize(static_cast<std::size_t>(all - fours));
+        m_fours = LargeArray<std::int64_t>(static_cast<std::size_t>(all - fours));
     // The sets of three and four cards, nearly all of them, on 16-bit counts where the
     // paytable allows (ClassPays::limbs).
     const std::int64_t threes = table.subsetIndex().offset(3);
@@ -33,11 +33,22 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
             return m_classPays.valueOf<true>(table.narrowCounts(index));
         return m_classPays.valueOf<false>(table.narrowCounts(index));
     };
+    const bool fewLimbs = m_classPays.limbs() && m_classPays.fewLimbs();
     const int count = std::max(1, workers);
     Workers::run(count, [&](int worker) {
         const std::int64_t begin = all * worker / count;
         const std::int64_t end = all * (worker + 1) / count;
-        for (std::int64_t index = begin; index < end; ++index) {
+        std::int64_t index = begin;
+        // The four-card sets of the usual paytables, nearly all the sets, in a loop of
+        // their own without a choice in its body.
+        if (narrow && fewLimbs) {
+            for (; index < std::min(fours, end); ++index)
+                m_values[static_cast<std::size_t>(index)] = valueAt(index);
+            for (; index < end; ++index)
+                m_narrowFours[static_cast<std::size_t>(index - fours)] =
+                    static_cast<std::int32_t>(m_classPays.valueOf<true>(table.fourCounts(index)));
+        }
+        for (; index < end; ++index) {
             const std::int64_t value = valueAt(index);
             if (index < fours)
                 m_values[static_cast<std::size_t>(index)] = value;
@@ -99,7 +110,7 @@ void BestPlay::rank(Deal& deal) const
     const auto small = [&](std::int64_t index) {
         return m_values[static_cast<std::size_t>(index)];
     };
-    if (m_narrowFours.empty()) {
+    if (m_narrowFours.size() == 0) {
         fetchParts(
             value, deal.index, small,
             [&](std::int64_t index) { return m_fours[static_cast<std::size_t>(index - fours)]; },
@@ -206,7 +217,7 @@ void BestPlay::prefetch(const Deal& deal, std::int64_t canonicalRank) const
     const std::int64_t fours = m_table.subsetIndex().offset(4);
     for (int mask : DrawTable::kFourCardParts) {
         const auto at = static_cast<std::size_t>(deal.index[mask] - fours);
-        if (m_narrowFours.empty())
+        if (m_narrowFours.size() == 0)
             __builtin_prefetch(&m_fours[at]);
         else
             __builtin_prefetch(&m_narrowFours[at]);

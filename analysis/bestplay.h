@@ -3,6 +3,7 @@
 #include "analysis/classpays.h"
 #include "analysis/drawtable.h"
 #include "analysis/holdanalysis.h"
+#include "analysis/largearray.h"
 #include "analysis/payscale.h"
 
 #include <array>
@@ -84,6 +85,7 @@ private:
     // index; four-card sets by colex rank, in 32 bits when every one fits (any paytable up
     // to some forty thousand bets), the smaller table that keeps more of them in cache.
     std::vector<std::int64_t> m_values;
-    std::vector<std::int32_t> m_narrowFours;
-    std::vector<std::int64_t> m_fours;
+    // Written whole by the workers: not cleared first.
+    LargeArray<std::int32_t> m_narrowFours;
+    LargeArray<std::int64_t> m_fours;
 };

@@ -1,5 +1,6 @@
 #include "analysis/drawtable.h"
 
+#include "analysis/rankkey.h"
 #include "analysis/suitsymmetry.h"
 
 #include <cstring>
@@ -35,6 +36,8 @@ template <typename Row> Row narrowed(const ClassCounts& counts)
         row[i] = static_cast<typename Row::value_type>(counts.n[i]);
     return row;
 }
+
+constexpr std::uint8_t kUnknown = 0xff; // no packedResult
 
 // By position, the masks of positions (eight to a word, a byte each) that hold it.
 constexpr std::array<std::array<std::uint64_t, 4>, 5> kMasksHolding = [] {
@@ -121,12 +124,24 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(d
 
     // The result of one hand per orbit, by colex rank among the five-card sets.
     m_packed = LargeArray<std::uint8_t>(m_index.binomial(n, 5));
+    // Each result once per RankKey: the orbits that share one share their result.
     std::vector<std::array<bool, 256>> seen(static_cast<std::size_t>(workers));
+    std::vector<std::vector<std::uint8_t>> known(
+        static_cast<std::size_t>(workers), std::vector<std::uint8_t>(RankKey::kCount, kUnknown));
     SuitSymmetry::forEachCanonicalShared(n, 5, workers, [&](const CardSet& set, int, int worker) {
-        const std::uint8_t packed = packedResult(evaluate(set.cards));
+        std::uint8_t& packed = known[worker][RankKey::of(set.cards)];
+        if (packed == kUnknown) {
+            packed = packedResult(evaluate(set.cards));
+            seen[worker][packed] = true;
+        }
         m_packed[m_index.colex(set.cards.data(), 5)] = packed;
-        seen[worker][packed] = true;
     });
+    for (std::size_t worker = 1; worker < known.size(); ++worker) {
+        for (int key = 0; key < RankKey::kCount; ++key) {
+            if (known[0][key] == kUnknown)
+                known[0][key] = known[worker][key];
+        }
+    }
     for (int packed = 0; packed < 256; ++packed) {
         if (std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return s[packed]; }))
             continue;
@@ -146,6 +161,10 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(d
     for (int i = 0; i < m_plainClasses; ++i)
         m_plainLanes[i / 4][i % 4] = ~0u;
 
+    std::vector<std::uint8_t> classOfKey(RankKey::kCount);
+    for (int key = 0; key < RankKey::kCount; ++key)
+        classOfKey[static_cast<std::size_t>(key)] = m_classOfPacked[known[0][key]];
+
     m_fours = LargeArray<FourRow>(m_index.binomial(n, 4));
     m_threes = LargeArray<ThreeRow>(m_index.binomial(n, 3));
     m_small.assign(m_index.offset(3), ClassCounts{});
@@ -154,7 +173,7 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(d
     SuitSymmetry::forEachCanonicalShared(n, 4, workers, [&](const CardSet& set, int, int) {
         const SuitMasks masks = SuitMasks::of(set.cards.data(), 4);
         FourRow row{};
-        countCompletions(masks, row);
+        countCompletions(set.cards.data(), masks, classOfKey, row);
         storeOrbit(masks, row);
     });
 
@@ -163,61 +182,35 @@ DrawTable::DrawTable(int deckSize, Evaluation evaluate, int workers) : m_index(d
         buildFromFours(size, size == 3 ? workers : 1);
 }
 
-void DrawTable::countCompletions(const SuitMasks& canonical, FourRow& row) const
+void DrawTable::countCompletions(const CardCode* cards, const SuitMasks& canonical,
+                                 const std::vector<std::uint8_t>& classOfKey, FourRow& row) const
 {
-    const std::array<unsigned, 4>& masks = canonical.ranks;
-    const std::int64_t jokerTerm = canonical.joker ? m_index.binomial(Card::kJoker, 5) : 0;
-    // The ranks of all completions first, each asked for from memory as it comes, then their
-    // classes: the look-ups, scattered over the table of five-card sets, overlap.
-    // A suit whose mask equals the one before (the masks descend) completes the set to the
-    // same canonical sets as that suit: its completions count twice instead.
-    std::array<std::int64_t, SubsetIndex::kMaxCards> completions;
-    std::array<std::uint8_t, SubsetIndex::kMaxCards> weights;
-    int found = 0;
-    const auto count = [&](std::int64_t colex) {
-        prefetchClass(colex);
-        weights[static_cast<std::size_t>(found)] = 1;
-        completions[static_cast<std::size_t>(found++)] = colex;
-    };
-    int runStart = 0;
-
-    // A card of suit s turns its mask into a larger one, v, that moves up past the other
-    // masks below it: with the other three masks in order, the colex rank of the sorted
-    // five-card set is a constant for v's place q plus v's own term at q.
+    // Each completion's class from its RankKey: the look-ups stay in the small table of
+    // keys rather than spread over the five-card sets. A suit whose mask equals the one
+    // before (the masks descend) adds the same classes as that suit. Counted in whole words
+    // through a local pointer: stores of bytes could be the table's own pointer.
+    const RankKey::Completions completions(cards);
+    const std::uint8_t* classOf = classOfKey.data();
+    std::array<int, ClassCounts::kLanes> counts{};
+    std::array<int, ClassCounts::kLanes> bySuit{};
     for (int suit = 0; suit < 4; ++suit) {
-        if (suit > 0 && masks[suit] == masks[suit - 1]) {
-            for (int i = runStart; i < found; ++i)
-                ++weights[static_cast<std::size_t>(i)];
-            continue;
+        const unsigned mask = canonical.ranks[suit];
+        if (suit == 0 || mask != canonical.ranks[suit - 1]) {
+            bySuit = {};
+            const int other = completions.suitingWith(suit, false);
+            const int two = completions.suitingWith(suit, true);
+            for (unsigned rest = ~mask & 0x1fffu; rest != 0; rest &= rest - 1) {
+                const int rank = std::countr_zero(rest);
+                ++bySuit[classOf[completions.with(rank, rank == Card::kTwo ? two : other)]];
+            }
         }
-        runStart = found;
-        std::array<unsigned, 3> others{};
-        for (int i = 0, o = 0; i < 4; ++i) {
-            if (i != suit)
-                others[o++] = masks[i];
-        }
-        const int added = m_index.rankCount(masks[suit]) + 1;
-        std::array<int, 4> before{};
-        for (int i = 0; i < 3; ++i)
-            before[i + 1] = before[i] + m_index.rankCount(others[i]);
-        std::array<std::int64_t, 4> constant{};
-        for (int q = 0; q <= 3; ++q) {
-            std::int64_t sum = jokerTerm;
-            for (int i = 0; i < 3; ++i)
-                sum += i < q ? m_index.suitTerm(i, before[i], others[i])
-                             : m_index.suitTerm(i + 1, before[i] + added, others[i]);
-            constant[q] = sum;
-        }
-        for (unsigned rest = ~masks[suit] & 0x1fffu; rest != 0; rest &= rest - 1) {
-            const unsigned grown = masks[suit] | (rest & -rest);
-            const int q = (others[0] > grown) + (others[1] > grown) + (others[2] > grown);
-            count(constant[q] + m_index.suitTerm(q, before[q], grown));
-        }
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            counts[i] += bySuit[i];
     }
     if (deckSize() == 53 && !canonical.joker)
-        count(m_index.colex(masks, true));
-    for (int i = 0; i < found; ++i)
-        row[m_classOfPacked[m_packed[static_cast<std::size_t>(completions[i])]]] += weights[i];
+        ++counts[classOf[completions.withJoker()]];
+    for (int i = 0; i < ClassCounts::kLanes; ++i)
+        row[i] = static_cast<std::uint8_t>(counts[i]);
 }
 
 void DrawTable::buildFromFours(int size, int workers)

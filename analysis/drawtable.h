@@ -105,9 +105,10 @@ using Evaluation = HandResult (*)(const Hand&);
 // For every set Y of up to four cards of a deck, the result classes of all five-card hands
 // that contain Y. From these, the final hands of any hold follow by inclusion-exclusion
 // over the discarded cards, since the discards never come back. Built once per evaluation;
-// it evaluates only one hand per suit orbit (about 150 000 hands instead of 2.6 million),
-// so the evaluation must treat the suits alike (SuitSymmetry), as the games' do. The
-// counts of the four-card sets fit a byte each and those of the three-card sets 16 bits.
+// it evaluates one hand per RankKey (some 8 000 to 11 000 hands instead of 2.6 million), so
+// the evaluation may see of the suits only whether the cards other than the joker, or
+// other than the joker and the Twos, share one suit, as the games' do. The counts of the
+// four-card sets fit a byte each and those of the three-card sets 16 bits.
 class DrawTable
 {
 public:
@@ -166,6 +167,15 @@ public:
             for (int i = 0; i < ClassCounts::kLanes; ++i)
                 counts[i] = static_cast<std::int16_t>(row[i]);
         }
+        return counts;
+    }
+    // The same for a set of four cards.
+    std::array<std::int16_t, ClassCounts::kLanes> fourCounts(std::int64_t subsetIndex) const
+    {
+        const FourRow& row = m_fours[subsetIndex - m_index.offset(4)];
+        std::array<std::int16_t, ClassCounts::kLanes> counts;
+        for (int i = 0; i < ClassCounts::kLanes; ++i)
+            counts[i] = row[i];
         return counts;
     }
     // The final hands of one hold of an ascending hand, by the mask of its held positions,
@@ -255,7 +265,8 @@ private:
     template <std::size_t... kMask>
     std::array<ClassCounts, 32> allPartCounts(const Parts& parts,
                                               std::index_sequence<kMask...>) const;
-    void countCompletions(const SuitMasks& canonical, FourRow& row) const;
+    void countCompletions(const CardCode* cards, const SuitMasks& canonical,
+                          const std::vector<std::uint8_t>& classOfKey, FourRow& row) const;
     void buildFromFours(int size, int workers);
 
     SubsetIndex m_index;

@@ -2,17 +2,6 @@
 
 #include <bit>
 
-namespace {
-
-constexpr int kMasks = 8192;
-
-std::size_t suitColexAt(int suit, int before, unsigned mask)
-{
-    return (static_cast<std::size_t>(suit) * 6 + before) * kMasks + mask;
-}
-
-} // namespace
-
 SubsetIndex::SubsetIndex(int deckSize) : m_deckSize(deckSize)
 {
     for (int n = 0; n <= kMaxCards; ++n) {
@@ -28,34 +17,20 @@ SubsetIndex::SubsetIndex(int deckSize) : m_deckSize(deckSize)
             m_topStep[card][size] = m_binomial[card][size] + m_offset[size] - m_offset[size - 1];
     }
 
-    m_suitColex.assign(4 * 6 * kMasks, 0);
-    for (unsigned mask = 0; mask < kMasks; ++mask) {
-        const int count = std::popcount(mask);
-        m_rankCount[mask] = static_cast<std::uint8_t>(count);
-        for (int before = 0; before + count <= 5; ++before) {
-            for (int suit = 0; suit < 4; ++suit) {
-                std::uint32_t rank = 0;
-                int position = before;
-                for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
-                    const CardCode card = Card::codeOf(std::countr_zero(rest), suit);
-                    rank += static_cast<std::uint32_t>(m_binomial[card][++position]);
-                }
-                m_suitColex[suitColexAt(suit, before, mask)] = rank;
-            }
-        }
-    }
+    for (unsigned mask = 0; mask < m_rankCount.size(); ++mask)
+        m_rankCount[mask] = static_cast<std::uint8_t>(std::popcount(mask));
 }
 
 std::int64_t SubsetIndex::colex(const std::array<unsigned, 4>& ranks, bool joker) const
 {
     std::int64_t rank = 0;
-    int before = 0;
+    int position = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        rank += m_suitColex[suitColexAt(suit, before, ranks[suit])];
-        before += m_rankCount[ranks[suit]];
+        for (unsigned rest = ranks[suit]; rest != 0; rest &= rest - 1)
+            rank += m_binomial[Card::codeOf(std::countr_zero(rest), suit)][++position];
     }
     if (joker)
-        rank += m_binomial[Card::kJoker][before + 1];
+        rank += m_binomial[Card::kJoker][position + 1];
     return rank;
 }
 

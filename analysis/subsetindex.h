@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 // Numbers every set of up to five cards of a deck: the sets of each size take a block of
 // consecutive indexes (smallest sets first), and within a block a set's colex rank
@@ -29,25 +28,17 @@ public:
     // index, C(card, size) + offset(size) - offset(size - 1); one add per part of a hand.
     const std::array<std::int64_t, 6>& topSteps(CardCode card) const { return m_topStep[card]; }
     // The colex rank of the set with the ranks `ranks[s]` in suit s (bit r for rank r)
-    // and maybe the joker, without listing its cards: four look-ups.
+    // and maybe the joker, from the binomials card by card: a table of terms by suit and
+    // mask would spread its look-ups over most of a megabyte.
     std::int64_t colex(const std::array<unsigned, 4>& ranks, bool joker) const;
     // The ranks in a rank mask: a look-up, where std::popcount of a plain x86-64 build is a
     // call.
     int rankCount(unsigned ranks) const { return m_rankCount[ranks]; }
-    // What the cards of rank mask `ranks` in suit `suit` add to the colex rank of a set
-    // that has `before` cards in the suits below (at most five cards in all).
-    std::int64_t suitTerm(int suit, int before, unsigned ranks) const
-    {
-        return m_suitColex[(static_cast<std::size_t>(suit) * 6 + before) * 8192 + ranks];
-    }
 
 private:
     int m_deckSize;
     std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_binomial{};
     std::array<std::int64_t, 7> m_offset{};
     std::array<std::array<std::int64_t, 6>, kMaxCards + 1> m_topStep{};
-    // By suit, number of cards before the suit's (0 to 5) and rank mask: what the suit's
-    // cards add to the colex rank. Masks of more than five ranks are never looked up.
-    std::vector<std::uint32_t> m_suitColex;
     std::array<std::uint8_t, 8192> m_rankCount{};
 };

@@ -90,17 +90,29 @@ inline int orbitSize(const std::array<unsigned, 4>& descending)
 
 namespace detail {
 
-// Suits `suit` to 3 take masks not above `bound` holding `remaining` ranks in all.
+// Suits `suit` to 3 take masks not above `bound` holding `remaining` ranks in all; `set`
+// holds the cards of the suits before, so that each set is written out card by card only
+// where it differs from the one before.
 template <typename Visit>
-void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& visit,
+void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, CardSet& set, Visit& visit,
               const std::array<std::vector<unsigned>, 6>& lists)
 {
+    const int size = set.size;
     if (suit == 3) {
         for (unsigned mask : lists[remaining]) {
             if (mask > bound)
                 break;
             masks.ranks[3] = mask;
-            visit(masks.cards(), orbitSize(masks.ranks));
+            CardSet full = set;
+            int n = size;
+            for (unsigned rest = mask; rest != 0; rest &= rest - 1)
+                full.cards[static_cast<std::size_t>(n++)] = Card::codeOf(std::countr_zero(rest), 3);
+            if (masks.joker)
+                full.cards[static_cast<std::size_t>(n++)] = Card::kJoker;
+            for (int i = n; i < 5; ++i)
+                full.cards[static_cast<std::size_t>(i)] = 0;
+            full.size = n;
+            visit(full, orbitSize(masks.ranks));
         }
         return;
     }
@@ -109,9 +121,15 @@ void generate(int suit, int remaining, unsigned bound, SuitMasks& masks, Visit& 
             if (mask > bound)
                 break;
             masks.ranks[suit] = mask;
-            generate(suit + 1, remaining - count, mask, masks, visit, lists);
+            int n = size;
+            for (unsigned rest = mask; rest != 0; rest &= rest - 1)
+                set.cards[static_cast<std::size_t>(n++)] =
+                    Card::codeOf(std::countr_zero(rest), suit);
+            set.size = n;
+            generate(suit + 1, remaining - count, mask, masks, set, visit, lists);
         }
     }
+    set.size = size;
 }
 
 } // namespace detail
@@ -124,7 +142,10 @@ template <typename Visit> void forEachCanonicalOfRoot(int size, const Root& root
     masks.joker = root.joker;
     masks.ranks[0] = root.firstMask;
     const int rest = size - (root.joker ? 1 : 0) - std::popcount(root.firstMask);
-    detail::generate(1, rest, root.firstMask, masks, visit, rankMasksByCount());
+    CardSet set;
+    for (unsigned ranks = root.firstMask; ranks != 0; ranks &= ranks - 1)
+        set.cards[static_cast<std::size_t>(set.size++)] = Card::codeOf(std::countr_zero(ranks), 0);
+    detail::generate(1, rest, root.firstMask, masks, set, visit, rankMasksByCount());
 }
 
 // The same over every root, the roots handed out to `workers` threads as each asks for

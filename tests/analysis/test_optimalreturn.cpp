@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -47,6 +48,8 @@ private slots:
     void returnPlaysTheBestHoldOfEachDeal();
     void canonicalDealsCoverTheDeck_data();
     void canonicalDealsCoverTheDeck();
+    void tableHoldsTheEvaluation_data();
+    void tableHoldsTheEvaluation();
     void workersGiveTheSameFigures();
 };
 
@@ -239,6 +242,63 @@ void TestOptimalReturn::canonicalDealsCoverTheDeck()
     QCOMPARE(covered, binomial(deckSize, size));
     QVERIFY(allCanonical);
     QVERIFY(orbitsRight);
+}
+
+void TestOptimalReturn::tableHoldsTheEvaluation_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Evaluation>("evaluate"); // nullptr: the game's own
+    QTest::addRow("jacks") << Game::JacksOrBetter << Evaluation();
+    QTest::addRow("deuces") << Game::DeucesWild << Evaluation();
+    QTest::addRow("joker") << Game::JokerWild << Evaluation();
+    QTest::addRow("treasure") << Game::TreasureTrips << Evaluation();
+    QTest::addRow("test jacks") << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks);
+    QTest::addRow("test deuces") << Game::DeucesWild << Evaluation(TestEvaluations::wild<true>);
+    QTest::addRow("test joker") << Game::TreasureTrips << Evaluation(TestEvaluations::wild<false>);
+}
+
+// The table evaluates one hand per set of ranks and suiting: the class of every five-card
+// orbit, and the counts of every four-card orbit's completions, are those of evaluating
+// each hand itself.
+void TestOptimalReturn::tableHoldsTheEvaluation()
+{
+    QFETCH(Game, game);
+    QFETCH(Evaluation, evaluate);
+    const GameDescription& description = gameDescription(game);
+    if (!evaluate)
+        evaluate = description.evaluate;
+    const DrawTable& table = tableFor(description.deckSize, evaluate);
+    const auto classOf = [&](const Hand& hand) {
+        const HandResult result = evaluate(hand);
+        const std::vector<ResultClass>& classes = table.classes();
+        const auto found = std::find_if(classes.begin(), classes.end(), [&](ResultClass c) {
+            return c.code == result.code && c.treasure == result.treasure;
+        });
+        return found == classes.end() ? -1 : int(found - classes.begin());
+    };
+    const SubsetIndex& index = table.subsetIndex();
+    int wrongFives = 0;
+    SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int) {
+        wrongFives +=
+            table.classOfCanonical(index.index(set.cards.data(), 5)) != classOf(set.cards);
+    });
+    QCOMPARE(wrongFives, 0);
+    int wrongFours = 0;
+    SuitSymmetry::forEachCanonical(description.deckSize, 4, [&](const CardSet& set, int) {
+        ClassCounts direct;
+        for (CardCode card = 0; card < description.deckSize; ++card) {
+            if (std::find(set.cards.begin(), set.cards.begin() + 4, card) != set.cards.begin() + 4)
+                continue;
+            Hand hand = set.cards;
+            hand[4] = card;
+            if (const int c = classOf(hand); c >= 0)
+                ++direct.n[c];
+            else
+                ++wrongFours;
+        }
+        wrongFours += table.classCounts(index.index(set.cards.data(), 4)).n != direct.n;
+    });
+    QCOMPARE(wrongFours, 0);
 }
 
 // A table and a return shared out among workers are those of one worker, to the last bit.
