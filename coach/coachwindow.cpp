@@ -7,6 +7,7 @@
 #include "coach/coachtext.h"
 #include "coach/lifetimestats.h"
 #include "coach/strategycard.h"
+#include "coach/strategyexport.h"
 #include "table/gamedescription.h"
 #include "table/watchedtable.h"
 
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -439,6 +442,11 @@ QWidget* CoachWindow::buildStrategyPage()
     });
     row->addWidget(m_tierChoice);
     row->addStretch(1);
+    m_export = new QPushButton(QStringLiteral("Export\u2026"), page);
+    m_export->setObjectName(QStringLiteral("ExportStrategy"));
+    m_export->setToolTip(QStringLiteral("Writes the card as a PDF to print or as strategy text"));
+    connect(m_export, &QPushButton::clicked, this, &CoachWindow::exportStrategy);
+    row->addWidget(m_export);
     layout->addLayout(row);
     m_strategyReturn = new QLabel(page);
     m_strategyReturn->setObjectName(QStringLiteral("StrategyReturn"));
@@ -502,6 +510,7 @@ void CoachWindow::showStrategy()
 {
     m_rules->clear();
     const StrategyCard* card = m_session->strategyCard();
+    m_export->setEnabled(card != nullptr);
     if (!card) {
         m_strategyReturn->setText(kPreparing.arg(CoachModeSetting::tierName(m_tier)));
         return;
@@ -527,6 +536,33 @@ void CoachWindow::showStrategy()
     m_rules->addTopLevelItems(items);
     fitRuleRows();
     showDecidingRule();
+}
+
+void CoachWindow::exportStrategy()
+{
+    const StrategyCard* card = m_session->strategyCard();
+    if (!card)
+        return;
+    const QString pdfFilter = QStringLiteral("PDF to print (*.pdf)");
+    const QString textFilter = QStringLiteral("Strategy text (*.txt)");
+    QString filter = pdfFilter;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export the strategy card"),
+        QStringLiteral("%1-%2.pdf")
+            .arg(m_table.tableGame().commandName, CoachModeSetting::tierName(m_tier)),
+        pdfFilter + QStringLiteral(";;") + textFilter, &filter);
+    if (!fileName.isEmpty()) {
+        // The filter chosen decides where the name has no suffix of its own.
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += filter == textFilter ? QStringLiteral(".txt") : QStringLiteral(".pdf");
+        QString error;
+        const QString heading =
+            StrategyExport::heading(m_table.tableGame(), CoachModeSetting::tierName(m_tier), *card);
+        if (!StrategyExport::write(*card, heading, fileName, error))
+            QMessageBox::warning(this, QStringLiteral("Coach"), error);
+    }
+    // The dialog had the keyboard; it goes back to the table.
+    m_table.tableWindow()->activateWindow();
 }
 
 void CoachWindow::fitRuleRows()

@@ -76,6 +76,7 @@ private:
     void showStrategy();
     // Each rule's row as high as its words need in the width they get.
     void fitRuleRows();
+    void exportStrategy();
     // The rule that decides the hand, highlighted on the card once the mode shows it.
     void showDecidingRule();
     void takeDrawTable();
@@ -130,6 +131,7 @@ private:
     QComboBox* m_tierChoice = nullptr;
     QLabel* m_strategyReturn = nullptr;
     QTreeWidget* m_rules = nullptr;
+    QPushButton* m_export = nullptr;
     // The figures' values by row (hands, mistakes, cost in bets and in money, accuracy, your
     // holds, best play, actual): this session's and those of all sessions of the game.
     static constexpr std::size_t kFigureRows = 8;
