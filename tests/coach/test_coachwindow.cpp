@@ -847,6 +847,54 @@ private slots:
 
     // The mode and the tolerance are the player's choice, kept for the next coach; the
     // mode can change in the middle of a hand.
+    // The Strategy tab: the card's rules with their figures under its return; the rule
+    // that decides the hand highlighted when the mode shows the holds (Advice at the deal,
+    // Practice and Test after the draw); another tier chosen, kept and prepared.
+    void strategyTabHighlightsTheDecidingRule()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        QCOMPARE(pages->tabText(3), QStringLiteral("Strategy"));
+        pages->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QCOMPARE(rules->topLevelItemCount(), 12);
+        const QTreeWidgetItem* lowPair = rules->topLevelItem(7);
+        QCOMPARE(lowPair->text(0), QStringLiteral("8"));
+        QCOMPARE(lowPair->text(1), QStringLiteral("Low Pair"));
+        QVERIFY(lowPair->text(2).startsWith(QStringLiteral("1 in ")));
+        QVERIFY(lowPair->text(3).endsWith(u'%'));
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^This strategy returns \\d+\\.\\d{4}%; best play returns "
+                                   "\\d+\\.\\d{4}%$"))
+                    .match(fixture.text("StrategyReturn"))
+                    .hasMatch());
+        QVERIFY(fixture.part("ExportStrategy")->isEnabled());
+
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(rules->selectedItems(), QList<QTreeWidgetItem*>{rules->topLevelItem(7)});
+        fixture.click("ModePractice");
+        QVERIFY(rules->selectedItems().isEmpty()); // the player chooses first
+        fixture.click("Card0");
+        fixture.click("Card1");
+        fixture.click("Card2");
+        fixture.draw({1, 2, 3, 4, 5});
+        QCOMPARE(rules->selectedItems(), QList<QTreeWidgetItem*>{rules->topLevelItem(7)});
+
+        auto* tier = fixture.part<QComboBox>("StrategyTier");
+        QCOMPARE(tier->currentText(), QStringLiteral("Intermediate (25 rules)"));
+        tier->setCurrentIndex(2);
+        emit tier->activated(2);
+        QCOMPARE(CoachModeSetting::restoreTier(), StrategyTier::Expert);
+        QCOMPARE(fixture.text("StrategyReturn"),
+                 QStringLiteral("Preparing the expert strategy for this paytable\u2026"));
+        QVERIFY(!fixture.part("ExportStrategy")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QCOMPARE(fixture.coachWindow()->session().tierName(), QStringLiteral("expert"));
+        QCOMPARE(rules->topLevelItemCount(), 12);
+        CoachModeSetting::saveTier(StrategyTier::Intermediate);
+    }
+
     void modeAndToleranceKept()
     {
         {
