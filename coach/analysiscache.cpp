@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 AnalysisCache::AnalysisCache(QObject* parent)
     : QObject(parent),
       m_cardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
@@ -111,11 +115,19 @@ std::shared_ptr<const StrategyCard> AnalysisCache::strategyCard(const GameDescri
     if (found != m_cards.end())
         return found->second;
     m_cards.emplace(key, nullptr);
+#ifdef __GLIBC__
+    // The generation's scratch is some hundreds of megabytes in large blocks. Freed, a
+    // large block raises the C library's threshold for mapping blocks of their own, and
+    // the next ones come from the heaps, where they stay resident for the run once freed
+    // (some 100 MB): a fixed threshold keeps every large block mapped and given back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     using Made = std::shared_ptr<const StrategyCard>;
     auto* watcher = new QFutureWatcher<Made>(this);
     connect(watcher, &QFutureWatcher<Made>::finished, this, [this, watcher, key] {
         m_cards[key] = watcher->result();
         watcher->deleteLater();
+
         emit strategyCardReady();
     });
     const GameDescription* description = &gameDescription(game.game); // lives for the run
