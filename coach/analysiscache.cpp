@@ -1,6 +1,8 @@
 #include "coach/analysiscache.h"
 
 #include "analysis/optimalreturn.h"
+#include "analysis/workers.h"
+#include "coach/strategycard.h"
 #include "table/gamedescription.h"
 
 #include <QFutureWatcher>
@@ -8,7 +10,15 @@
 
 #include <algorithm>
 
-AnalysisCache::AnalysisCache(QObject* parent) : QObject(parent)
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+AnalysisCache::AnalysisCache(QObject* parent)
+    : QObject(parent),
+      m_cardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
+          return StrategyCard::generate(game, pays, lines, Workers::available());
+      })
 {
 }
 
@@ -94,4 +104,35 @@ void AnalysisCache::computeReturn(const Paytable& paytable, std::shared_ptr<cons
     watcher->setFuture(QtConcurrent::run([table = std::move(table), pays = paytable.pays] {
         return OptimalReturn(*table, pays).returnToPlayer();
     }));
+}
+
+std::shared_ptr<const StrategyCard> AnalysisCache::strategyCard(const GameDescription& game,
+                                                                int lines)
+{
+    const PayScale pays = PayScale::ofGame(game);
+    const CardKey key{game.game, lines, pays.perCode};
+    const auto found = m_cards.find(key);
+    if (found != m_cards.end())
+        return found->second;
+    m_cards.emplace(key, nullptr);
+#ifdef __GLIBC__
+    // The generation's scratch is some hundreds of megabytes in large blocks. Freed, a
+    // large block raises the C library's threshold for mapping blocks of their own, and
+    // the next ones come from the heaps, where they stay resident for the run once freed
+    // (some 100 MB): a fixed threshold keeps every large block mapped and given back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    using Made = std::shared_ptr<const StrategyCard>;
+    auto* watcher = new QFutureWatcher<Made>(this);
+    connect(watcher, &QFutureWatcher<Made>::finished, this, [this, watcher, key] {
+        m_cards[key] = watcher->result();
+        watcher->deleteLater();
+
+        emit strategyCardReady();
+    });
+    const GameDescription* description = &gameDescription(game.game); // lives for the run
+    watcher->setFuture(QtConcurrent::run([maker = m_cardMaker, description, pays, lines] {
+        return maker(*description, pays, lines);
+    }));
+    return nullptr;
 }

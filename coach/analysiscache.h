@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@
 
 enum class Game;
 struct GameDescription;
+class StrategyCard;
 
 // The draw tables and paytable returns that the coach needs, each built off the window
 // thread and kept: the tables of the last kTablesKept decks and evaluations asked for
@@ -31,6 +34,12 @@ public:
 
     explicit AnalysisCache(QObject* parent = nullptr);
 
+    // What makes a strategy card off the window thread: StrategyCard::generate on every
+    // core unless replaced (tests read small cards instead).
+    using CardMaker = std::function<std::shared_ptr<const StrategyCard>(
+        const GameDescription& game, const PayScale& pays, int lines)>;
+    void setCardMaker(CardMaker maker) { m_cardMaker = std::move(maker); }
+
     // The draw table of the game's deck and evaluation, or nullptr while it is being
     // built: the first call starts the building, drawTableReady() tells its end.
     std::shared_ptr<const DrawTable> drawTable(const GameDescription& game);
@@ -38,12 +47,18 @@ public:
     // the background as soon as the game's draw table is there.
     std::optional<double> paytableReturn(const GameDescription& game) const;
 
+    // The strategy card of `lines` rules for the game's own paytable, or nullptr while it
+    // is generated (seconds, every core): the first call starts it, strategyCardReady()
+    // tells its end. Cards are kept for the run, some kilobytes each.
+    std::shared_ptr<const StrategyCard> strategyCard(const GameDescription& game, int lines);
+
     // The tables kept or being built.
     std::size_t tablesHeld() const { return m_tables.size(); }
 
 signals:
     void drawTableReady();
     void paytableReturnReady();
+    void strategyCardReady();
 
 private:
     using TableKey = std::pair<int, Evaluation>; // deck size, evaluation
@@ -66,4 +81,7 @@ private:
     std::map<TableKey, std::vector<Paytable>> m_returnsAwaitingTable;
     std::set<ReturnKey> m_returnsStarted;
     std::map<ReturnKey, double> m_returns;
+    CardMaker m_cardMaker;
+    using CardKey = std::tuple<Game, int, std::array<std::int64_t, 11>>; // lines, pays
+    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;      // empty while made
 };

@@ -1,6 +1,7 @@
 #include "coach/coachsession.h"
 
 #include "analysis/drawtable.h"
+#include "coach/strategycard.h"
 #include "table/gamedescription.h"
 
 #include <algorithm>
@@ -136,9 +137,47 @@ bool CoachSession::stops(const HoldFlags& held, double tolerance)
     return true;
 }
 
-QString CoachSession::ruleOf(int /*heldSlots*/) const
+void CoachSession::setStrategyCard(std::shared_ptr<const StrategyCard> card, const QString& tier)
 {
-    return {};
+    m_card = std::move(card);
+    m_tierName = tier;
+}
+
+int CoachSession::decidingRule() const
+{
+    if (!m_card || (!m_dealing && !m_ranked))
+        return -1;
+    return m_card->decide(m_deal).rule;
+}
+
+QString CoachSession::ruleOf(int heldSlots) const
+{
+    if (!m_card)
+        return {};
+    return m_card->ruleText(m_card->ruleOf(m_deal, heldSlots));
+}
+
+void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>& ranking) const
+{
+    if (!m_card)
+        return;
+    hand.ruled = true;
+    hand.tierName = m_tierName;
+    const StrategyMatcher::Decision tier = m_card->decide(hand.dealt);
+    const double tierBets = holdOf(ranking, tier.held).expectedReturn();
+    // A hold worth the best is best play, whichever of its mirror images the card names.
+    if (hand.bestBets - tierBets <= JudgedHand::kTie) {
+        hand.bestRule = tier.rule;
+    } else {
+        hand.bestRule = m_card->ruleOf(hand.dealt, hand.bestSlots);
+        hand.tierSlots = tier.held;
+        hand.tierBets = tierBets;
+        hand.tierRuleText = m_card->ruleText(tier.rule);
+    }
+    hand.playedRule =
+        hand.playedSlots == tier.held ? tier.rule : m_card->ruleOf(hand.dealt, hand.playedSlots);
+    hand.bestRuleText = m_card->ruleText(hand.bestRule);
+    hand.playedRuleText = m_card->ruleText(hand.playedRule);
 }
 
 double CoachSession::actualReturn() const
@@ -179,11 +218,14 @@ void CoachSession::rank()
 void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ranking)
 {
     const HoldChoice& best = ranking.front();
-    const JudgedHand drawn = judgedHold(play.dealt, play.bet, ranking, play.playedSlots);
+    JudgedHand drawn = judgedHold(play.dealt, play.bet, ranking, play.playedSlots);
+    nameRules(drawn, ranking);
     // A stopped hold is the hand's mistake, even where a better one was played after it.
-    const JudgedHand hand = play.stoppedSlots < 0
-                                ? drawn
-                                : judgedHold(play.dealt, play.bet, ranking, play.stoppedSlots);
+    JudgedHand hand = drawn;
+    if (play.stoppedSlots >= 0) {
+        hand = judgedHold(play.dealt, play.bet, ranking, play.stoppedSlots);
+        nameRules(hand, ranking);
+    }
 
     const double draws = static_cast<double>(best.draws);
     for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class DrawTable;
+class StrategyCard;
 struct GameDescription;
 
 // The coach's view of one table: the value of every hold of the deal on the table, the
@@ -39,6 +40,14 @@ public:
     // The draw tables of the game's deck and evaluation.
     void setDrawTable(std::shared_ptr<const DrawTable> table);
     bool analysing() const { return !m_table; }
+    // The strategy card the coach follows, `tier` its name ("intermediate"); nullptr while
+    // it is made. The rules of hands judged from then on are named.
+    void setStrategyCard(std::shared_ptr<const StrategyCard> card, const QString& tier);
+    const StrategyCard* strategyCard() const { return m_card.get(); }
+    const QString& tierName() const { return m_tierName; }
+    // The rule that decides the deal on the table (or the one just played) on the card, or
+    // -1 without a card or a deal.
+    int decidingRule() const;
     // Called with every hand as soon as it is judged.
     void setJudgedHandler(JudgedHandler handler) { m_onJudged = std::move(handler); }
 
@@ -70,8 +79,8 @@ public:
     bool stops(const HoldFlags& held, double tolerance);
     // The first hold stopped in this deal, or -1.
     int stoppedSlots() const { return m_stoppedSlots; }
-    // The words of the strategy's rule that yields the hold of `heldSlots` in this deal;
-    // empty while the coach follows no strategy card.
+    // The strategy's rule that yields the hold of `heldSlots` in this deal, "rule 12, Ace
+    // alone" or "no rule"; empty while the coach has no strategy card.
     QString ruleOf(int heldSlots) const;
 
     // The newest hands judged in this session, and the newest of its mistakes, oldest
@@ -111,12 +120,15 @@ private:
     };
 
     void rank();
+    void nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>& ranking) const;
     // `ranking`: the 32 holds of the play's deal.
     void judge(const Play& play, const std::array<HoldChoice, 32>& ranking);
 
     const GameDescription& m_game;
     PayScale m_pays;
     std::shared_ptr<const DrawTable> m_table;
+    std::shared_ptr<const StrategyCard> m_card;
+    QString m_tierName;
     JudgedHandler m_onJudged;
 
     bool m_dealing = false;

@@ -63,21 +63,64 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value)
 
 QString verdict(const JudgedHand& hand)
 {
+    QString text;
     switch (hand.verdict) {
     case Verdict::BestPlay:
-        return QStringLiteral("Best play");
+        text = QStringLiteral("Best play");
+        break;
     case Verdict::EqualToBest:
-        return QStringLiteral("Best play (equal to the best)");
+        text = QStringLiteral("Best play (equal to the best)");
+        break;
     case Verdict::Mistake:
+        text = QStringLiteral("Mistake: cost %1 bets (%2)")
+                   .arg(bets(hand.costBets()), money(hand.cost()));
         break;
     }
-    return QStringLiteral("Mistake: cost %1 bets (%2)")
-        .arg(bets(hand.costBets()), money(hand.cost()));
+    if (!hand.ruled)
+        return text;
+    if (hand.verdict != Verdict::Mistake) {
+        text += QStringLiteral(": %1.").arg(hand.bestRuleText);
+    } else if (hand.playedRule < 0) {
+        text += QStringLiteral(". Best play: %1.").arg(hand.bestRuleText);
+    } else if (hand.bestRule >= 0 && hand.bestRule < hand.playedRule) {
+        text += QStringLiteral(". You held %1; %2, ranks above it here.")
+                    .arg(hand.playedRuleText, hand.bestRuleText);
+    } else if (hand.bestRule >= 0) {
+        text += QStringLiteral(". You held %1; best play is %2.")
+                    .arg(hand.playedRuleText, hand.bestRuleText);
+    } else {
+        text +=
+            QStringLiteral(". You held %1; best play follows no rule.").arg(hand.playedRuleText);
+    }
+    if (hand.tierSlots >= 0) {
+        text +=
+            QStringLiteral(" The %1 strategy holds %2 here (%3); best play is %4, %5 bets more.")
+                .arg(hand.tierName, heldCards(hand.dealt, hand.tierSlots), hand.tierRuleText,
+                     heldCards(hand.dealt, hand.bestSlots), bets(hand.bestBets - hand.tierBets));
+    }
+    return text;
+}
+
+QString verdictSpoken(const JudgedHand& hand)
+{
+    QString text = verdict(hand);
+    if (hand.tierSlots >= 0) {
+        text.replace(heldCards(hand.dealt, hand.tierSlots),
+                     heldCardsSpoken(hand.dealt, hand.tierSlots));
+        text.replace(heldCards(hand.dealt, hand.bestSlots),
+                     heldCardsSpoken(hand.dealt, hand.bestSlots));
+    }
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    return text;
 }
 
 QString verdictAfterStop(const JudgedHand& drawn)
 {
-    return QStringLiteral("%1. The hold stopped first counts as the mistake.").arg(verdict(drawn));
+    QString text = verdict(drawn);
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    return text + QStringLiteral(" The hold stopped first counts as the mistake.");
 }
 
 QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule)
@@ -91,12 +134,14 @@ QString stop(double costBets, Money cost, const QString& bestCards, const QStrin
 
 QString mistakeLog(const std::deque<JudgedHand>& hands)
 {
-    QStringList lines = {QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost")};
+    QStringList lines = {QStringLiteral(
+        "Dealt\tHold played\tRule played\tBest hold\tBest rule\tCost in bets\tCost")};
     for (auto it = hands.crbegin(); it != hands.crend(); ++it) {
         if (it->verdict != Verdict::Mistake)
             continue;
-        lines << QStringList{hand(it->dealt), heldCards(it->dealt, it->playedSlots),
-                             heldCards(it->dealt, it->bestSlots), bets(it->costBets()),
+        lines << QStringList{hand(it->dealt),    heldCards(it->dealt, it->playedSlots),
+                             it->playedRuleText, heldCards(it->dealt, it->bestSlots),
+                             it->bestRuleText,   bets(it->costBets()),
                              money(it->cost())}
                      .join(u'\t');
     }

@@ -30,8 +30,15 @@ QString percent(double perBet);
 // "Queen of Hearts, Jack of Hearts, Ten of Hearts: 1.2346 bets".
 QString spokenRow(const Hand& dealt, int heldSlots, double value);
 
-// "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)".
+// "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)";
+// with a strategy card, the rules: "Best play: rule 9, Four to a Flush.", "Mistake: cost
+// 0.1304 bets ($0.03). You held rule 14, Low Pair; rule 9, Four to a Flush, ranks above it
+// here.", and where the card's own hold is worth less than the best, "The intermediate
+// strategy holds K♥ Q♥ here (rule 11, Two Suited High Cards); best play is K♥ Q♥ J♦, 0.0123
+// bets more."
 QString verdict(const JudgedHand& hand);
+// The verdict as a sentence a screen reader says: the cards in words.
+QString verdictSpoken(const JudgedHand& hand);
 
 // The verdict on a hold played after practice stopped another, which the figures count:
 // "Best play. The hold stopped first counts as the mistake."

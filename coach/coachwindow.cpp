@@ -9,6 +9,8 @@
 #include "coach/drillfigures.h"
 #include "coach/drillwindow.h"
 #include "coach/lifetimestats.h"
+#include "coach/strategycard.h"
+#include "coach/strategyexport.h"
 #include "table/gamedescription.h"
 #include "table/watchedtable.h"
 
@@ -17,6 +19,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,9 +62,27 @@ enum MistakeColumn
 {
     kDealtColumn,
     kPlayedColumn,
+    kPlayedRuleColumn,
     kBestColumn,
+    kBestRuleColumn,
     kCostColumn
 };
+enum RuleColumn
+{
+    kNumberColumn,
+    kWordsColumn,
+    kDecidesColumn,
+    kRuleCostColumn
+};
+const QString kPreparing = QStringLiteral("Preparing the %1 strategy for this paytable\u2026");
+
+// A rule's number in the mistake log: "14", "\u2013" for none, nothing without a card.
+QString ruleNumber(int rule, bool ruled)
+{
+    if (!ruled)
+        return {};
+    return rule < 0 ? kNoFigure : QString::number(rule + 1);
+}
 
 const QString kActualTip = QStringLiteral(
     "What the paytable paid for the final hands, with the Treasure Hunt's bonus, per bet.\n"
@@ -93,6 +115,7 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_mode = CoachModeSetting::restoreMode();
     m_tolerance = CoachModeSetting::restoreTolerance();
+    m_tier = CoachModeSetting::restoreTier();
     buildLayout();
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
@@ -125,7 +148,9 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeS
     connect(&m_analysis, &AnalysisCache::drawTableReady, this, &CoachWindow::takeDrawTable);
     connect(&m_analysis, &AnalysisCache::paytableReturnReady, this,
             &CoachWindow::showPaytableReturn);
+    connect(&m_analysis, &AnalysisCache::strategyCardReady, this, &CoachWindow::takeStrategyCard);
     takeDrawTable();
+    takeStrategyCard();
     showPaytableReturn();
     showHolds();
     showSession();
@@ -222,6 +247,7 @@ void CoachWindow::buildLayout()
     m_chart->setAccessibleName(QStringLiteral("Chart"));
     m_tabs->addTab(m_chart, QStringLiteral("Chart"));
     m_tabs->addTab(buildMistakesPage(), QStringLiteral("Mistakes"));
+    m_tabs->addTab(buildStrategyPage(), QStringLiteral("Strategy"));
     // The chart is drawn when it is looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
     layout->addWidget(m_tabs, 1);
@@ -364,7 +390,12 @@ QWidget* CoachWindow::buildMistakesPage()
     m_mistakes->setObjectName(QStringLiteral("MistakeLog"));
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes"));
     m_mistakes->setHeaderLabels({QStringLiteral("Dealt"), QStringLiteral("Hold played"),
-                                 QStringLiteral("Best hold"), QStringLiteral("Cost")});
+                                 QStringLiteral("Rule"), QStringLiteral("Best hold"),
+                                 QStringLiteral("Rule"), QStringLiteral("Cost")});
+    m_mistakes->headerItem()->setToolTip(kPlayedRuleColumn,
+                                         QStringLiteral("The strategy's rule of the hold played"));
+    m_mistakes->headerItem()->setToolTip(kBestRuleColumn,
+                                         QStringLiteral("The strategy's rule of the best hold"));
     m_mistakes->setRootIsDecorated(false);
     m_mistakes->setSelectionMode(QAbstractItemView::NoSelection);
     m_mistakes->setAlternatingRowColors(true);
@@ -375,12 +406,17 @@ QWidget* CoachWindow::buildMistakesPage()
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(kCostColumn, QHeaderView::Fixed);
     m_mistakes->setColumnWidth(kCostColumn, 80);
-    // A dealt hand on one line; the holds beside it wrap where they must.
+    const int ruleWidth = m_mistakes->fontMetrics().horizontalAdvance(QStringLiteral("Rule")) + 10;
+    for (int column : {kPlayedRuleColumn, kBestRuleColumn}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_mistakes->setColumnWidth(column, ruleWidth);
+    }
+    // A dealt hand on two lines at most, and so the holds beside it, to leave room for
+    // the rules.
     header->setSectionResizeMode(kDealtColumn, QHeaderView::Fixed);
-    m_mistakes->setColumnWidth(kDealtColumn,
-                               m_mistakes->fontMetrics().horizontalAdvance(
-                                   QStringLiteral("10\u2666 Q\u2666 K\u2666 Q\u2665 K\u2665")) +
-                                   16);
+    m_mistakes->setColumnWidth(kDealtColumn, m_mistakes->fontMetrics().horizontalAdvance(
+                                                 QStringLiteral("10\u2666 Q\u2666 K\u2666")) +
+                                                 16);
     auto* cards = new CardTextDelegate(m_mistakes);
     for (int column : {kDealtColumn, kPlayedColumn, kBestColumn})
         m_mistakes->setItemDelegateForColumn(column, cards);
@@ -393,12 +429,191 @@ QWidget* CoachWindow::buildMistakesPage()
     return page;
 }
 
+QWidget* CoachWindow::buildStrategyPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Strategy"));
+    page->setAccessibleName(QStringLiteral("Strategy"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* row = new QHBoxLayout;
+    auto* tierName = new QLabel(QStringLiteral("Card"), page);
+    row->addWidget(tierName);
+    m_tierChoice = new QComboBox(page);
+    m_tierChoice->setObjectName(QStringLiteral("StrategyTier"));
+    m_tierChoice->setToolTip(QStringLiteral("The strategy whose rules the coach names"));
+    tierName->setBuddy(m_tierChoice);
+    for (StrategyTier tier :
+         {StrategyTier::Beginner, StrategyTier::Intermediate, StrategyTier::Expert}) {
+        const QString name = CoachModeSetting::tierName(tier);
+        m_tierChoice->addItem(QStringLiteral("%1 (%2 rules)")
+                                  .arg(name.left(1).toUpper() + name.mid(1))
+                                  .arg(CoachModeSetting::tierLines(tier)),
+                              static_cast<int>(tier));
+        if (tier == m_tier)
+            m_tierChoice->setCurrentIndex(m_tierChoice->count() - 1);
+    }
+    connect(m_tierChoice, &QComboBox::activated, this, [this](int index) {
+        setTier(static_cast<StrategyTier>(m_tierChoice->itemData(index).toInt()));
+    });
+    row->addWidget(m_tierChoice);
+    row->addStretch(1);
+    m_export = new QPushButton(QStringLiteral("Export\u2026"), page);
+    m_export->setObjectName(QStringLiteral("ExportStrategy"));
+    m_export->setToolTip(QStringLiteral("Writes the card as a PDF to print or as strategy text"));
+    connect(m_export, &QPushButton::clicked, this, &CoachWindow::exportStrategy);
+    row->addWidget(m_export);
+    layout->addLayout(row);
+    m_strategyReturn = new QLabel(page);
+    m_strategyReturn->setObjectName(QStringLiteral("StrategyReturn"));
+    m_strategyReturn->setWordWrap(true);
+    layout->addWidget(m_strategyReturn);
+    m_rules = new QTreeWidget(page);
+    m_rules->setObjectName(QStringLiteral("StrategyRules"));
+    m_rules->setAccessibleName(QStringLiteral("Strategy rules"));
+    m_rules->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Rule"),
+                              QStringLiteral("Decides"), QStringLiteral("Cost")});
+    m_rules->setRootIsDecorated(false);
+    m_rules->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A rule's words wrap to a second line rather than lose their end.
+    m_rules->setWordWrap(true);
+    m_rules->setTextElideMode(Qt::ElideNone);
+    m_rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = m_rules->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(kWordsColumn, QHeaderView::Stretch);
+    // The rows' heights follow the width the words get.
+    connect(header, &QHeaderView::sectionResized, this, &CoachWindow::fitRuleRows);
+    const QFontMetrics metrics = m_rules->fontMetrics();
+    m_rules->setColumnWidth(kNumberColumn, metrics.horizontalAdvance(QStringLiteral("40")) + 14);
+    m_rules->setColumnWidth(kDecidesColumn,
+                            metrics.horizontalAdvance(QStringLiteral("1 in 99999")) + 14);
+    m_rules->setColumnWidth(kRuleCostColumn,
+                            metrics.horizontalAdvance(QStringLiteral("0.0000%")) + 14);
+    m_rules->headerItem()->setToolTip(kDecidesColumn,
+                                      QStringLiteral("How often the rule decides a deal"));
+    m_rules->headerItem()->setToolTip(
+        kRuleCostColumn, QStringLiteral("What the rule gives away against best play, in return"));
+    layout->addWidget(m_rules, 1);
+    return page;
+}
+
+void CoachWindow::takeStrategyCard()
+{
+    const QString name = CoachModeSetting::tierName(m_tier);
+    std::shared_ptr<const StrategyCard> card =
+        m_analysis.strategyCard(m_table.tableGame(), CoachModeSetting::tierLines(m_tier));
+    if (card.get() == m_session->strategyCard() && !m_session->tierName().isEmpty())
+        return;
+    m_session->setStrategyCard(std::move(card), name);
+    showStrategy();
+}
+
+void CoachWindow::setTier(StrategyTier tier)
+{
+    if (tier != m_tier) {
+        m_tier = tier;
+        CoachModeSetting::saveTier(tier);
+        m_session->setStrategyCard(nullptr, {});
+        takeStrategyCard();
+    }
+    // The list had the keyboard; it goes back to the table.
+    m_table.tableWindow()->activateWindow();
+}
+
+void CoachWindow::showStrategy()
+{
+    m_rules->clear();
+    const StrategyCard* card = m_session->strategyCard();
+    m_export->setEnabled(card != nullptr);
+    if (!card) {
+        m_strategyReturn->setText(kPreparing.arg(CoachModeSetting::tierName(m_tier)));
+        return;
+    }
+    m_strategyReturn->setText(
+        QStringLiteral("This strategy returns %1; best play returns %2")
+            .arg(QString::number(card->returnToPlayer() * 100.0, 'f', 4) + u'%',
+                 QString::number(card->optimalReturn() * 100.0, 'f', 4) + u'%'));
+    QList<QTreeWidgetItem*> items;
+    for (std::size_t rule = 0; rule < card->lines().size(); ++rule) {
+        const StrategyCard::Line& line = card->lines()[rule];
+        auto* item = new QTreeWidgetItem;
+        item->setText(kNumberColumn, QString::number(rule + 1));
+        item->setText(kWordsColumn, line.words);
+        item->setToolTip(kWordsColumn, line.words);
+        item->setText(kDecidesColumn, StrategyCard::cycle(line.decides));
+        item->setText(kRuleCostColumn, QString::number(line.cost * 100.0, 'f', 4) + u'%');
+        for (int column : {kNumberColumn, kDecidesColumn, kRuleCostColumn})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(kWordsColumn, Qt::AccessibleTextRole, card->ruleText(static_cast<int>(rule)));
+        items << item;
+    }
+    m_rules->addTopLevelItems(items);
+    fitRuleRows();
+    showDecidingRule();
+}
+
+void CoachWindow::exportStrategy()
+{
+    const StrategyCard* card = m_session->strategyCard();
+    if (!card)
+        return;
+    const QString pdfFilter = QStringLiteral("PDF to print (*.pdf)");
+    const QString textFilter = QStringLiteral("Strategy text (*.txt)");
+    QString filter = pdfFilter;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export the strategy card"),
+        QStringLiteral("%1-%2.pdf")
+            .arg(m_table.tableGame().commandName, CoachModeSetting::tierName(m_tier)),
+        pdfFilter + QStringLiteral(";;") + textFilter, &filter);
+    if (!fileName.isEmpty()) {
+        // The filter chosen decides where the name has no suffix of its own.
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += filter == textFilter ? QStringLiteral(".txt") : QStringLiteral(".pdf");
+        QString error;
+        const QString heading =
+            StrategyExport::heading(m_table.tableGame(), CoachModeSetting::tierName(m_tier), *card);
+        if (!StrategyExport::write(*card, heading, fileName, error))
+            QMessageBox::warning(this, QStringLiteral("Coach"), error);
+    }
+    // The dialog had the keyboard; it goes back to the table.
+    m_table.tableWindow()->activateWindow();
+}
+
+void CoachWindow::fitRuleRows()
+{
+    // The words' room as the style lays out a cell's text, with some to spare.
+    const int room = m_rules->header()->sectionSize(kWordsColumn) - 12;
+    if (room <= 0)
+        return;
+    const QFontMetrics metrics = m_rules->fontMetrics();
+    for (int row = 0; row < m_rules->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_rules->topLevelItem(row);
+        const bool wraps = metrics.horizontalAdvance(item->text(kWordsColumn)) > room;
+        item->setSizeHint(kWordsColumn, QSize(0, (wraps ? 2 : 1) * metrics.height()));
+    }
+}
+
+void CoachWindow::showDecidingRule()
+{
+    const bool shown = m_mode == CoachMode::Advice || !m_session->dealing();
+    const int rule = shown ? m_session->decidingRule() : -1;
+    m_rules->clearSelection();
+    if (rule < 0 || rule >= m_rules->topLevelItemCount())
+        return;
+    QTreeWidgetItem* item = m_rules->topLevelItem(rule);
+    item->setSelected(true);
+    m_rules->scrollToItem(item);
+}
+
 void CoachWindow::dealt(const Hand& hand, Money bet)
 {
     m_session->dealt(hand, bet);
     m_holdsArea->setCurrentWidget(m_holds);
     showVerdict(choosingNote());
     showHolds();
+    showDecidingRule();
 }
 
 void CoachWindow::holdsChanged(const HoldFlags& held)
@@ -421,6 +636,7 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
     showHolds();
     showSession();
     showChart();
+    showDecidingRule();
 }
 
 void CoachWindow::bonusPaid(Money bonus)
@@ -471,9 +687,12 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
                                           hand.playedSlots);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.
-    if (!m_session->dealing())
-        showVerdict(hand.playedSlots == drawn.playedSlots ? CoachText::verdict(drawn)
-                                                          : CoachText::verdictAfterStop(drawn));
+    if (!m_session->dealing()) {
+        if (hand.playedSlots == drawn.playedSlots)
+            showVerdict(CoachText::verdict(drawn), CoachText::verdictSpoken(drawn));
+        else
+            showVerdict(CoachText::verdictAfterStop(drawn));
+    }
 }
 
 void CoachWindow::addMistake(const JudgedHand& hand)
@@ -491,6 +710,14 @@ QTreeWidgetItem* CoachWindow::mistakeItem(const JudgedHand& hand)
     item->setText(kDealtColumn, CoachText::hand(hand.dealt));
     item->setText(kPlayedColumn, CoachText::heldCards(hand.dealt, hand.playedSlots));
     item->setText(kBestColumn, CoachText::heldCards(hand.dealt, hand.bestSlots));
+    item->setText(kPlayedRuleColumn, ruleNumber(hand.playedRule, hand.ruled));
+    item->setText(kBestRuleColumn, ruleNumber(hand.bestRule, hand.ruled));
+    for (const auto& [column, words] : {std::pair{kPlayedRuleColumn, hand.playedRuleText},
+                                        std::pair{kBestRuleColumn, hand.bestRuleText}}) {
+        item->setTextAlignment(column, Qt::AlignCenter);
+        item->setToolTip(column, words);
+        item->setData(column, Qt::AccessibleTextRole, words);
+    }
     item->setText(kCostColumn,
                   QStringLiteral("%1 bets\n%2")
                       .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost())));
@@ -644,12 +871,12 @@ void CoachWindow::showHoldRow(QTreeWidgetItem* item, int place, bool yours)
     }
 }
 
-void CoachWindow::showVerdict(const QString& verdict)
+void CoachWindow::showVerdict(const QString& verdict, const QString& spoken)
 {
     if (m_verdict->text() == verdict)
         return;
     m_verdict->setText(verdict);
-    m_verdict->setAccessibleDescription(verdict);
+    m_verdict->setAccessibleDescription(spoken.isEmpty() ? verdict : spoken);
     if (!verdict.isEmpty() && verdict != kAnalysing) {
         // Said at once by a screen reader: the verdict is news.
         QAccessibleEvent announcement(m_verdict, QAccessible::Alert);
@@ -675,6 +902,7 @@ void CoachWindow::setMode(CoachMode mode)
     if (m_session->dealing() && m_holdsArea->currentWidget() == m_holds)
         showVerdict(choosingNote());
     showHolds();
+    showDecidingRule();
 }
 
 void CoachWindow::setTolerance(double tolerance)

@@ -71,6 +71,15 @@ private:
     QWidget* buildStopPanel();
     QWidget* buildSessionPage();
     QWidget* buildMistakesPage();
+    QWidget* buildStrategyPage();
+    void takeStrategyCard();
+    void setTier(StrategyTier tier);
+    void showStrategy();
+    // Each rule's row as high as its words need in the width they get.
+    void fitRuleRows();
+    void exportStrategy();
+    // The rule that decides the hand, highlighted on the card once the mode shows it.
+    void showDecidingRule();
     void takeDrawTable();
     void judged(const JudgedHand& counted, const JudgedHand& drawn);
     // Newest first, at most as many as the session keeps.
@@ -83,7 +92,8 @@ private:
     void showPaytableReturn();
     void showHolds();
     void showHoldRow(QTreeWidgetItem* item, int place, bool yours);
-    void showVerdict(const QString& verdict);
+    // `spoken`: what a screen reader says, the verdict itself unless given.
+    void showVerdict(const QString& verdict, const QString& spoken = {});
     // While the player chooses: what the mode says then, if anything.
     QString choosingNote() const;
     void setMode(CoachMode mode);
@@ -104,6 +114,7 @@ private:
     bool m_saveDue = false;
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
+    StrategyTier m_tier = CoachModeSetting::kDefaultTier;
 
     QButtonGroup* m_modes = nullptr;
     QComboBox* m_toleranceChoice = nullptr;
@@ -120,6 +131,10 @@ private:
     QPushButton* m_copy = nullptr;
     QPushButton* m_clear = nullptr;
     DrillFigures* m_drillFigures = nullptr;
+    QComboBox* m_tierChoice = nullptr;
+    QLabel* m_strategyReturn = nullptr;
+    QTreeWidget* m_rules = nullptr;
+    QPushButton* m_export = nullptr;
     // The figures' values by row (hands, mistakes, cost in bets and in money, accuracy, your
     // holds, best play, actual): this session's and those of all sessions of the game.
     static constexpr std::size_t kFigureRows = 8;

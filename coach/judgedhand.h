@@ -3,6 +3,8 @@
 #include "app/money.h"
 #include "cards/card.h"
 
+#include <QString>
+
 // How a played hold compares with the best one.
 enum class Verdict
 {
@@ -24,6 +26,19 @@ struct JudgedHand
     double bestBets = 0;
     Money bet;
     Verdict verdict = Verdict::BestPlay;
+
+    // The rules of the strategy card the coach follows, once it has one: "rule 9, Four to
+    // a Flush" or "no rule", and their numbers (-1 for none).
+    bool ruled = false;
+    int bestRule = -1;
+    int playedRule = -1;
+    QString bestRuleText;
+    QString playedRuleText;
+    // The card's own hold where it is worth less than the best, with its rule; else -1.
+    int tierSlots = -1;
+    double tierBets = 0;
+    QString tierRuleText;
+    QString tierName; // "intermediate"
 
     // What the mistake gave away; nothing unless it is one.
     double costBets() const { return verdict == Verdict::Mistake ? bestBets - playedBets : 0.0; }

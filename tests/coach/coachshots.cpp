@@ -1,7 +1,7 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
-// 100 hands the session, the chart and the mistakes; then the same mistake in Practice
-// (chosen, stopped, drawn anyway) and in Test (chosen, drawn); with --dark on a dark
+// 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
+// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); with --dark on a dark
 // desktop's palette.
 #include "table/fakewindows.h"
 
@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         coachSwitch.tableOpened(table);
         table.show();
         auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
-        while (coachWindow->session().analysing())
+        while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
             settle();
 
         for (CardCode card : scene.dealt)
@@ -158,8 +158,8 @@ int main(int argc, char* argv[])
         }
         settle();
         auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
-        const std::array<QString, 3> pageNames = {"session", "chart", "mistakes"};
-        for (int page = 0; page < 3; ++page) {
+        const std::array<QString, 4> pageNames = {"session", "chart", "mistakes", "strategy"};
+        for (int page = 0; page < 4; ++page) {
             pages->setCurrentIndex(page);
             settle();
             sideBySide(&table, coachWindow)

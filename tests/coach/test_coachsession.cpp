@@ -232,9 +232,10 @@ private slots:
         QCOMPARE(session.bestPlayHands()[7], 1.0);
 
         QCOMPARE(CoachText::mistakeLog(session.mistakes()),
-                 QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
-                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t"
-                                "K\u2665 Q\u2665 J\u2665\t0.2170\t$0.05\n"));
+                 QStringLiteral("Dealt\tHold played\tRule played\tBest hold\tBest rule\tCost in "
+                                "bets\tCost\n"
+                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t\t"
+                                "K\u2665 Q\u2665 J\u2665\t\t0.2170\t$0.05\n"));
     }
 
     // A long session keeps its newest hands and mistakes, and counts every hand: here

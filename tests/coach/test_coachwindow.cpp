@@ -21,6 +21,7 @@
 #include "support/holdlabels.h"
 #include "support/modalwindow.h"
 #include "support/permissionschecked.h"
+#include "support/smallstrategycards.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
@@ -76,6 +77,7 @@ struct CoachFixture
                           CoachMode mode = CoachMode::Advice)
         : coachSwitch(state, [this] { return &coach; })
     {
+        coach.analysis().setCardMaker(smallStrategyCard);
         CoachModeSetting::saveMode(mode);
         state.gWinLoss = winLoss;
         state.gBetUnit = Money::dollars(1);
@@ -122,7 +124,12 @@ struct CoachFixture
         }
         return shown;
     }
-    bool ready() const { return coachWindow() && !coachWindow()->session().analysing(); }
+    // The draw tables and the strategy card are there.
+    bool ready() const
+    {
+        return coachWindow() && !coachWindow()->session().analysing() &&
+               coachWindow()->session().strategyCard();
+    }
 
     void click(const QString& name) const
     {
@@ -401,17 +408,28 @@ private slots:
         QSignalSpy announced(fixture.coachWindow(), &CoachWindow::verdictAnnounced);
         fixture.draw({1, 2, 3, 4, 5});
         QLabel* verdict = fixture.part<QLabel>("Verdict");
-        const QString mistake = QStringLiteral("Mistake: cost 0.2170 bets ($0.22)");
+        // The card of the test holds the low pair above three to a royal: it names the
+        // rule of each hold and where following it costs.
+        const QString mistake = QStringLiteral(
+            "Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; best play is rule 9, "
+            "Three to a Royal Flush. The intermediate strategy holds 5\u2663 5\u2666 here (rule "
+            "8, Low Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
         QCOMPARE(verdict->text(), mistake);
         QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
-        QCOMPARE(accessibleText(verdict, QAccessible::Description), mistake);
+        // Read as a sentence, the cards in words.
+        QCOMPARE(accessibleText(verdict, QAccessible::Description),
+                 QStringLiteral("Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; "
+                                "best play is rule 9, Three to a Royal Flush. The intermediate "
+                                "strategy holds Five of Clubs, Five of Diamonds here (rule 8, Low "
+                                "Pair); best play is King of Hearts, Queen of Hearts, Jack of "
+                                "Hearts, 0.2170 bets more."));
         QCOMPARE(announced.size(), 1);
         QCOMPARE(announced.at(0).at(0).toString(), mistake);
 
         fixture.deal(kFourAces);
         QCOMPARE(verdict->text(), QString());
         fixture.click("Stand");
-        QVERIFY(verdict->text().startsWith(QStringLiteral("Best play")));
+        QCOMPARE(verdict->text(), QStringLiteral("Best play: rule 1, Full House or better."));
         QCOMPARE(announced.size(), 2);
     }
 
@@ -456,25 +474,36 @@ private slots:
         QCOMPARE(log->topLevelItemCount(), 2);
         // Newest first, a column each under its name; the cost in bets over money.
         QCOMPARE(log->headerItem()->text(1), QStringLiteral("Hold played"));
-        QCOMPARE(log->headerItem()->text(2), QStringLiteral("Best hold"));
+        QCOMPARE(log->headerItem()->text(2), QStringLiteral("Rule"));
+        QCOMPARE(log->headerItem()->text(3), QStringLiteral("Best hold"));
+        QCOMPARE(log->headerItem()->text(4), QStringLiteral("Rule"));
+        // Standing on all five follows no rule of the card.
         QCOMPARE(mistakeRow(log, 0),
                  (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
-                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
-                              "1.0305 bets\n$1.03"}));
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "\u2013",
+                              "K\u2665 Q\u2665 J\u2665", "9", "1.0305 bets\n$1.03"}));
         QCOMPARE(mistakeRow(log, 1),
-                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "5\u2663 5\u2666",
-                              "K\u2665 Q\u2665 J\u2665", "0.2170 bets\n$0.22"}));
+                 (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "5\u2663 5\u2666", "8",
+                              "K\u2665 Q\u2665 J\u2665", "9", "0.2170 bets\n$0.22"}));
         QCOMPARE(log->topLevelItem(1)->data(1, Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Five of Clubs, Five of Diamonds"));
         QCOMPARE(log->topLevelItem(1)->data(2, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("rule 8, Low Pair"));
+        QCOMPARE(log->topLevelItem(1)->data(3, Qt::AccessibleTextRole).toString(),
                  QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts"));
+        QCOMPARE(log->topLevelItem(1)->toolTip(4),
+                 QStringLiteral("rule 9, Three to a Royal Flush"));
         fixture.click("Copy");
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Dealt\tHold played\tBest hold\tCost in bets\tCost\n"
-                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\tK\u2665 Q\u2665 "
-                                "J\u2665 5\u2663 5\u2666\tK\u2665 Q\u2665 J\u2665\t1.0305\t$1.03\n"
-                                "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\t"
-                                "K\u2665 Q\u2665 J\u2665\t0.2170\t$0.22\n"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QStringLiteral("Dealt\tHold played\tRule played\tBest hold\tBest rule\tCost in "
+                           "bets\tCost\n"
+                           "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\tK\u2665 Q\u2665 "
+                           "J\u2665 5\u2663 5\u2666\tno rule\tK\u2665 Q\u2665 J\u2665\trule 9, "
+                           "Three to a Royal Flush\t1.0305\t$1.03\n"
+                           "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666\t5\u2663 5\u2666\trule 8, "
+                           "Low Pair\tK\u2665 Q\u2665 J\u2665\trule 9, Three to a Royal "
+                           "Flush\t0.2170\t$0.22\n"));
 
         // Written after each hand: the file holds all three.
         QTRY_COMPARE(StatsFile().read()["jacks"].hands, 3);
@@ -558,13 +587,14 @@ private slots:
         auto* log = fixture.part<QTreeWidget>("MistakeLog");
         QCOMPARE(mistakeRow(log, 0),
                  (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
-                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "K\u2665 Q\u2665 J\u2665",
-                              "1.0305 bets\n$1.03"}));
+                              "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "\u2013",
+                              "K\u2665 Q\u2665 J\u2665", "9", "1.0305 bets\n$1.03"}));
         QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 0), false), QString());
         QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 1), false), QString());
-        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 2), true), QString());
-        // The cost names no card: no red.
-        QCOMPARE(inkOf(log, log->topLevelItem(0), 3).red, 0);
+        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 3), true), QString());
+        // The rules and the cost name no card: no red.
+        for (int column : {2, 4, 5})
+            QCOMPARE(inkOf(log, log->topLevelItem(0), column).red, 0);
     }
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
@@ -599,7 +629,7 @@ private slots:
         QCOMPARE(fixture.tableAsItStands(), atTheStop);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("That hold costs 0.2170 bets ($0.22). Best: K\u2665 Q\u2665 "
-                                "J\u2665"));
+                                "J\u2665 (rule 9, Three to a Royal Flush)"));
         QVERIFY(fixture.shown("StopButtons"));
         QCOMPARE(fixture.rows(), QStringList{"|Shown after the draw||"});
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
@@ -619,7 +649,10 @@ private slots:
         fixture.draw({5, 6, 7, 8, 9}); // K♥ Q♥ J♥ 9♠ 10♠: a straight
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
         QCOMPARE(fixture.text("Verdict"),
-                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
+                 QStringLiteral("Best play: rule 9, Three to a Royal Flush. The intermediate "
+                                "strategy holds 5\u2663 5\u2666 here (rule 8, Low Pair); best play "
+                                "is K\u2665 Q\u2665 J\u2665, 0.2170 bets more. The hold stopped "
+                                "first counts as the mistake."));
         QCOMPARE(fixture.rows().size(), 5);
         QCOMPARE(fixture.rows().front(),
                  QStringLiteral("\u25b6|K\u2665 Q\u2665 J\u2665|1.0305|$1.03"));
@@ -665,7 +698,8 @@ private slots:
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready); // a pair of fives pays nothing
         QCOMPARE(fixture.random.remaining(), 0u);
         QVERIFY(!fixture.shown("StopButtons"));
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.2170 bets ($0.22)"));
+        QVERIFY(fixture.text("Verdict").startsWith(
+            QStringLiteral("Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair;")));
         QCOMPARE(fixture.rows().size(), 5);
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -688,7 +722,13 @@ private slots:
             fixture.click(card);
         fixture.draw({4, 5, 6, 7, 9}); // 10♠ to them: three of a kind
         QVERIFY(!fixture.shown("StopButtons"));
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Best play"));
+        // The card's "Straight or better" stands on the straight; best play draws to the
+        // straight flush, which the card has no rule for.
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Best play: no rule. The intermediate strategy holds 2\u2660 "
+                                "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
+                                "better); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
+                                "bets more."));
         if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
             fixture.click("DrawDeal"); // the win taken
 
@@ -698,9 +738,11 @@ private slots:
         QCOMPARE(fixture.tableAsItStands(), atTheStop);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("That hold costs 0.6596 bets ($0.66). Best: 2\u2660 9\u2665 "
-                                "10\u2665 J\u2665"));
+                                "10\u2665 J\u2665 (no rule)"));
         fixture.click("DrawAnyway");
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.6596 bets ($0.66)"));
+        QVERIFY(fixture.text("Verdict").startsWith(
+            QStringLiteral("Mistake: cost 0.6596 bets ($0.66). You held rule 6, Straight or "
+                           "better; best play follows no rule.")));
         QCOMPARE(fixture.holdLabels(), QStringLiteral("....."));
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -721,7 +763,7 @@ private slots:
         QCOMPARE(fixture.windows.treasureHuntRuns, 0);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("That hold costs 1.7722 bets ($1.77). Best: 3\u2660 3\u2665 "
-                                "3\u2663"));
+                                "3\u2663 (rule 4, Three Threes)"));
         fixture.key(Qt::Key_Escape);
         for (const QString card : {"Card0", "Card1", "Card2"})
             fixture.click(card);
@@ -729,7 +771,8 @@ private slots:
         QCOMPARE(fixture.windows.treasureHuntRuns, 1);
         QCOMPARE(fixture.state.gDrawPhase, DrawPhase::Ready);
         QCOMPARE(fixture.text("Verdict"),
-                 QStringLiteral("Best play. The hold stopped first counts as the mistake."));
+                 QStringLiteral("Best play: rule 4, Three Threes. The hold stopped first counts as "
+                                "the mistake."));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionCost"), QStringLiteral("1.7722 bets"));
     }
@@ -749,7 +792,11 @@ private slots:
         fixture.draw({1, 2, 3, 4, 5});
         QVERIFY(!fixture.shown("StopButtons"));
         QVERIFY(fixture.state.gDrawPhase != DrawPhase::Dealt);
-        QCOMPARE(fixture.text("Verdict"), QStringLiteral("Mistake: cost 0.7174 bets ($0.72)"));
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Mistake: cost 0.7174 bets ($0.72). You held rule 10, Joker alone; "
+                                "best play follows no rule. The intermediate strategy holds Joker "
+                                "A\u2660 here (rule 7, Pair of Aces); best play is Joker A\u2660 "
+                                "K\u2660, 0.2874 bets more."));
         QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -800,6 +847,54 @@ private slots:
 
     // The mode and the tolerance are the player's choice, kept for the next coach; the
     // mode can change in the middle of a hand.
+    // The Strategy tab: the card's rules with their figures under its return; the rule
+    // that decides the hand highlighted when the mode shows the holds (Advice at the deal,
+    // Practice and Test after the draw); another tier chosen, kept and prepared.
+    void strategyTabHighlightsTheDecidingRule()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        QCOMPARE(pages->tabText(3), QStringLiteral("Strategy"));
+        pages->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QCOMPARE(rules->topLevelItemCount(), 12);
+        const QTreeWidgetItem* lowPair = rules->topLevelItem(7);
+        QCOMPARE(lowPair->text(0), QStringLiteral("8"));
+        QCOMPARE(lowPair->text(1), QStringLiteral("Low Pair"));
+        QVERIFY(lowPair->text(2).startsWith(QStringLiteral("1 in ")));
+        QVERIFY(lowPair->text(3).endsWith(u'%'));
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^This strategy returns \\d+\\.\\d{4}%; best play returns "
+                                   "\\d+\\.\\d{4}%$"))
+                    .match(fixture.text("StrategyReturn"))
+                    .hasMatch());
+        QVERIFY(fixture.part("ExportStrategy")->isEnabled());
+
+        fixture.deal(kRoyalDrawOrFives);
+        QCOMPARE(rules->selectedItems(), QList<QTreeWidgetItem*>{rules->topLevelItem(7)});
+        fixture.click("ModePractice");
+        QVERIFY(rules->selectedItems().isEmpty()); // the player chooses first
+        fixture.click("Card0");
+        fixture.click("Card1");
+        fixture.click("Card2");
+        fixture.draw({1, 2, 3, 4, 5});
+        QCOMPARE(rules->selectedItems(), QList<QTreeWidgetItem*>{rules->topLevelItem(7)});
+
+        auto* tier = fixture.part<QComboBox>("StrategyTier");
+        QCOMPARE(tier->currentText(), QStringLiteral("Intermediate (25 rules)"));
+        tier->setCurrentIndex(2);
+        emit tier->activated(2);
+        QCOMPARE(CoachModeSetting::restoreTier(), StrategyTier::Expert);
+        QCOMPARE(fixture.text("StrategyReturn"),
+                 QStringLiteral("Preparing the expert strategy for this paytable\u2026"));
+        QVERIFY(!fixture.part("ExportStrategy")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QCOMPARE(fixture.coachWindow()->session().tierName(), QStringLiteral("expert"));
+        QCOMPARE(rules->topLevelItemCount(), 12);
+        CoachModeSetting::saveTier(StrategyTier::Intermediate);
+    }
+
     void modeAndToleranceKept()
     {
         {

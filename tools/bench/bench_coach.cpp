@@ -1,10 +1,12 @@
 // How long a deal takes to reach the screen, per game: from the press of Deal until the
 // coach's list of best holds has been painted, and for comparison until the table's Credit
 // box has been painted with the coach off (the bet taken changes it at every deal). And
-// how long the figures' file takes to write after a hand. Offscreen, so the figures leave
+// how long the figures' file takes to write after a hand, and from Stand to the painted
+// verdict with the strategy card's rules. Offscreen, so the figures leave
 // out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_coach
 
+#include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "cards/randomsource.h"
 #include "coach/coach.h"
@@ -19,6 +21,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -119,6 +123,49 @@ void dealToPaintedTable(benchmark::State& state)
     dealToPainted(state, false);
 }
 
+// From Stand until the verdict, which names the rules of the strategy card, is painted:
+// Advice, every deal stood on.
+void standToPaintedVerdict(benchmark::State& state)
+{
+    const GameDescription& game = gameDescription(static_cast<Game>(state.range(0)));
+    CoachModeSetting::saveMode(CoachMode::Advice);
+    SharedState shared;
+    shared.gBetUnit = Money::fromCents(25);
+    shared.gWinLoss = Money::dollars(1'000'000);
+    shared.gCoachOn = true;
+    BenchRandom random;
+    NoWindows windows;
+    CoachSwitch coachSwitch(shared, [] { return &coach(); });
+    GameTableWindow table(game, shared, random, windows);
+    coachSwitch.tableOpened(table);
+    table.show();
+    auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+    while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
+        QApplication::processEvents();
+    PaintWatch watch;
+    coachWindow->findChild<QLabel*>("Verdict")->installEventFilter(&watch);
+    auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
+    auto* stand = table.findChild<QAbstractButton*>("Stand");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawDeal->click();
+        QApplication::processEvents();
+        watch.painted = false;
+        state.ResumeTiming();
+        stand->click();
+        for (int round = 0; round < 10 && !watch.painted; ++round)
+            QApplication::processEvents();
+        state.PauseTiming();
+        if (shared.gDrawPhase == DrawPhase::AwaitChoice)
+            drawDeal->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(game.commandName.toStdString() + ", coach on, Advice");
+    table.close();
+}
+
 // Writing vpstats.json after a hand, with all four games' figures in it: what the window
 // thread spends once the hand has been shown.
 void saveLifetimeFigures(benchmark::State& state)
@@ -138,12 +185,14 @@ void saveLifetimeFigures(benchmark::State& state)
 BENCHMARK(saveLifetimeFigures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dealToPaintedList)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dealToPaintedTable)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(standToPaintedVerdict)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(statsFolder.path())); // and the mode set
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

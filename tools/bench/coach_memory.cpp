@@ -1,6 +1,7 @@
 // The whole program's resident memory while a coached table plays on: a Jacks or Better
 // table, the coach on, every deal stood on (mostly mistakes, each one in the mistake log),
-// the resident size printed every 2,000 hands. Offscreen:
+// the resident size printed before the coach opens, once its strategy card is ready (a
+// tier generated on every core) and every 2,000 hands. Offscreen:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS]
 
 #include "app/sharedstate.h"
@@ -72,11 +73,17 @@ int main(int argc, char* argv[])
     Coach coach;
     CoachSwitch coachSwitch(shared, [&coach] { return &coach; });
     GameTableWindow table(gameDescription(Game::JacksOrBetter), shared, random, windows);
-    coachSwitch.tableOpened(table);
     table.show();
+    QApplication::processEvents();
+    std::printf("before the coach: %ld kB\n", residentKilobytes());
+    coachSwitch.tableOpened(table);
     auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
     while (coachWindow->session().analysing())
         QApplication::processEvents();
+    std::printf("draw tables ready: %ld kB\n", residentKilobytes());
+    while (!coachWindow->session().strategyCard())
+        QApplication::processEvents();
+    std::printf("card ready: %ld kB\n", residentKilobytes());
 
     auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
     auto* stand = table.findChild<QAbstractButton*>("Stand");

@@ -1,0 +1,131 @@
+#include "coach/strategyexport.h"
+
+#include "analysis/payscale.h"
+#include "coach/strategycard.h"
+#include "table/gamedescription.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString percent(double perBet)
+{
+    return QString::number(perBet * 100.0, 'f', 4) + u'%';
+}
+
+} // namespace
+
+namespace StrategyExport {
+
+QString heading(const GameDescription& game, const QString& tier, const StrategyCard& card)
+{
+    const PayScale pays = PayScale::ofGame(game);
+    QStringList multipliers;
+    for (int code = game.highestCode; code >= 1; --code)
+        multipliers << QString::number(double(pays.perCode[std::size_t(code)]) / PayScale::kUnit);
+    return QStringLiteral("%1 (pays %2): %3 strategy, %4 rules")
+        .arg(game.title, multipliers.join(u','), tier)
+        .arg(card.lines().size());
+}
+
+bool write(const StrategyCard& card, const QString& heading, const QString& fileName,
+           QString& error)
+{
+    return fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+               ? writePdf(card, heading, fileName, error)
+               : writeText(card, heading, fileName, error);
+}
+
+bool writeText(const StrategyCard& card, const QString& heading, const QString& fileName,
+               QString& error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(card.text(heading).toUtf8()) < 0 ||
+        !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool writePdf(const StrategyCard& card, const QString& heading, const QString& fileName,
+              QString& error)
+{
+    // Written whole or not at all: the painter writes to the file it is given.
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("cannot write %1: %2").arg(fileName, probe.errorString());
+        return false;
+    }
+    probe.close();
+    QPdfWriter pdf(fileName);
+    pdf.setTitle(heading);
+    pdf.setCreator(QStringLiteral("Vandrel Poker"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        error = QStringLiteral("cannot write %1").arg(fileName);
+        return false;
+    }
+    const QRect page = painter.viewport();
+    painter.setPen(Qt::black);
+    QFont font(QStringLiteral("Liberation Sans"));
+    // Every rule on the one page: at most 60 lines below the heading.
+    const int rows = static_cast<int>(card.lines().size()) + 5;
+    const int line = page.height() / std::max(rows, 45);
+    font.setPixelSize(line * 7 / 10);
+    font.setBold(true);
+    painter.setFont(font);
+    int top = 0;
+    painter.drawText(QRect(0, top, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    top += line;
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(QRect(0, top, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("This strategy returns %1; best play returns %2.")
+                         .arg(percent(card.returnToPlayer()), percent(card.optimalReturn())));
+    top += 2 * line;
+    const int number = page.width() / 14;
+    const int decides = page.width() / 7;
+    const int cost = page.width() / 7;
+    const int words = page.width() - number - decides - cost;
+    const auto row = [&](const QString& first, const QString& second, const QString& third,
+                         const QString& fourth) {
+        painter.drawText(QRect(0, top, number - line / 2, line), Qt::AlignRight | Qt::AlignVCenter,
+                         first);
+        painter.drawText(QRect(number, top, words, line), Qt::AlignLeft | Qt::AlignVCenter, second);
+        painter.drawText(QRect(number + words, top, decides, line),
+                         Qt::AlignRight | Qt::AlignVCenter, third);
+        painter.drawText(QRect(number + words + decides, top, cost, line),
+                         Qt::AlignRight | Qt::AlignVCenter, fourth);
+        top += line;
+    };
+    font.setBold(true);
+    painter.setFont(font);
+    row(QStringLiteral("#"), QStringLiteral("Rule"), QStringLiteral("Decides"),
+        QStringLiteral("Cost"));
+    painter.drawLine(0, top, page.width(), top);
+    font.setBold(false);
+    painter.setFont(font);
+    for (std::size_t rule = 0; rule < card.lines().size(); ++rule) {
+        const StrategyCard::Line& entry = card.lines()[rule];
+        row(QString::number(rule + 1), entry.words, StrategyCard::cycle(entry.decides),
+            percent(entry.cost));
+    }
+    if (!painter.end()) {
+        error = QStringLiteral("cannot write %1").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace StrategyExport

@@ -1,0 +1,168 @@
+// The strategy card the coach follows: the rule it names for a hold is the one vpcalc names
+// for the same hand and the same card, and the card exported is a PDF that shows its rules
+// and a strategy text that vpcalc checks.
+#include "analysis/payscale.h"
+#include "coach/coachsession.h"
+#include "coach/strategycard.h"
+#include "coach/strategyexport.h"
+#include "support/smallstrategycards.h"
+#include "table/gamedescription.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(Game)
+
+namespace {
+
+// A small tier, generated as the coach generates its tiers (a bound on the rules) but in
+// a second: the same search as the tiers' 15, 25 and 40 rules.
+constexpr int kLines = 8;
+
+const StrategyCard& generated(Game game)
+{
+    static std::map<Game, std::shared_ptr<const StrategyCard>> cards;
+    std::shared_ptr<const StrategyCard>& card = cards[game];
+    if (!card) {
+        const GameDescription& description = gameDescription(game);
+        card = StrategyCard::generate(description, PayScale::ofGame(description), kLines, 4);
+    }
+    return *card;
+}
+
+// vpcalc's answer for one hand: the cells of its line (cards, held slots, rule, words).
+QStringList vpcalc(const QStringList& arguments, const QString& hand)
+{
+    QProcess process;
+    process.start(QStringLiteral(VP_VPCALC), arguments);
+    process.write(hand.toUtf8() + '\n');
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {QString::fromUtf8(process.readAllStandardError())};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u'\t');
+}
+
+} // namespace
+
+class TestStrategyCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The coach's rule of the card's own hold, and of the best hold, for hands of each game.
+    void namesTheRuleVpcalcNames_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<Hand>("cards");
+        QTest::newRow("jacks: four to a flush or a low pair")
+            << Game::JacksOrBetter << "2h 7h 9h Kh 9s" << Hand{14, 19, 21, 25, 8};
+        QTest::newRow("jacks: nothing")
+            << Game::JacksOrBetter << "2c 5d 8s Jh 4c" << Hand{27, 43, 7, 23, 29};
+        QTest::newRow("deuces: two deuces")
+            << Game::DeucesWild << "2s 2h 7c 9d Kh" << Hand{1, 14, 32, 47, 25};
+        QTest::newRow("joker: the joker and an ace")
+            << Game::JokerWild << "Jk As Kd 8h 3c" << Hand{52, 0, 51, 20, 28};
+        QTest::newRow("treasure: a pair of threes")
+            << Game::TreasureTrips << "3s 3h 8c Qd 5s" << Hand{2, 15, 33, 50, 4};
+    }
+    void namesTheRuleVpcalcNames()
+    {
+        QFETCH(Game, game);
+        QFETCH(QString, hand);
+        QFETCH(Hand, cards);
+        const GameDescription& description = gameDescription(game);
+        const StrategyCard& card = generated(game);
+        const QStringList answer =
+            vpcalc({QStringLiteral("strategy"), description.commandName, QStringLiteral("--lines"),
+                    QString::number(kLines), QStringLiteral("--hold"), QStringLiteral("-")},
+                   hand);
+        QCOMPARE(answer.size(), 4);
+
+        const StrategyMatcher::Decision decision = card.decide(cards);
+        int held = 0;
+        for (const QString& slot : answer[1].split(u' ', Qt::SkipEmptyParts))
+            held |= slot == u"-" ? 0 : 1 << slot.toInt();
+        QCOMPARE(decision.held, held);
+        QCOMPARE(QString::number(decision.rule + 1), answer[2]);
+        // The session names the card's hold by that rule, as the verdicts do.
+        CoachSession session(description);
+        session.setStrategyCard(std::shared_ptr<const StrategyCard>(&card, [](auto*) {}),
+                                QStringLiteral("test"));
+        session.dealt(cards, Money::dollars(1));
+        QCOMPARE(session.ruleOf(held), QStringLiteral("rule %1, %2").arg(answer[2], answer[3]));
+        QCOMPARE(session.decidingRule(), decision.rule);
+    }
+
+    // A hold no rule of the card yields is "no rule"; a later rule's hold is that rule's,
+    // though an earlier one decides the hand.
+    void theFirstRuleThatYieldsTheHold()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
+        const Hand royalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦
+        QCOMPARE(card.ruleText(card.decide(royalDrawOrFives).rule), "rule 8, Low Pair");
+        QCOMPARE(card.ruleText(card.ruleOf(royalDrawOrFives, 0b00111)),
+                 "rule 9, Three to a Royal Flush");
+        QCOMPARE(card.ruleText(card.ruleOf(royalDrawOrFives, 0b00011)),
+                 "rule 10, Two Suited High Cards");
+        QCOMPARE(card.ruleText(card.ruleOf(royalDrawOrFives, 0b11111)), "no rule");
+        QCOMPARE(card.ruleText(card.ruleOf(royalDrawOrFives, 0)), "rule 12, Discard everything");
+    }
+
+    // The PDF holds the heading, the returns and every rule; the text passes vpcalc's
+    // check with the same rules; a file that cannot be written says so.
+    void exportsThePdfAndTheText()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
+        const QString heading = StrategyExport::heading(jacks, QStringLiteral("test"), card);
+        QCOMPARE(heading, "Jacks or Better (pays 250,100,25,8,5,4,3,2,1): test strategy, 12 rules");
+        QTemporaryDir folder;
+        QString error;
+
+        const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
+        QVERIFY2(StrategyExport::write(card, heading, pdf, error), qPrintable(error));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(30000));
+        QCOMPARE(extract.exitCode(), 0);
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        QVERIFY2(text.contains(heading), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("This strategy returns %1%")
+                                  .arg(card.returnToPlayer() * 100.0, 0, 'f', 4)));
+        QCOMPARE(text.count(u'\f'), 1); // one page
+        for (const StrategyCard::Line& line : card.lines())
+            QVERIFY2(text.contains(line.words), qPrintable(line.words));
+
+        const QString strategy = folder.filePath(QStringLiteral("card.txt"));
+        QVERIFY2(StrategyExport::write(card, heading, strategy, error), qPrintable(error));
+        QProcess check;
+        check.start(QStringLiteral(VP_VPCALC), {QStringLiteral("strategy"), QStringLiteral("check"),
+                                                QStringLiteral("jacks"), strategy});
+        QVERIFY(check.waitForFinished(120000));
+        QCOMPARE(check.exitCode(), 0);
+        const QString checked = QString::fromUtf8(check.readAllStandardOutput());
+        for (std::size_t rule = 0; rule < card.lines().size(); ++rule) {
+            QVERIFY2(checked.contains(QStringLiteral("%1  # %2")
+                                          .arg(card.lines()[rule].words, -StrategyRule::kLongest)
+                                          .arg(rule + 1, 2)),
+                     qPrintable(checked));
+        }
+        QVERIFY(checked.contains(
+            QStringLiteral("# return %1%").arg(card.returnToPlayer() * 100.0, 0, 'f', 6)));
+
+        const QString nowhere = folder.filePath(QStringLiteral("missing/card.pdf"));
+        QVERIFY(!StrategyExport::write(card, heading, nowhere, error));
+        QVERIFY(error.contains(nowhere));
+        QVERIFY(!StrategyExport::write(card, heading, folder.filePath("missing/card.txt"), error));
+    }
+};
+
+QTEST_MAIN(TestStrategyCard)
+#include "test_strategycard.moc"
