@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 namespace HandPatterns {
 
@@ -206,6 +207,16 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             continue;
         if (h.naturals >= 2 && size >= 3 && size <= 4) {
             const int high = highCards ? h.high : kAny;
+            // Every bound on the lowest card that the hold meets.
+            std::array<int, 8> lowsStore{};
+            int lowCount = 0;
+            lowsStore[lowCount++] = kAny;
+            if (game.wild == StrategyGame::Wild::Deuces && h.fits) {
+                for (int l = StrategyRule::kLowestLow;
+                     l <= std::min(h.low, StrategyRule::kHighestLow); ++l)
+                    lowsStore[lowCount++] = l;
+            }
+            const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
             if (h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
                 StrategyRule royal = rule;
                 royal.kind = Kind::Royal;
@@ -222,11 +233,14 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 flush.kind = Kind::StraightFlush;
                 for (int hi : {kAny, high}) {
                     for (int g : {kAny, h.gaps}) {
-                        for (int p : {kAny, penalty}) {
-                            flush.high = hi;
-                            flush.gaps = g;
-                            flush.penalty = p;
-                            offer(flush);
+                        for (int l : lows) {
+                            for (int p : {kAny, penalty}) {
+                                flush.high = hi;
+                                flush.gaps = g;
+                                flush.low = l;
+                                flush.penalty = p;
+                                offer(flush);
+                            }
                         }
                     }
                 }
@@ -244,16 +258,20 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 straight.kind = Kind::Straight;
                 for (int hi : {kAny, high}) {
                     straight.high = hi;
-                    for (int g : {kAny, h.gaps}) {
-                        straight.gaps = g;
-                        offer(straight);
+                    for (int l : lows) {
+                        straight.low = l;
+                        for (int g : {kAny, h.gaps}) {
+                            straight.gaps = g;
+                            offer(straight);
+                        }
+                        if (h.naturals == 4 && h.wilds == 0) {
+                            straight.gaps = kAny;
+                            straight.outside = h.gaps == 0 && h.low >= 1 && h.top <= 12 ? 1 : 0;
+                            offer(straight);
+                            straight.outside = kAny;
+                        }
                     }
-                    if (h.naturals == 4 && h.wilds == 0) {
-                        straight.gaps = kAny;
-                        straight.outside = h.gaps == 0 && h.low >= 1 && h.top <= 12 ? 1 : 0;
-                        offer(straight);
-                        straight.outside = kAny;
-                    }
+                    straight.low = kAny;
                 }
             }
         }

@@ -32,6 +32,9 @@ struct StrategyRule
     static constexpr int kHighPair = 13;
     static constexpr int kLowPair = 14;
     static constexpr int kLongest = 60; // characters of a rule's text
+    // The bounds of `low`: from the Three to the Eight.
+    static constexpr int kLowestLow = 2;
+    static constexpr int kHighestLow = 7;
 
     Kind kind = Kind::Discard;
     int size = 0;  // cards held, wild cards included
@@ -46,6 +49,9 @@ struct StrategyRule
     int ten = kAny;     // Royal: whether a Ten is held
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;   // Made: or any higher result code, all five cards held
+    int low = kAny;     // straight draws in deuces: the lowest natural rank at least this
+                        // (the Ace low counts lowest), so that a draw open to fewer
+                        // straights than its gaps say can be told apart
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;
