@@ -214,6 +214,20 @@ private slots:
             << deuces << "Four to a Flush with no Deuce"
             << "2s Kh 8h 4h 5h"
             << "no";
+        QTest::newRow("straight flush draw from its lowest card")
+            << deuces << "Three to a Straight Flush with one Deuce, no gaps, from Six"
+            << "2s 4h 5h 7c 8c"
+            << "0 3 4";
+        QTest::newRow("too low for its bound")
+            << deuces << "Three to a Straight Flush with one Deuce, no gaps, from Six"
+            << "2s 4h 5h 9c Kd"
+            << "no";
+        QTest::newRow("the ace low counts lowest") << deuces << "Four to a Straight, from Three"
+                                                   << "As 3h 4d 5c 9c"
+                                                   << "no";
+        QTest::newRow("the ace high is no low card") << deuces << "Four to a Straight, from Eight"
+                                                     << "As Kh Qd Jc 4c"
+                                                     << "0 1 2 3";
         QTest::newRow("four of a kind with deuces") << deuces << "Four of a Kind with two Deuces"
                                                     << "2s 9h 2d 9c Kd"
                                                     << "0 1 2 3";
