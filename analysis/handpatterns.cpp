@@ -212,8 +212,9 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             int lowCount = 0;
             lowsStore[lowCount++] = kAny;
             if (game.wild == StrategyGame::Wild::Deuces && h.fits) {
+                const int lowest = (h.rankMask & 1u) ? 0 : h.low; // an Ace counts lowest
                 for (int l = StrategyRule::kLowestLow;
-                     l <= std::min(h.low, StrategyRule::kHighestLow); ++l)
+                     l <= std::min(lowest, StrategyRule::kHighestLow); ++l)
                     lowsStore[lowCount++] = l;
             }
             const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
@@ -221,10 +222,13 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 StrategyRule royal = rule;
                 royal.kind = Kind::Royal;
                 for (int ten : {kAny, (h.rankMask & (1u << Card::kTen)) ? 1 : 0}) {
-                    for (int p : {kAny, penalty}) {
-                        royal.ten = ten;
-                        royal.penalty = p;
-                        offer(royal);
+                    for (int ace : {kAny, (h.rankMask & (1u << Card::kAce)) ? 1 : 0}) {
+                        for (int p : {kAny, penalty}) {
+                            royal.ten = ten;
+                            royal.ace = ace;
+                            royal.penalty = p;
+                            offer(royal);
+                        }
                     }
                 }
             }

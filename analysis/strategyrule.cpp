@@ -33,7 +33,7 @@ struct Field
 };
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
-    kOrBetter{45, 2}, kLow{47, 4};
+    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2};
 
 void put(std::uint64_t& key, Field field, int value)
 {
@@ -101,6 +101,7 @@ std::uint64_t StrategyRule::key() const
     put(key, kPenalty, penalty);
     put(key, kOrBetter, orBetter);
     put(key, kLow, low);
+    put(key, kAce, ace);
     return key;
 }
 
@@ -121,6 +122,7 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.penalty = get(key, kPenalty);
     rule.orBetter = get(key, kOrBetter);
     rule.low = get(key, kLow);
+    rule.ace = get(key, kAce);
     return rule;
 }
 
@@ -184,6 +186,8 @@ QString StrategyRule::text(const StrategyGame& game) const
                             : QStringLiteral(" to a Royal Flush"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with a Ten") : QStringLiteral("without a Ten"));
+        if (ace != kAny)
+            qualifiers << (ace ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         addPenalty();
         break;
     case Kind::StraightFlush:
@@ -331,14 +335,18 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             rule.size = size;
             rule.wilds = wilds;
             for (int ten = kAny; ten <= 1; ++ten) {
-                for (int penalty = kAny; penalty <= 1; ++penalty) {
-                    rule.kind = Kind::Royal;
-                    rule.ten = ten;
-                    rule.penalty = penalty;
-                    add(rule);
+                for (int ace = kAny; ace <= 1; ++ace) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.kind = Kind::Royal;
+                        rule.ten = ten;
+                        rule.ace = ace;
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
                 }
             }
             rule.ten = kAny;
+            rule.ace = kAny;
             const int mostHigh = highCards ? naturals : kAny;
             for (int high = kAny; high <= mostHigh; ++high) {
                 for (int gaps = kAny; gaps <= 5 - naturals; ++gaps) {

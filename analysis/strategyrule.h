@@ -49,9 +49,10 @@ struct StrategyRule
     int ten = kAny;     // Royal: whether a Ten is held
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;   // Made: or any higher result code, all five cards held
-    int low = kAny;     // straight draws in deuces: the lowest natural rank at least this
-                        // (the Ace low counts lowest), so that a draw open to fewer
-                        // straights than its gaps say can be told apart
+    int low = kAny;     // straight draws in deuces: the lowest natural rank at least this,
+                        // an Ace counting lowest, so that draws open to fewer straights
+                        // than their gaps say (an end at the Ace or the wild Two) stand apart
+    int ace = kAny;     // Royal: whether an Ace is held
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;

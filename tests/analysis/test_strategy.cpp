@@ -225,9 +225,14 @@ private slots:
         QTest::newRow("the ace low counts lowest") << deuces << "Four to a Straight, from Three"
                                                    << "As 3h 4d 5c 9c"
                                                    << "no";
-        QTest::newRow("the ace high is no low card") << deuces << "Four to a Straight, from Eight"
-                                                     << "As Kh Qd Jc 4c"
-                                                     << "0 1 2 3";
+        QTest::newRow("the ace high counts lowest too")
+            << deuces << "Four to a Straight, from Three"
+            << "As Kh Qd Jc 4c"
+            << "no";
+        QTest::newRow("royal draw without an ace")
+            << deuces << "Three to a Wild Royal with one Deuce, without an Ace"
+            << "2s Ah Kh Qd Jd"
+            << "0 3 4";
         QTest::newRow("four of a kind with deuces") << deuces << "Four of a Kind with two Deuces"
                                                     << "2s 9h 2d 9c Kd"
                                                     << "0 1 2 3";
