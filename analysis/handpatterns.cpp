@@ -268,9 +268,13 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                             straight.gaps = g;
                             offer(straight);
                         }
-                        if (h.naturals == 4 && h.wilds == 0) {
+                        if (size == 4 && (h.wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
+                            // Open at both ends: in as many windows of five ranks as its
+                            // span allows, neither end cut off by the Ace.
+                            const int windows = std::min(h.low, 9) - std::max(0, h.top - 4) + 1;
                             straight.gaps = kAny;
-                            straight.outside = h.gaps == 0 && h.low >= 1 && h.top <= 12 ? 1 : 0;
+                            straight.outside =
+                                h.gaps == 0 && windows == 5 - (h.top - h.low) ? 1 : 0;
                             offer(straight);
                             straight.outside = kAny;
                         }

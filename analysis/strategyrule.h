@@ -45,7 +45,7 @@ struct StrategyRule
     int high = kAny;    // high cards held
     int gaps = kAny;    // ranks missing inside the held ranks
     int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
-    int outside = kAny; // four to a straight without wild cards: 1 open at both ends
+    int outside = kAny; // four to a straight, with the joker or none: 1 open at both ends
     int ten = kAny;     // Royal: whether a Ten is held
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;   // Made: or any higher result code, all five cards held

@@ -259,6 +259,14 @@ private slots:
             << joker << "Pair of Aces with no Joker"
             << "Jk Ah Ad 9c Ks"
             << "no";
+        QTest::newRow("outside straight with the joker")
+            << joker << "Four to an Outside Straight with the Joker"
+            << "Jk 6h 7d 8c Kd"
+            << "0 1 2 3";
+        QTest::newRow("an end cut off by the ace is inside")
+            << joker << "Four to an Outside Straight with the Joker"
+            << "Jk Kh Qd Jc 4d"
+            << "no";
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
                                         << "Jk 7h 7d 7c 7s"
                                         << "0 1 2 3 4";
