@@ -32,9 +32,9 @@ struct StrategyRule
     static constexpr int kHighPair = 13;
     static constexpr int kLowPair = 14;
     static constexpr int kLongest = 60; // characters of a rule's text
-    // The bounds of `low`: from the Three to the Eight.
+    // The bounds of `low`: from the Three to the Six.
     static constexpr int kLowestLow = 2;
-    static constexpr int kHighestLow = 7;
+    static constexpr int kHighestLow = 5;
 
     Kind kind = Kind::Discard;
     int size = 0;  // cards held, wild cards included

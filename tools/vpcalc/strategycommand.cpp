@@ -103,7 +103,7 @@ QString strategyHelp()
                "follow, each after a comma: \"no high card\", \"one high card\" ... (draws;\n"
                "high cards are Jacks to Aces in jacks, Aces in joker), \"no gaps\", \"one gap\",\n"
                "\"two gaps\" (straight draws: ranks missing between the lowest and the highest\n"
-               "held card), \"from Three\" ... \"from Eight\" (straight draws in deuces: no\n"
+               "held card), \"from Three\" ... \"from Six\" (straight draws in deuces: no\n"
                "card held below that rank, an Ace counting lowest), \"with a Ten\", \"without\n"
                "a Ten\" (royal draws), \"with an Ace\", \"without an Ace\" (royal draws, high\n"
                "cards), \"with a Flush penalty\", \"without a Flush penalty\" (suited holds: a\n"
