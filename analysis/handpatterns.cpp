@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 namespace HandPatterns {
 
@@ -206,14 +207,28 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             continue;
         if (h.naturals >= 2 && size >= 3 && size <= 4) {
             const int high = highCards ? h.high : kAny;
+            // Every bound on the lowest card that the hold meets.
+            std::array<int, 8> lowsStore{};
+            int lowCount = 0;
+            lowsStore[lowCount++] = kAny;
+            if (game.wild == StrategyGame::Wild::Deuces && h.fits) {
+                const int lowest = (h.rankMask & 1u) ? 0 : h.low; // an Ace counts lowest
+                for (int l = StrategyRule::kLowestLow;
+                     l <= std::min(lowest, StrategyRule::kHighestLow); ++l)
+                    lowsStore[lowCount++] = l;
+            }
+            const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
             if (h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
                 StrategyRule royal = rule;
                 royal.kind = Kind::Royal;
                 for (int ten : {kAny, (h.rankMask & (1u << Card::kTen)) ? 1 : 0}) {
-                    for (int p : {kAny, penalty}) {
-                        royal.ten = ten;
-                        royal.penalty = p;
-                        offer(royal);
+                    for (int ace : {kAny, (h.rankMask & (1u << Card::kAce)) ? 1 : 0}) {
+                        for (int p : {kAny, penalty}) {
+                            royal.ten = ten;
+                            royal.ace = ace;
+                            royal.penalty = p;
+                            offer(royal);
+                        }
                     }
                 }
             }
@@ -222,11 +237,14 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 flush.kind = Kind::StraightFlush;
                 for (int hi : {kAny, high}) {
                     for (int g : {kAny, h.gaps}) {
-                        for (int p : {kAny, penalty}) {
-                            flush.high = hi;
-                            flush.gaps = g;
-                            flush.penalty = p;
-                            offer(flush);
+                        for (int l : lows) {
+                            for (int p : {kAny, penalty}) {
+                                flush.high = hi;
+                                flush.gaps = g;
+                                flush.low = l;
+                                flush.penalty = p;
+                                offer(flush);
+                            }
                         }
                     }
                 }
@@ -244,16 +262,24 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 straight.kind = Kind::Straight;
                 for (int hi : {kAny, high}) {
                     straight.high = hi;
-                    for (int g : {kAny, h.gaps}) {
-                        straight.gaps = g;
-                        offer(straight);
+                    for (int l : lows) {
+                        straight.low = l;
+                        for (int g : {kAny, h.gaps}) {
+                            straight.gaps = g;
+                            offer(straight);
+                        }
+                        if (size == 4 && (h.wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
+                            // Open at both ends: in as many windows of five ranks as its
+                            // span allows, neither end cut off by the Ace.
+                            const int windows = std::min(h.low, 9) - std::max(0, h.top - 4) + 1;
+                            straight.gaps = kAny;
+                            straight.outside =
+                                h.gaps == 0 && windows == 5 - (h.top - h.low) ? 1 : 0;
+                            offer(straight);
+                            straight.outside = kAny;
+                        }
                     }
-                    if (h.naturals == 4 && h.wilds == 0) {
-                        straight.gaps = kAny;
-                        straight.outside = h.gaps == 0 && h.low >= 1 && h.top <= 12 ? 1 : 0;
-                        offer(straight);
-                        straight.outside = kAny;
-                    }
+                    straight.low = kAny;
                 }
             }
         }

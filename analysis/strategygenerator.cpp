@@ -106,13 +106,6 @@ Wide StrategyGenerator::contribution(int deal) const
 
 void StrategyGenerator::refresh(int deal)
 {
-    Deal& state = at(m_state, deal);
-    const int orbit = at(m_orbit, deal);
-    if (state.first >= 0) {
-        at(m_removalCost, state.firstCandidate) -= contribution(deal);
-        at(m_decided, state.firstCandidate) -= orbit;
-        m_total -= state.firstWeighted;
-    }
     int first = -1;
     int second = -1;
     int firstPlace = 1 << 30;
@@ -130,6 +123,18 @@ void StrategyGenerator::refresh(int deal)
             second = e;
             secondPlace = place;
         }
+    }
+    settle(deal, first, second);
+}
+
+void StrategyGenerator::settle(int deal, int first, int second)
+{
+    Deal& state = at(m_state, deal);
+    const int orbit = at(m_orbit, deal);
+    if (state.first >= 0) {
+        at(m_removalCost, state.firstCandidate) -= contribution(deal);
+        at(m_decided, state.firstCandidate) -= orbit;
+        m_total -= state.firstWeighted;
     }
     state.first = first;
     state.second = second;
@@ -161,8 +166,15 @@ void StrategyGenerator::place(int candidate, int position)
     m_order.insert(m_order.begin() + position, candidate);
     for (int i = position; i < static_cast<int>(m_order.size()); ++i)
         at(m_position, at(m_order, i)) = i;
-    for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1); ++i)
-        refresh(at(m_items, i).deal);
+    // The new rule becomes the first or the second of a deal, or changes nothing there.
+    for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1); ++i) {
+        const Item& item = at(m_items, i);
+        const Deal& state = at(m_state, item.deal);
+        if (at(m_position, state.firstCandidate) > position)
+            settle(item.deal, item.entry, state.first);
+        else if (state.second < 0 || at(m_position, state.secondCandidate) > position)
+            settle(item.deal, state.first, item.entry);
+    }
 }
 
 void StrategyGenerator::removeAt(int candidate)
@@ -224,8 +236,8 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate, std::vector<
     buckets.assign(static_cast<std::size_t>(places), 0);
     for (int i = at(m_candidateStart, candidate); i < at(m_candidateStart, candidate + 1); ++i) {
         const Item& item = at(m_items, i);
-        const Deal& state = at(m_state, item.deal);
-        at(buckets, at(m_position, state.firstCandidate)) += item.weighted - state.firstWeighted;
+        const First& first = at(m_first, item.deal);
+        at(buckets, first.place) += item.weighted - first.weighted;
     }
     Wide sum = 0;
     Wide best = 0;
@@ -240,9 +252,16 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate, std::vector<
     return {bestPlace, best};
 }
 
-void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions,
-                                      bool earliest) const
+void StrategyGenerator::snapshot()
 {
+    m_first.resize(m_state.size());
+    for (std::size_t deal = 0; deal < m_state.size(); ++deal)
+        m_first[deal] = {at(m_position, m_state[deal].firstCandidate), m_state[deal].firstWeighted};
+}
+
+void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest)
+{
+    snapshot();
     // Shared out among the workers: the state is only read here.
     const int count = static_cast<int>(m_candidates.size());
     additions.assign(static_cast<std::size_t>(count), {0, 0});
@@ -328,6 +347,7 @@ void StrategyGenerator::swapSearch()
             }
             const int position = at(m_position, out);
             removeAt(out);
+            snapshot();
             additions = base;
             JobQueue jobs(static_cast<int>(changed.size()));
             Workers::run(m_workers, [&](int) {

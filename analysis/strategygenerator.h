@@ -44,19 +44,28 @@ private:
         std::int64_t firstWeighted = 0; // orbit * value
         std::int64_t secondWeighted = 0;
     };
+    struct First // of a deal: the place of the rule that decides it, and its value
+    {
+        int place;
+        std::int64_t weighted;
+    };
+    // m_first for the order now, which bestAddition reads.
+    void snapshot();
     void restore(const std::vector<int>& order);
     void refresh(int deal);
+    // The deal's first two active rules are now these entries (second -1: none).
+    void settle(int deal, int first, int second);
     void place(int candidate, int position);
     void removeAt(int candidate);
     bool improvePass();
     // The best place of an active candidate (its own included), and the gain of going there.
     std::pair<int, Wide> bestMove(int candidate, std::vector<Wide>& buckets) const;
     // The best place of an inactive candidate, and what adding it there gains; of places
-    // that gain alike the last, or with `earliest` the first.
+    // that gain alike the last, or with `earliest` the first. After a snapshot().
     std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
                                       bool earliest = false) const;
     // bestAddition of every candidate, an active one's as no gain.
-    void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false) const;
+    void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false);
     int cheapestActive() const;
     void swapSearch();
     // Candidates that stand for several rules at no loss take their place; the rules
@@ -79,6 +88,7 @@ private:
     std::vector<int> m_order;
     std::vector<int> m_position;
     std::vector<Deal> m_state;
+    std::vector<First> m_first; // by deal, as snapshot() last saw the order
     std::vector<Wide> m_removalCost;
     std::vector<std::int64_t> m_decided; // by candidate: the deals it decides
     Wide m_total = 0;

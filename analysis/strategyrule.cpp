@@ -33,7 +33,7 @@ struct Field
 };
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
-    kOrBetter{45, 2};
+    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2};
 
 void put(std::uint64_t& key, Field field, int value)
 {
@@ -100,6 +100,8 @@ std::uint64_t StrategyRule::key() const
     put(key, kTen, ten);
     put(key, kPenalty, penalty);
     put(key, kOrBetter, orBetter);
+    put(key, kLow, low);
+    put(key, kAce, ace);
     return key;
 }
 
@@ -119,6 +121,8 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.ten = get(key, kTen);
     rule.penalty = get(key, kPenalty);
     rule.orBetter = get(key, kOrBetter);
+    rule.low = get(key, kLow);
+    rule.ace = get(key, kAce);
     return rule;
 }
 
@@ -134,6 +138,10 @@ QString StrategyRule::text(const StrategyGame& game) const
     const auto addGaps = [&] {
         if (gaps != kAny)
             qualifiers << plural(gaps, "gap", "gaps");
+    };
+    const auto addLow = [&] {
+        if (low != kAny)
+            qualifiers << QStringLiteral("from ") + QLatin1String(kRankName[low]);
     };
     const auto addPenalty = [&] {
         if (penalty != kAny)
@@ -178,12 +186,15 @@ QString StrategyRule::text(const StrategyGame& game) const
                             : QStringLiteral(" to a Royal Flush"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with a Ten") : QStringLiteral("without a Ten"));
+        if (ace != kAny)
+            qualifiers << (ace ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         addPenalty();
         break;
     case Kind::StraightFlush:
         base = count + QStringLiteral(" to a Straight Flush");
         addHigh();
         addGaps();
+        addLow();
         addPenalty();
         break;
     case Kind::Flush:
@@ -196,6 +207,7 @@ QString StrategyRule::text(const StrategyGame& game) const
                               : count + QStringLiteral(" to a Straight");
         addHigh();
         addGaps();
+        addLow();
         break;
     case Kind::Cards:
         if (size == 1)
@@ -252,6 +264,13 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     const int mostWilds = game.mostWilds();
     const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;
     const bool highCards = game.highRanks != 0;
+    // Where the Two is wild, a straight draw's lowest card says how many straights it can
+    // still make.
+    std::vector<int> lows = {kAny};
+    if (game.wild == StrategyGame::Wild::Deuces) {
+        for (int low = kLowestLow; low <= kHighestLow; ++low)
+            lows.push_back(low);
+    }
 
     for (const StrategyGame::Made& made : game.made) {
         StrategyRule rule;
@@ -316,36 +335,48 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             rule.size = size;
             rule.wilds = wilds;
             for (int ten = kAny; ten <= 1; ++ten) {
-                for (int penalty = kAny; penalty <= 1; ++penalty) {
-                    rule.kind = Kind::Royal;
-                    rule.ten = ten;
-                    rule.penalty = penalty;
-                    add(rule);
-                }
-            }
-            rule.ten = kAny;
-            const int mostHigh = highCards ? naturals : kAny;
-            for (int high = kAny; high <= mostHigh; ++high) {
-                for (int gaps = kAny; gaps <= 5 - naturals; ++gaps) {
+                for (int ace = kAny; ace <= 1; ++ace) {
                     for (int penalty = kAny; penalty <= 1; ++penalty) {
-                        rule.kind = Kind::StraightFlush;
-                        rule.high = high;
-                        rule.gaps = gaps;
+                        rule.kind = Kind::Royal;
+                        rule.ten = ten;
+                        rule.ace = ace;
                         rule.penalty = penalty;
                         add(rule);
                     }
-                    rule.penalty = kAny;
-                    rule.kind = Kind::Straight;
-                    add(rule);
+                }
+            }
+            rule.ten = kAny;
+            rule.ace = kAny;
+            const int mostHigh = highCards ? naturals : kAny;
+            for (int high = kAny; high <= mostHigh; ++high) {
+                for (int gaps = kAny; gaps <= 5 - naturals; ++gaps) {
+                    for (int low : lows) {
+                        rule.low = low;
+                        for (int penalty = kAny; penalty <= 1; ++penalty) {
+                            rule.kind = Kind::StraightFlush;
+                            rule.high = high;
+                            rule.gaps = gaps;
+                            rule.penalty = penalty;
+                            add(rule);
+                        }
+                        rule.penalty = kAny;
+                        rule.kind = Kind::Straight;
+                        add(rule);
+                    }
+                    rule.low = kAny;
                 }
                 rule.gaps = kAny;
                 rule.kind = Kind::Flush;
                 add(rule);
-                if (size == 4 && wilds == 0) {
+                if (size == 4 && (wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
                     rule.kind = Kind::Straight;
                     for (int outside = 0; outside <= 1; ++outside) {
                         rule.outside = outside;
-                        add(rule);
+                        for (int low : lows) {
+                            rule.low = low;
+                            add(rule);
+                        }
+                        rule.low = kAny;
                     }
                     rule.outside = kAny;
                 }

@@ -32,6 +32,9 @@ struct StrategyRule
     static constexpr int kHighPair = 13;
     static constexpr int kLowPair = 14;
     static constexpr int kLongest = 60; // characters of a rule's text
+    // The bounds of `low`: from the Three to the Six.
+    static constexpr int kLowestLow = 2;
+    static constexpr int kHighestLow = 5;
 
     Kind kind = Kind::Discard;
     int size = 0;  // cards held, wild cards included
@@ -42,10 +45,14 @@ struct StrategyRule
     int high = kAny;    // high cards held
     int gaps = kAny;    // ranks missing inside the held ranks
     int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
-    int outside = kAny; // four to a straight without wild cards: 1 open at both ends
+    int outside = kAny; // four to a straight, with the joker or none: 1 open at both ends
     int ten = kAny;     // Royal: whether a Ten is held
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;   // Made: or any higher result code, all five cards held
+    int low = kAny;     // straight draws in deuces: the lowest natural rank at least this,
+                        // an Ace counting lowest, so that draws open to fewer straights
+                        // than their gaps say (an end at the Ace or the wild Two) stand apart
+    int ace = kAny;     // Royal: whether an Ace is held
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;

@@ -3,8 +3,11 @@
 #include <atomic>
 #include <functional>
 
-// Work shared by a number of threads: the calling thread is worker 0 and the others are
-// started for the call and joined before it returns. One worker runs everything inline.
+// Work shared by a number of threads: the calling thread is worker 0 and the others come
+// from a pool kept for the process, so that the many short calls of a search do not each
+// start threads; run returns when all of them are done. One worker runs everything inline.
+// A call made while the pool is busy (from another thread, or from inside a run) starts
+// threads of its own.
 namespace Workers {
 
 // How many workers a caller gets for "every core": the processors this process may run on.

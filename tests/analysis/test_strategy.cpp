@@ -214,6 +214,25 @@ private slots:
             << deuces << "Four to a Flush with no Deuce"
             << "2s Kh 8h 4h 5h"
             << "no";
+        QTest::newRow("straight flush draw from its lowest card")
+            << deuces << "Three to a Straight Flush with one Deuce, no gaps, from Six"
+            << "2s 4h 5h 7c 8c"
+            << "0 3 4";
+        QTest::newRow("too low for its bound")
+            << deuces << "Three to a Straight Flush with one Deuce, no gaps, from Six"
+            << "2s 4h 5h 9c Kd"
+            << "no";
+        QTest::newRow("the ace low counts lowest") << deuces << "Four to a Straight, from Three"
+                                                   << "As 3h 4d 5c 9c"
+                                                   << "no";
+        QTest::newRow("the ace high counts lowest too")
+            << deuces << "Four to a Straight, from Three"
+            << "As Kh Qd Jc 4c"
+            << "no";
+        QTest::newRow("royal draw without an ace")
+            << deuces << "Three to a Wild Royal with one Deuce, without an Ace"
+            << "2s Ah Kh Qd Jd"
+            << "0 3 4";
         QTest::newRow("four of a kind with deuces") << deuces << "Four of a Kind with two Deuces"
                                                     << "2s 9h 2d 9c Kd"
                                                     << "0 1 2 3";
@@ -239,6 +258,14 @@ private slots:
         QTest::newRow("rules without the joker fit no hand with it")
             << joker << "Pair of Aces with no Joker"
             << "Jk Ah Ad 9c Ks"
+            << "no";
+        QTest::newRow("outside straight with the joker")
+            << joker << "Four to an Outside Straight with the Joker"
+            << "Jk 6h 7d 8c Kd"
+            << "0 1 2 3";
+        QTest::newRow("an end cut off by the ace is inside")
+            << joker << "Four to an Outside Straight with the Joker"
+            << "Jk Kh Qd Jc 4d"
             << "no";
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
                                         << "Jk 7h 7d 7c 7s"
