@@ -8,7 +8,7 @@
 
 #include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
-#include "cards/randomsource.h"
+#include "benchfixtures.h"
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
@@ -16,7 +16,6 @@
 #include "coach/lifetimestats.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
-#include "table/tablewindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,27 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
-
-class NoWindows final : public TableWindows
-{
-public:
-    void showHelp(QWidget*) override {}
-    int runDoubleUp(QWidget*) override { return 1; }
-    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
-};
-
-class BenchRandom final : public RandomSource
-{
-public:
-    double nextUniform() override { return m_uniform(m_engine); }
-
-private:
-    std::mt19937_64 m_engine{2024};
-    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
 
 // Notes the first paint of a widget after it is armed.
 class PaintWatch final : public QObject

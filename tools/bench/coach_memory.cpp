@@ -5,13 +5,12 @@
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS]
 
 #include "app/sharedstate.h"
-#include "cards/randomsource.h"
+#include "benchfixtures.h"
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
-#include "table/tablewindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,27 +19,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <random>
 
 namespace {
-
-class NoWindows final : public TableWindows
-{
-public:
-    void showHelp(QWidget*) override {}
-    int runDoubleUp(QWidget*) override { return 1; }
-    Money runTreasureHunt(QWidget*, Money stake) override { return stake; }
-};
-
-class BenchRandom final : public RandomSource
-{
-public:
-    double nextUniform() override { return m_uniform(m_engine); }
-
-private:
-    std::mt19937_64 m_engine{2024};
-    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
 
 // VmRSS of /proc/self/status, in kB.
 long residentKilobytes()
