@@ -22,6 +22,7 @@
 #include "support/accessibletext.h"
 #include "support/filecontent.h"
 #include "support/seededrandom.h"
+#include "support/smallstrategycards.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
 
@@ -43,32 +44,20 @@
 namespace {
 
 constexpr int kBuilt = 60000;
-
-std::optional<Strategy> shortStrategy(const GameDescription& game)
-{
-    const QString jacks = QStringLiteral(
-        "Straight or better\nFour to a Royal Flush\nThree of a Kind\nTwo Pair\nHigh Pair "
-        "(Jacks or Better)\nFour to a Flush\nLow Pair\nTwo Suited High Cards\nOne High Card\n");
-    const QString deuces = QStringLiteral(
-        "Four Deuces\nStraight or better with three Deuces\nThree Deuces\nFour of a Kind with "
-        "two Deuces\nTwo Deuces\nStraight or better with one Deuce\nThree of a Kind with one "
-        "Deuce\nDeuce alone\nStraight or better with no Deuce\nPair with no Deuce\nFour to a "
-        "Flush with no Deuce\n");
-    QString error;
-    return Strategy::read(game.commandName == QLatin1String("deuces") ? deuces : jacks,
-                          StrategyGame::of(game), error);
-}
+constexpr StrategyTier kTier = CoachModeSetting::kDefaultTier;
+const QString kTierName = QStringLiteral("intermediate");
 
 double tolerance()
 {
     return 0.01;
 }
 
-// A drill window of its own, with short strategies and seeded numbers.
+// A drill window of its own, with the short test cards and seeded numbers.
 struct DrillFixture
 {
-    explicit DrillFixture(Game game = Game::JacksOrBetter) : cache(&shortStrategy), random(5)
+    explicit DrillFixture(Game game = Game::JacksOrBetter) : random(5)
     {
+        cache.analysis().setCardMaker(smallStrategyCard);
         window = new DrillWindow(gameDescription(game), cache, lifetime, random, &tolerance);
         window->show();
         window->activateWindow();
@@ -108,7 +97,10 @@ struct DrillFixture
         return names;
     }
     // The deals behind the window, once built.
-    const DrillDeals& deals() const { return *cache.waitFor(gameDescription(Game::JacksOrBetter)); }
+    const DrillDeals& deals() const
+    {
+        return *cache.waitFor(gameDescription(Game::JacksOrBetter), kTier);
+    }
 
     mutable DrillCache cache;
     LifetimeStats lifetime;
@@ -126,7 +118,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        DrillCache::shared().setStrategies(&shortStrategy);
+        DrillCache::shared().analysis().setCardMaker(smallStrategyCard);
     }
     void init()
     {
@@ -230,7 +222,7 @@ private slots:
         drill.key(Qt::Key_Return);
         QCOMPARE(verdicts.count(), 1);
         QVERIFY2(
-            verdicts.first().first().toString().startsWith("Right: rule 1, Straight or better"),
+            verdicts.first().first().toString().startsWith("Right: rule 1, Full House or better"),
             qPrintable(verdicts.first().first().toString()));
         QCOMPARE(DrillSetting::restoreSource(), DrillSource::Typed);
     }
@@ -242,7 +234,7 @@ private slots:
         DrillSetting::saveSource(DrillSource::Mistakes);
         DrillFixture drill;
         DrillSchedule(drill.lifetime.drill("jacks"))
-            .mistake(DrillCache::kTier, "Four to a Flush", "Low Pair");
+            .mistake(kTierName, "Four to a Flush", "Low Pair");
         QVERIFY(QTest::qWaitForWindowActive(drill.window));
         const DrillDeals& deals = drill.deals();
         QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
@@ -256,7 +248,7 @@ private slots:
                 drill.key(Qt::Key_1 + slot);
         drill.key(Qt::Key_Return);
         QVERIFY(drill.verdict().startsWith("Wrong: cost "));
-        QVERIFY(drill.verdict().contains("(rule 7, Low Pair)"));
+        QVERIFY(drill.verdict().contains("(rule 8, Low Pair)"));
         const DrillRecord& record = drill.lifetime.drill("jacks");
         QCOMPARE(record.confusions.front().box, 1);
         QCOMPARE(record.hands, std::int64_t{1});
@@ -271,7 +263,7 @@ private slots:
             if (best & (1 << slot))
                 drill.key(Qt::Key_1 + slot);
         drill.key(Qt::Key_Return);
-        QVERIFY(drill.verdict().startsWith("Right: rule 6, Four to a Flush"));
+        QVERIFY(drill.verdict().startsWith("Right: rule 7, Four to a Flush"));
         QCOMPARE(record.confusions.front().box, 2);
         drill.key(Qt::Key_Return);
         QCOMPARE(drill.text("DrillNote"),
@@ -287,21 +279,22 @@ private slots:
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
                            Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
-        DrillCache cache(&shortStrategy);
+        DrillCache cache;
+        cache.analysis().setCardMaker(smallStrategyCard);
         LifetimeStats lifetime;
         {
             LifetimeStats gone;
-            cache.tableMistake(gone, jacks, hand, 0b00011);
+            cache.tableMistake(gone, jacks, kTier, hand, 0b00011);
             cache.forget(gone);
         }
-        cache.tableMistake(lifetime, jacks, hand, 0b00011); // the low pair
+        cache.tableMistake(lifetime, jacks, kTier, hand, 0b00011); // the low pair
         QVERIFY(lifetime.drill("jacks").confusions.empty());
-        cache.waitFor(jacks);
-        cache.tableMistake(lifetime, jacks, hand, 0b00011);
+        cache.waitFor(jacks, kTier);
+        cache.tableMistake(lifetime, jacks, kTier, hand, 0b00011);
         const DrillRecord& record = lifetime.drill("jacks");
         QCOMPARE(record.confusions.size(), std::size_t(1));
         const Confusion& confusion = record.confusions.front();
-        QCOMPARE(confusion.tier, DrillCache::kTier);
+        QCOMPARE(confusion.tier, kTierName);
         QCOMPARE(confusion.best, QStringLiteral("Four to a Flush"));
         QCOMPARE(confusion.played, QStringLiteral("Low Pair"));
         QCOMPARE(confusion.box, 1);
@@ -321,6 +314,7 @@ private slots:
         state.gBetUnit = Money::dollars(1);
         state.gCoachOn = true;
         Coach coach;
+        coach.analysis().setCardMaker(smallStrategyCard);
         CoachSwitch coachSwitch(state, [&coach] { return &coach; });
         FakeWindows windows;
         SeededRandom random(3);
