@@ -8,17 +8,20 @@
 #include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "cards/cardname.h"
+#include "coach/analysiscache.h"
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/drillcache.h"
 #include "coach/drillchart.h"
 #include "coach/drilldealer.h"
+#include "coach/drillfigures.h"
 #include "coach/drillschedule.h"
 #include "coach/drillsetting.h"
 #include "coach/drillwindow.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "coach/strategycard.h"
 #include "support/accessibletext.h"
 #include "support/filecontent.h"
 #include "support/seededrandom.h"
@@ -38,6 +41,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -55,9 +59,12 @@ double tolerance()
 // A drill window of its own, with the short test cards and seeded numbers.
 struct DrillFixture
 {
-    explicit DrillFixture(Game game = Game::JacksOrBetter) : random(5)
+    explicit DrillFixture(Game game = Game::JacksOrBetter, AnalysisCache* coach = nullptr)
+        : random(5)
     {
-        cache.analysis().setCardMaker(smallStrategyCard);
+        cache.setAnalysis(coach);
+        if (!coach)
+            cache.analysis().setCardMaker(smallStrategyCard);
         window = new DrillWindow(gameDescription(game), cache, lifetime, random, &tolerance);
         window->show();
         window->activateWindow();
@@ -270,6 +277,86 @@ private slots:
                  QStringLiteral("Nothing is due: close calls until a mistake comes due."));
         // What was done is in the file.
         QCOMPARE(LifetimeStats().drill("jacks"), record);
+    }
+
+    // The drill deals from the coach's own card of the tier, made once for both, and names
+    // the rules of a hand as the coach's verdict does: on K♥ Q♥ J♥ 5♣ 5♦ the card holds the
+    // low pair, and best play three to a royal.
+    void namesTheCoachsRules()
+    {
+        AnalysisCache coach;
+        std::atomic<int> made = 0;
+        coach.setCardMaker([&made](const GameDescription& game, const PayScale& pays, int lines) {
+            ++made;
+            return smallStrategyCard(game, pays, lines);
+        });
+        DrillFixture drill(Game::JacksOrBetter, &coach);
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const DrillDeals& deals = drill.deals();
+        const std::shared_ptr<const StrategyCard> card =
+            coach.strategyCard(jacks, CoachModeSetting::tierLines(kTier));
+        QVERIFY(card);
+        QCOMPARE(made, 1);
+        QCOMPARE(deals.ruleTexts(), card->strategy().texts(card->game()));
+
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        drill.choose(DrillSource::Typed);
+        auto* field = drill.part<QLineEdit>(QStringLiteral("DrillTyped"));
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, "Kh Qh Jh 5c 5d");
+        QTest::keyClick(field, Qt::Key_Return);
+        const Hand hand = *drill.window->hand();
+        const StrategyMatcher::Decision decision = card->decide(hand);
+        for (int slot = 0; slot < 5; ++slot)
+            if (decision.held & (1 << slot))
+                drill.key(Qt::Key_1 + slot);
+        drill.key(Qt::Key_Return);
+        const DrillAnswer answer = DrillAnswer::judge(deals, hand, decision.held, 0.01);
+        QCOMPARE(card->ruleText(decision.rule), QStringLiteral("rule 8, Low Pair"));
+        QCOMPARE(card->ruleText(card->ruleOf(hand, answer.bestSlots)),
+                 QStringLiteral("rule 9, Three to a Royal Flush"));
+        QVERIFY2(drill.verdict().contains("(" + card->ruleText(decision.rule) + ")"),
+                 qPrintable(drill.verdict()));
+        QVERIFY2(drill.verdict().contains(
+                     "(" + card->ruleText(card->ruleOf(hand, answer.bestSlots)) + ")"),
+                 qPrintable(drill.verdict()));
+    }
+
+    // A confusion is the tier's own: recorded under the beginner tier, the expert drill has
+    // none due and none to learn, and the beginner drill deals it again.
+    void confusionsKeepToTheirTier()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
+                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
+        DrillSetting::saveSource(DrillSource::Mistakes);
+        {
+            CoachModeSetting::saveTier(StrategyTier::Expert);
+            DrillFixture drill;
+            drill.cache.waitFor(jacks, StrategyTier::Beginner);
+            drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
+            const DrillRecord& record = drill.lifetime.drill("jacks");
+            QCOMPARE(record.confusions.size(), std::size_t(1));
+            QCOMPARE(record.confusions.front().tier, QStringLiteral("beginner"));
+            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("beginner")), 1);
+            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("expert")), 0);
+            drill.cache.waitFor(jacks, StrategyTier::Expert);
+            QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+            QCOMPARE(drill.text("DrillNote"),
+                     QStringLiteral("No mistakes to practise yet: close calls instead."));
+            DrillFigures figures(QStringLiteral("jacks"), drill.lifetime);
+            QVERIFY2(figures.text().endsWith("0 mistakes to learn."), qPrintable(figures.text()));
+            CoachModeSetting::saveTier(StrategyTier::Beginner);
+            figures.refresh();
+            QVERIFY2(figures.text().endsWith("1 mistakes to learn."), qPrintable(figures.text()));
+        }
+        CoachModeSetting::saveTier(StrategyTier::Beginner);
+        DrillFixture drill;
+        drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
+        drill.cache.waitFor(jacks, StrategyTier::Beginner);
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        QCOMPARE(drill.text("DrillNote"),
+                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
     }
 
     // A mistake at the table enters the schedule in box 1 by its rules, once the game's
