@@ -19,8 +19,9 @@ DrillCache::~DrillCache() = default;
 
 DrillCache& DrillCache::shared()
 {
-    static DrillCache cache;
-    return cache;
+    // Never destroyed: the module's coach, which calls it as it goes, may outlive statics.
+    static DrillCache* const cache = new DrillCache;
+    return *cache;
 }
 
 void DrillCache::setAnalysis(AnalysisCache* analysis)
