@@ -10,6 +10,8 @@
 
 Coach::Coach(StatsFile statsFile) : m_lifetime(std::move(statsFile))
 {
+    // The drill deals from the coach's strategy cards, generated once.
+    DrillCache::shared().setAnalysis(&m_analysis);
 }
 
 Coach::~Coach()
@@ -17,6 +19,8 @@ Coach::~Coach()
     for (const auto& [table, kept] : m_sessions)
         QObject::disconnect(kept.tableGone);
     DrillCache::shared().forget(m_lifetime);
+    if (&DrillCache::shared().analysis() == &m_analysis)
+        DrillCache::shared().setAnalysis(nullptr);
 }
 
 QWidget* Coach::openCoach(WatchedTable& table)

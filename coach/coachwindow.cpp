@@ -683,7 +683,7 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
     }
     if (hand.verdict == Verdict::Mistake) {
         addMistake(hand);
-        DrillCache::shared().tableMistake(m_lifetime, m_table.tableGame(), hand.dealt,
+        DrillCache::shared().tableMistake(m_lifetime, m_table.tableGame(), m_tier, hand.dealt,
                                           hand.playedSlots);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.

@@ -2,6 +2,7 @@
 
 #include "coach/drillschedule.h"
 #include "coach/lifetimestats.h"
+#include "coach/strategycard.h"
 #include "table/gamedescription.h"
 
 #include <QCoreApplication>
@@ -9,58 +10,81 @@
 #include <QThread>
 #include <QtConcurrent>
 
-const QString DrillCache::kTier = QStringLiteral("intermediate");
-
-DrillCache::DrillCache(Strategies strategies, QObject* parent)
-    : QObject(parent), m_strategies(std::move(strategies))
+DrillCache::DrillCache(QObject* parent) : QObject(parent)
 {
+    setAnalysis(nullptr);
 }
 
 DrillCache::~DrillCache() = default;
 
 DrillCache& DrillCache::shared()
 {
-    static DrillCache cache;
-    return cache;
+    // Never destroyed: the module's coach, which calls it as it goes, may outlive statics.
+    static DrillCache* const cache = new DrillCache;
+    return *cache;
 }
 
-std::shared_ptr<const DrillDeals> DrillCache::deals(const GameDescription& game)
+void DrillCache::setAnalysis(AnalysisCache* analysis)
 {
-    m_recent.remove(&game);
-    m_recent.push_front(&game);
-    const auto found = m_deals.find(&game);
+    disconnect(m_cardReady);
+    m_analysis = analysis ? analysis : &m_ownAnalysis;
+    m_cardReady =
+        connect(m_analysis, &AnalysisCache::strategyCardReady, this, &DrillCache::cardReady);
+}
+
+std::shared_ptr<const DrillDeals> DrillCache::deals(const GameDescription& game, StrategyTier tier)
+{
+    const Key key{&game, tier};
+    m_recent.remove(key);
+    m_recent.push_front(key);
+    const auto found = m_deals.find(key);
     if (found != m_deals.end())
         return found->second;
-    m_deals.emplace(&game, nullptr);
-    const std::optional<Strategy> given =
-        m_strategies ? m_strategies(game) : std::optional<Strategy>();
-    auto* watcher = new QFutureWatcher<std::shared_ptr<const DrillDeals>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, &game] {
-        built(&game, watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run([&game, given] {
-        const int workers = std::max(1, QThread::idealThreadCount());
-        return std::shared_ptr<const DrillDeals>(
-            std::make_shared<DrillDeals>(game, given ? &*given : nullptr, kTierLines, workers));
-    }));
+    if (!build(key))
+        m_awaitingCard.insert(key);
     return nullptr;
 }
 
-void DrillCache::built(const GameDescription* game, std::shared_ptr<const DrillDeals> deals)
+bool DrillCache::build(const Key& key)
 {
-    m_deals[game] = deals;
+    const std::shared_ptr<const StrategyCard> card =
+        m_analysis->strategyCard(*key.first, CoachModeSetting::tierLines(key.second));
+    if (!card)
+        return false;
+    m_deals.emplace(key, nullptr);
+    using Built = std::shared_ptr<const DrillDeals>;
+    auto* watcher = new QFutureWatcher<Built>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key] {
+        built(key, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([game = key.first, card]() -> Built {
+        const int workers = std::max(1, QThread::idealThreadCount());
+        return std::make_shared<const DrillDeals>(*game, card->strategy(), workers);
+    }));
+    return true;
+}
+
+void DrillCache::cardReady()
+{
+    for (auto it = m_awaitingCard.begin(); it != m_awaitingCard.end();)
+        it = m_deals.count(*it) != 0 || build(*it) ? m_awaitingCard.erase(it) : std::next(it);
+}
+
+void DrillCache::built(const Key& key, std::shared_ptr<const DrillDeals> deals)
+{
+    m_deals[key] = deals;
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        if (it->game == game) {
-            record(*it->lifetime, *deals, it->dealt, it->playedSlots);
+        if (it->key == key) {
+            record(*it->lifetime, *deals, key.second, it->dealt, it->playedSlots);
             it = m_waiting.erase(it);
         } else {
             ++it;
         }
     }
-    // The older games' deals go, but none that is being built.
+    // The older deals go, but none that is being built.
     while (m_recent.size() > kKept) {
-        const GameDescription* oldest = m_recent.back();
+        const Key oldest = m_recent.back();
         m_recent.pop_back();
         const auto found = m_deals.find(oldest);
         if (found != m_deals.end() && found->second)
@@ -69,27 +93,28 @@ void DrillCache::built(const GameDescription* game, std::shared_ptr<const DrillD
     emit ready();
 }
 
-std::shared_ptr<const DrillDeals> DrillCache::waitFor(const GameDescription& game)
+std::shared_ptr<const DrillDeals> DrillCache::waitFor(const GameDescription& game,
+                                                      StrategyTier tier)
 {
-    std::shared_ptr<const DrillDeals> ready = deals(game);
+    std::shared_ptr<const DrillDeals> ready = deals(game, tier);
     while (!ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(5);
-        const auto found = m_deals.find(&game);
-        ready = found != m_deals.end() ? found->second : deals(game);
+        ready = deals(game, tier);
     }
     return ready;
 }
 
 void DrillCache::tableMistake(LifetimeStats& lifetime, const GameDescription& game,
-                              const Hand& dealt, int playedSlots)
+                              StrategyTier tier, const Hand& dealt, int playedSlots)
 {
-    const auto found = m_deals.find(&game);
+    const Key key{&game, tier};
+    const auto found = m_deals.find(key);
     if (found != m_deals.end() && found->second) {
-        record(lifetime, *found->second, dealt, playedSlots);
+        record(lifetime, *found->second, tier, dealt, playedSlots);
         return;
     }
-    m_waiting.push_back({&lifetime, &game, dealt, playedSlots});
+    m_waiting.push_back({&lifetime, key, dealt, playedSlots});
     if (m_waiting.size() > kMostWaiting)
         m_waiting.pop_front();
 }
@@ -99,8 +124,8 @@ void DrillCache::forget(const LifetimeStats& lifetime)
     m_waiting.remove_if([&](const Waiting& waiting) { return waiting.lifetime == &lifetime; });
 }
 
-void DrillCache::record(LifetimeStats& lifetime, const DrillDeals& deals, const Hand& dealt,
-                        int playedSlots)
+void DrillCache::record(LifetimeStats& lifetime, const DrillDeals& deals, StrategyTier tier,
+                        const Hand& dealt, int playedSlots)
 {
     const std::array<HoldChoice, 32> ranking = deals.rank(dealt);
     const int best = deals.ruleOfHold(dealt, ranking.front().heldSlots);
@@ -108,6 +133,6 @@ void DrillCache::record(LifetimeStats& lifetime, const DrillDeals& deals, const 
         return;
     const int played = deals.ruleOfHold(dealt, playedSlots);
     DrillSchedule(lifetime.drill(deals.game().commandName))
-        .mistake(kTier, deals.ruleTexts()[best],
+        .mistake(CoachModeSetting::tierName(tier), deals.ruleTexts()[best],
                  played < 0 ? QString() : deals.ruleTexts()[played]);
 }

@@ -2,21 +2,18 @@
 
 #include "analysis/handpatterns.h"
 #include "analysis/strategydeals.h"
-#include "analysis/strategygenerator.h"
 #include "analysis/suitsymmetry.h"
 #include "table/gamedescription.h"
 
 #include <algorithm>
 #include <limits>
 
-DrillDeals::DrillDeals(const GameDescription& game, const Strategy* strategy, int lines,
-                       int workers)
+DrillDeals::DrillDeals(const GameDescription& game, const Strategy& strategy, int workers)
     : m_game(game), m_strategyGame(StrategyGame::of(game)), m_pays(PayScale::ofGame(game)),
-      m_table(std::make_unique<DrawTable>(game.deckSize, game.evaluate, workers))
+      m_table(std::make_unique<DrawTable>(game.deckSize, game.evaluate, workers)),
+      m_strategy(strategy)
 {
     const StrategyDeals deals(*m_table, m_pays, workers);
-    m_strategy =
-        strategy ? *strategy : StrategyGenerator(deals, m_strategyGame, workers).generate(lines);
     m_texts = m_strategy.texts(m_strategyGame);
     for (int i = 0; i < int(m_strategy.rules.size()) && i < kMostRules; ++i)
         m_ruleOf.insert(m_strategy.rules[std::size_t(i)].key(), i);

@@ -21,8 +21,8 @@ class StrategyDeals;
 // What the drill deals from, for one game's own paytable and one strategy tier: every
 // deal up to a renaming of the suits, with how often it occurs, the rules that some hold
 // of it fits, the rules whose hold is a best one, and the gap between its two best holds.
-// Built once per game and tier off the window thread (a walk over every suit class),
-// then only read.
+// Built once per game and tier off the window thread (a walk over every suit class), from
+// the tier's strategy as the coach's card has it, then only read.
 class DrillDeals
 {
 public:
@@ -38,8 +38,7 @@ public:
         double gapBets = 0;       // the best hold's value less the next one's
     };
 
-    // The strategy given, or with none the tier of `lines` rules generated here.
-    DrillDeals(const GameDescription& game, const Strategy* strategy, int lines, int workers);
+    DrillDeals(const GameDescription& game, const Strategy& strategy, int workers);
     ~DrillDeals();
 
     const GameDescription& game() const { return m_game; }

@@ -1,7 +1,7 @@
 #include "coach/drillfigures.h"
 
+#include "app/coachmodesetting.h"
 #include "coach/coachtext.h"
-#include "coach/drillcache.h"
 #include "coach/drillschedule.h"
 #include "coach/lifetimestats.h"
 
@@ -17,7 +17,8 @@ DrillFigures::DrillFigures(QString game, LifetimeStats& lifetime, QWidget* paren
 void DrillFigures::refresh()
 {
     const DrillRecord& record = m_lifetime.drill(m_game);
-    const int toLearn = DrillSchedule::toLearn(record, DrillCache::kTier);
+    const int toLearn =
+        DrillSchedule::toLearn(record, CoachModeSetting::tierName(CoachModeSetting::restoreTier()));
     const QString text =
         record.hands == 0
             ? QStringLiteral("Drill: no hands yet; %1 mistakes to learn.").arg(toLearn)

@@ -43,8 +43,9 @@ enum Column
 
 DrillWindow::DrillWindow(const GameDescription& game, DrillCache& cache, LifetimeStats& lifetime,
                          RandomSource& random, Tolerance tolerance, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_game(game), m_cache(cache), m_lifetime(lifetime),
-      m_random(random), m_tolerance(tolerance), m_pictures(devicePixelRatioF())
+    : QWidget(parent, Qt::Window), m_game(game), m_tier(CoachModeSetting::restoreTier()),
+      m_cache(cache), m_lifetime(lifetime), m_random(random), m_tolerance(tolerance),
+      m_pictures(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("Drill"));
     setWindowTitle(QStringLiteral("Drill: ") + game.title);
@@ -244,12 +245,12 @@ void DrillWindow::dealsReady()
 {
     if (m_deals)
         return;
-    m_deals = m_cache.deals(m_game);
+    m_deals = m_cache.deals(m_game, m_tier);
     if (!m_deals) {
         showSourceOptions();
         setNote(QStringLiteral("Preparing the hands of %1 at the %2 strategy: this takes a "
                                "while, once per game.")
-                    .arg(m_game.title, DrillCache::kTier));
+                    .arg(m_game.title, CoachModeSetting::tierName(m_tier)));
         showHand();
         showScore();
         return;
@@ -294,7 +295,8 @@ void DrillWindow::next()
     case DrillSource::Mistakes: {
         DrillSchedule schedule(m_lifetime.drill(m_game.commandName));
         m_hand.reset();
-        const std::vector<Confusion> due = schedule.due(DrillCache::kTier, m_deals->ruleTexts());
+        const std::vector<Confusion> due =
+            schedule.due(CoachModeSetting::tierName(m_tier), m_deals->ruleTexts());
         for (const Confusion& confusion : due) {
             m_hand = m_dealer->forConfusion(confusion);
             if (m_hand) {
@@ -312,7 +314,7 @@ void DrillWindow::next()
             note = !due.empty()
                        ? QStringLiteral("No deal brings up the mistakes due: close calls instead.")
                    : DrillSchedule::toLearn(m_lifetime.drill(m_game.commandName),
-                                            DrillCache::kTier) > 0
+                                            CoachModeSetting::tierName(m_tier)) > 0
                        ? QStringLiteral("Nothing is due: close calls until a mistake comes due.")
                        : QStringLiteral("No mistakes to practise yet: close calls instead.");
         }
@@ -387,9 +389,9 @@ void DrillWindow::check()
     DrillSchedule schedule(record);
     schedule.answered(m_dealtFor, m_answer->right, m_answer->costBets());
     if (!m_answer->right && m_answer->bestRule >= 0)
-        schedule.mistake(DrillCache::kTier, m_deals->ruleTexts()[m_answer->bestRule],
-                         m_answer->playedRule < 0 ? QString()
-                                                  : m_deals->ruleTexts()[m_answer->playedRule]);
+        schedule.mistake(
+            CoachModeSetting::tierName(m_tier), m_deals->ruleTexts()[m_answer->bestRule],
+            m_answer->playedRule < 0 ? QString() : m_deals->ruleTexts()[m_answer->playedRule]);
     ++m_hands;
     m_right += m_answer->right;
     m_costBets += m_answer->right ? 0.0 : m_answer->costBets();
@@ -472,7 +474,7 @@ void DrillWindow::showAnswer()
 void DrillWindow::showScore()
 {
     const DrillRecord& record = m_lifetime.drill(m_game.commandName);
-    const int toLearn = DrillSchedule::toLearn(record, DrillCache::kTier);
+    const int toLearn = DrillSchedule::toLearn(record, CoachModeSetting::tierName(m_tier));
     const QString round =
         m_hands == 0
             ? QStringLiteral("Round: no hands yet of %1").arg(DrillRecord::kRoundHands)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/coachmodesetting.h"
 #include "cards/card.h"
 #include "cards/cardpictures.h"
 #include "coach/confusion.h"
@@ -79,6 +80,8 @@ private:
     void announce(QLabel* label, const QString& text);
 
     const GameDescription& m_game;
+    // The coach's tier when the window opened: the confusions' and the deals' own.
+    StrategyTier m_tier;
     DrillCache& m_cache;
     LifetimeStats& m_lifetime;
     RandomSource& m_random;

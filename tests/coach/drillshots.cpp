@@ -44,14 +44,16 @@ int main(int argc, char* argv[])
          {Game::DeucesWild, QStringLiteral("2h 7c 8c 9c Kh")}}};
     for (const auto& [game, typed] : games) {
         const GameDescription& description = gameDescription(game);
-        const std::shared_ptr<const DrillDeals> deals = cache.waitFor(description);
+        const std::shared_ptr<const DrillDeals> deals =
+            cache.waitFor(description, CoachModeSetting::kDefaultTier);
         for (DrillSource source : DrillSources::kAll) {
             LifetimeStats lifetime;
             DrillRecord& record = lifetime.drill(description.commandName);
             record = {};
             if (source == DrillSource::Mistakes)
-                DrillSchedule(record).mistake(DrillCache::kTier, deals->ruleTexts()[3],
-                                              deals->ruleTexts()[8]);
+                DrillSchedule(record).mistake(
+                    CoachModeSetting::tierName(CoachModeSetting::kDefaultTier),
+                    deals->ruleTexts()[3], deals->ruleTexts()[8]);
             for (int round = 0; round < 12; ++round)
                 DrillSchedule(record).finishRound({20, 10 + round % 9, 0.02 * (12 - round)});
             DrillSetting::saveSource(source);

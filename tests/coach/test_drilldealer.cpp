@@ -45,7 +45,7 @@ const DrillDeals& dealsOf(Game game)
             Strategy::read(shortStrategy(game), StrategyGame::of(description), error);
         if (!strategy)
             qFatal("%s", qPrintable(error));
-        deals = std::make_unique<DrillDeals>(description, &*strategy, 0, 2);
+        deals = std::make_unique<DrillDeals>(description, *strategy, 2);
     }
     return *deals;
 }

@@ -8,20 +8,24 @@
 #include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "cards/cardname.h"
+#include "coach/analysiscache.h"
 #include "coach/coach.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/drillcache.h"
 #include "coach/drillchart.h"
 #include "coach/drilldealer.h"
+#include "coach/drillfigures.h"
 #include "coach/drillschedule.h"
 #include "coach/drillsetting.h"
 #include "coach/drillwindow.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "coach/strategycard.h"
 #include "support/accessibletext.h"
 #include "support/filecontent.h"
 #include "support/seededrandom.h"
+#include "support/smallstrategycards.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
 
@@ -37,38 +41,30 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace {
 
 constexpr int kBuilt = 60000;
-
-std::optional<Strategy> shortStrategy(const GameDescription& game)
-{
-    const QString jacks = QStringLiteral(
-        "Straight or better\nFour to a Royal Flush\nThree of a Kind\nTwo Pair\nHigh Pair "
-        "(Jacks or Better)\nFour to a Flush\nLow Pair\nTwo Suited High Cards\nOne High Card\n");
-    const QString deuces = QStringLiteral(
-        "Four Deuces\nStraight or better with three Deuces\nThree Deuces\nFour of a Kind with "
-        "two Deuces\nTwo Deuces\nStraight or better with one Deuce\nThree of a Kind with one "
-        "Deuce\nDeuce alone\nStraight or better with no Deuce\nPair with no Deuce\nFour to a "
-        "Flush with no Deuce\n");
-    QString error;
-    return Strategy::read(game.commandName == QLatin1String("deuces") ? deuces : jacks,
-                          StrategyGame::of(game), error);
-}
+constexpr StrategyTier kTier = CoachModeSetting::kDefaultTier;
+const QString kTierName = QStringLiteral("intermediate");
 
 double tolerance()
 {
     return 0.01;
 }
 
-// A drill window of its own, with short strategies and seeded numbers.
+// A drill window of its own, with the short test cards and seeded numbers.
 struct DrillFixture
 {
-    explicit DrillFixture(Game game = Game::JacksOrBetter) : cache(&shortStrategy), random(5)
+    explicit DrillFixture(Game game = Game::JacksOrBetter, AnalysisCache* coach = nullptr)
+        : random(5)
     {
+        cache.setAnalysis(coach);
+        if (!coach)
+            cache.analysis().setCardMaker(smallStrategyCard);
         window = new DrillWindow(gameDescription(game), cache, lifetime, random, &tolerance);
         window->show();
         window->activateWindow();
@@ -108,7 +104,10 @@ struct DrillFixture
         return names;
     }
     // The deals behind the window, once built.
-    const DrillDeals& deals() const { return *cache.waitFor(gameDescription(Game::JacksOrBetter)); }
+    const DrillDeals& deals() const
+    {
+        return *cache.waitFor(gameDescription(Game::JacksOrBetter), kTier);
+    }
 
     mutable DrillCache cache;
     LifetimeStats lifetime;
@@ -126,7 +125,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        DrillCache::shared().setStrategies(&shortStrategy);
+        DrillCache::shared().analysis().setCardMaker(smallStrategyCard);
     }
     void init()
     {
@@ -230,7 +229,7 @@ private slots:
         drill.key(Qt::Key_Return);
         QCOMPARE(verdicts.count(), 1);
         QVERIFY2(
-            verdicts.first().first().toString().startsWith("Right: rule 1, Straight or better"),
+            verdicts.first().first().toString().startsWith("Right: rule 1, Full House or better"),
             qPrintable(verdicts.first().first().toString()));
         QCOMPARE(DrillSetting::restoreSource(), DrillSource::Typed);
     }
@@ -242,7 +241,7 @@ private slots:
         DrillSetting::saveSource(DrillSource::Mistakes);
         DrillFixture drill;
         DrillSchedule(drill.lifetime.drill("jacks"))
-            .mistake(DrillCache::kTier, "Four to a Flush", "Low Pair");
+            .mistake(kTierName, "Four to a Flush", "Low Pair");
         QVERIFY(QTest::qWaitForWindowActive(drill.window));
         const DrillDeals& deals = drill.deals();
         QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
@@ -256,7 +255,7 @@ private slots:
                 drill.key(Qt::Key_1 + slot);
         drill.key(Qt::Key_Return);
         QVERIFY(drill.verdict().startsWith("Wrong: cost "));
-        QVERIFY(drill.verdict().contains("(rule 7, Low Pair)"));
+        QVERIFY(drill.verdict().contains("(rule 8, Low Pair)"));
         const DrillRecord& record = drill.lifetime.drill("jacks");
         QCOMPARE(record.confusions.front().box, 1);
         QCOMPARE(record.hands, std::int64_t{1});
@@ -271,13 +270,93 @@ private slots:
             if (best & (1 << slot))
                 drill.key(Qt::Key_1 + slot);
         drill.key(Qt::Key_Return);
-        QVERIFY(drill.verdict().startsWith("Right: rule 6, Four to a Flush"));
+        QVERIFY(drill.verdict().startsWith("Right: rule 7, Four to a Flush"));
         QCOMPARE(record.confusions.front().box, 2);
         drill.key(Qt::Key_Return);
         QCOMPARE(drill.text("DrillNote"),
                  QStringLiteral("Nothing is due: close calls until a mistake comes due."));
         // What was done is in the file.
         QCOMPARE(LifetimeStats().drill("jacks"), record);
+    }
+
+    // The drill deals from the coach's own card of the tier, made once for both, and names
+    // the rules of a hand as the coach's verdict does: on K♥ Q♥ J♥ 5♣ 5♦ the card holds the
+    // low pair, and best play three to a royal.
+    void namesTheCoachsRules()
+    {
+        AnalysisCache coach;
+        std::atomic<int> made = 0;
+        coach.setCardMaker([&made](const GameDescription& game, const PayScale& pays, int lines) {
+            ++made;
+            return smallStrategyCard(game, pays, lines);
+        });
+        DrillFixture drill(Game::JacksOrBetter, &coach);
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const DrillDeals& deals = drill.deals();
+        const std::shared_ptr<const StrategyCard> card =
+            coach.strategyCard(jacks, CoachModeSetting::tierLines(kTier));
+        QVERIFY(card);
+        QCOMPARE(made, 1);
+        QCOMPARE(deals.ruleTexts(), card->strategy().texts(card->game()));
+
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        drill.choose(DrillSource::Typed);
+        auto* field = drill.part<QLineEdit>(QStringLiteral("DrillTyped"));
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, "Kh Qh Jh 5c 5d");
+        QTest::keyClick(field, Qt::Key_Return);
+        const Hand hand = *drill.window->hand();
+        const StrategyMatcher::Decision decision = card->decide(hand);
+        for (int slot = 0; slot < 5; ++slot)
+            if (decision.held & (1 << slot))
+                drill.key(Qt::Key_1 + slot);
+        drill.key(Qt::Key_Return);
+        const DrillAnswer answer = DrillAnswer::judge(deals, hand, decision.held, 0.01);
+        QCOMPARE(card->ruleText(decision.rule), QStringLiteral("rule 8, Low Pair"));
+        QCOMPARE(card->ruleText(card->ruleOf(hand, answer.bestSlots)),
+                 QStringLiteral("rule 9, Three to a Royal Flush"));
+        QVERIFY2(drill.verdict().contains("(" + card->ruleText(decision.rule) + ")"),
+                 qPrintable(drill.verdict()));
+        QVERIFY2(drill.verdict().contains(
+                     "(" + card->ruleText(card->ruleOf(hand, answer.bestSlots)) + ")"),
+                 qPrintable(drill.verdict()));
+    }
+
+    // A confusion is the tier's own: recorded under the beginner tier, the expert drill has
+    // none due and none to learn, and the beginner drill deals it again.
+    void confusionsKeepToTheirTier()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
+                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
+        DrillSetting::saveSource(DrillSource::Mistakes);
+        {
+            CoachModeSetting::saveTier(StrategyTier::Expert);
+            DrillFixture drill;
+            drill.cache.waitFor(jacks, StrategyTier::Beginner);
+            drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
+            const DrillRecord& record = drill.lifetime.drill("jacks");
+            QCOMPARE(record.confusions.size(), std::size_t(1));
+            QCOMPARE(record.confusions.front().tier, QStringLiteral("beginner"));
+            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("beginner")), 1);
+            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("expert")), 0);
+            drill.cache.waitFor(jacks, StrategyTier::Expert);
+            QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+            QCOMPARE(drill.text("DrillNote"),
+                     QStringLiteral("No mistakes to practise yet: close calls instead."));
+            DrillFigures figures(QStringLiteral("jacks"), drill.lifetime);
+            QVERIFY2(figures.text().endsWith("0 mistakes to learn."), qPrintable(figures.text()));
+            CoachModeSetting::saveTier(StrategyTier::Beginner);
+            figures.refresh();
+            QVERIFY2(figures.text().endsWith("1 mistakes to learn."), qPrintable(figures.text()));
+        }
+        CoachModeSetting::saveTier(StrategyTier::Beginner);
+        DrillFixture drill;
+        drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
+        drill.cache.waitFor(jacks, StrategyTier::Beginner);
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        QCOMPARE(drill.text("DrillNote"),
+                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
     }
 
     // A mistake at the table enters the schedule in box 1 by its rules, once the game's
@@ -287,21 +366,22 @@ private slots:
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
                            Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
-        DrillCache cache(&shortStrategy);
+        DrillCache cache;
+        cache.analysis().setCardMaker(smallStrategyCard);
         LifetimeStats lifetime;
         {
             LifetimeStats gone;
-            cache.tableMistake(gone, jacks, hand, 0b00011);
+            cache.tableMistake(gone, jacks, kTier, hand, 0b00011);
             cache.forget(gone);
         }
-        cache.tableMistake(lifetime, jacks, hand, 0b00011); // the low pair
+        cache.tableMistake(lifetime, jacks, kTier, hand, 0b00011); // the low pair
         QVERIFY(lifetime.drill("jacks").confusions.empty());
-        cache.waitFor(jacks);
-        cache.tableMistake(lifetime, jacks, hand, 0b00011);
+        cache.waitFor(jacks, kTier);
+        cache.tableMistake(lifetime, jacks, kTier, hand, 0b00011);
         const DrillRecord& record = lifetime.drill("jacks");
         QCOMPARE(record.confusions.size(), std::size_t(1));
         const Confusion& confusion = record.confusions.front();
-        QCOMPARE(confusion.tier, DrillCache::kTier);
+        QCOMPARE(confusion.tier, kTierName);
         QCOMPARE(confusion.best, QStringLiteral("Four to a Flush"));
         QCOMPARE(confusion.played, QStringLiteral("Low Pair"));
         QCOMPARE(confusion.box, 1);
@@ -321,6 +401,7 @@ private slots:
         state.gBetUnit = Money::dollars(1);
         state.gCoachOn = true;
         Coach coach;
+        coach.analysis().setCardMaker(smallStrategyCard);
         CoachSwitch coachSwitch(state, [&coach] { return &coach; });
         FakeWindows windows;
         SeededRandom random(3);

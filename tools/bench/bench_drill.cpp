@@ -45,7 +45,7 @@ DrillCache& cache()
 
 const DrillDeals& dealsOf(Game game)
 {
-    return *cache().waitFor(gameDescription(game));
+    return *cache().waitFor(gameDescription(game), CoachModeSetting::kDefaultTier);
 }
 
 double tolerance()
@@ -71,7 +71,8 @@ void nextHand(benchmark::State& state, Game game, DrillSource source)
         // Always a confusion due: the schedule's clock does not move it out of reach.
         if (source == DrillSource::Mistakes)
             DrillSchedule(lifetime.drill(description.commandName))
-                .mistake(DrillCache::kTier, deals.ruleTexts()[3], deals.ruleTexts()[8]);
+                .mistake(CoachModeSetting::tierName(CoachModeSetting::kDefaultTier),
+                         deals.ruleTexts()[3], deals.ruleTexts()[8]);
         if (source == DrillSource::Typed)
             QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(&window, Qt::Key_Return); // Check
@@ -91,7 +92,7 @@ void firstWalk(benchmark::State& state, Game game, bool confusion)
     const DrillDeals& deals = dealsOf(game);
     BenchRandom random;
     Confusion due;
-    due.tier = DrillCache::kTier;
+    due.tier = CoachModeSetting::tierName(CoachModeSetting::kDefaultTier);
     due.best = deals.ruleTexts()[3];
     due.played = deals.ruleTexts()[8];
     for (auto _ : state) {
