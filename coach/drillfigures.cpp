@@ -19,14 +19,15 @@ void DrillFigures::refresh()
     const DrillRecord& record = m_lifetime.drill(m_game);
     const int toLearn =
         DrillSchedule::toLearn(record, CoachModeSetting::tierName(CoachModeSetting::restoreTier()));
+    const QString mistakes = toLearn == 1 ? QStringLiteral("1 mistake to learn.")
+                                          : QStringLiteral("%1 mistakes to learn.").arg(toLearn);
     const QString text =
         record.hands == 0
-            ? QStringLiteral("Drill: no hands yet; %1 mistakes to learn.").arg(toLearn)
-            : QStringLiteral("Drill: %1 hands, %2 right, %3 bets a hand; %4 mistakes to learn.")
+            ? QStringLiteral("Drill: no hands yet; %1").arg(mistakes)
+            : QStringLiteral("Drill: %1 hands, %2 right, %3 bets a hand; %4")
                   .arg(record.hands)
                   .arg(CoachText::percent(double(record.right) / double(record.hands)),
-                       CoachText::bets(record.costBets / double(record.hands)))
-                  .arg(toLearn);
+                       CoachText::bets(record.costBets / double(record.hands)), mistakes);
     if (text != this->text()) {
         setText(text);
         setAccessibleDescription(text);

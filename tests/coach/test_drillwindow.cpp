@@ -348,7 +348,7 @@ private slots:
             QVERIFY2(figures.text().endsWith("0 mistakes to learn."), qPrintable(figures.text()));
             CoachModeSetting::saveTier(StrategyTier::Beginner);
             figures.refresh();
-            QVERIFY2(figures.text().endsWith("1 mistakes to learn."), qPrintable(figures.text()));
+            QVERIFY2(figures.text().endsWith("; 1 mistake to learn."), qPrintable(figures.text()));
         }
         CoachModeSetting::saveTier(StrategyTier::Beginner);
         DrillFixture drill;

@@ -4,7 +4,7 @@
 // what that walk found). Offscreen, so the figures leave out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_drill
 
-#include "cards/randomsource.h"
+#include "benchfixtures.h"
 #include "coach/drillcache.h"
 #include "coach/drilldealer.h"
 #include "coach/drillschedule.h"
@@ -23,19 +23,8 @@
 
 #include <map>
 #include <memory>
-#include <random>
 
 namespace {
-
-class BenchRandom final : public RandomSource
-{
-public:
-    double nextUniform() override { return m_uniform(m_engine); }
-
-private:
-    std::mt19937_64 m_engine{2024};
-    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
 
 DrillCache& cache()
 {
