@@ -7,6 +7,7 @@
 #include "app/windowplacement.h"
 #include "support/modalwindow.h"
 #include "support/permissionschecked.h"
+#include "support/scratchfolders.h"
 #include "support/seededrandom.h"
 #include "support/textfit.h"
 #include "table/tablewindows.h"
@@ -139,18 +140,10 @@ private slots:
     // Each test starts as a first run: an empty working folder and an empty settings store.
     void init()
     {
-        m_folder.emplace();
-        m_store.emplace();
-        QVERIFY(m_folder->isValid() && m_store->isValid());
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
+        m_folders.emplace();
+        QVERIFY(m_folders->isReady());
     }
-    void cleanup()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        m_folder.reset();
-        m_store.reset();
-    }
+    void cleanup() { m_folders.reset(); }
 
     void firstRunInAnEmptyFolder()
     {
@@ -577,7 +570,7 @@ private slots:
     // game running behind them.
     void unsavedAmountIsShown()
     {
-        QVERIFY(QDir(m_folder->path()).removeRecursively());
+        QVERIFY(QDir(m_folders->path()).removeRecursively());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("vpdata")));
         const QRegularExpression failed(QStringLiteral("^Could not write vpdata.dat"));
         QTest::ignoreMessage(QtWarningMsg, failed);
@@ -837,8 +830,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> m_folder;
-    std::optional<QTemporaryDir> m_store;
+    std::optional<ScratchFolders> m_folders;
 };
 
 QTEST_MAIN(TestMainMenu)

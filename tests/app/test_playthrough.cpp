@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "bonus/doubleupwindow.h"
 #include "support/modalwindow.h"
+#include "support/scratchfolders.h"
 #include "support/stackedrandom.h"
 
 #include <QAbstractButton>
@@ -63,11 +64,10 @@ private slots:
 
     void init()
     {
-        m_folder.emplace();
-        m_store.emplace();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_store->path()));
+        m_folders.emplace();
+        QVERIFY(m_folders->isReady());
     }
+    void cleanup() { m_folders.reset(); }
 
     // Three 3s kept by Stand at a bet of 1.00, a chest of 15 times the bet: the row pays
     // 1.00, the hunt 15.00, Win shows $16.00, the cards are face down, and the menu ends
@@ -184,8 +184,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> m_folder;
-    std::optional<QTemporaryDir> m_store;
+    std::optional<ScratchFolders> m_folders;
 };
 
 QTEST_MAIN(TestPlaythrough)

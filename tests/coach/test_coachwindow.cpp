@@ -21,6 +21,7 @@
 #include "support/holdlabels.h"
 #include "support/modalwindow.h"
 #include "support/permissionschecked.h"
+#include "support/scratchfolders.h"
 #include "support/smallstrategycards.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -276,18 +277,10 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init()
     {
-        m_folder.emplace();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-        // The settings apart from the working folder, whose files some tests list.
-        m_settings.emplace();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+        m_folders.emplace();
+        QVERIFY(m_folders->isReady());
     }
-    void cleanup()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        m_folder.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_folders.reset(); }
 
     // A window of its own, right of the table and as high, that shows without taking the
     // keyboard from the table and has nothing that could take it.
@@ -1219,8 +1212,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> m_folder;
-    std::optional<QTemporaryDir> m_settings;
+    std::optional<ScratchFolders> m_folders;
 };
 
 // Offscreen, on a screen wide enough for a table and its coach side by side.

@@ -24,6 +24,7 @@
 #include "coach/strategycard.h"
 #include "support/accessibletext.h"
 #include "support/filecontent.h"
+#include "support/scratchfolders.h"
 #include "support/seededrandom.h"
 #include "support/smallstrategycards.h"
 #include "table/gamedescription.h"
@@ -129,17 +130,10 @@ private slots:
     }
     void init()
     {
-        m_folder.emplace();
-        QVERIFY(QDir::setCurrent(m_folder->path()));
-        m_settings.emplace();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+        m_folders.emplace();
+        QVERIFY(m_folders->isReady());
     }
-    void cleanup()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        m_folder.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_folders.reset(); }
 
     // Keys alone: 1 to 5 hold, Enter checks and deals on, Escape closes; the cards, the
     // verdict and the score are what a screen reader reads.
@@ -450,8 +444,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> m_folder;
-    std::optional<QTemporaryDir> m_settings;
+    std::optional<ScratchFolders> m_folders;
 };
 
 QTEST_MAIN(TestDrillWindow)

@@ -55,14 +55,10 @@ Coach& coach()
 void dealToPainted(benchmark::State& state, bool coachOn)
 {
     const GameDescription& game = gameDescription(static_cast<Game>(state.range(0)));
-    SharedState shared;
-    shared.gBetUnit = Money::fromCents(25);
-    shared.gWinLoss = Money::dollars(1'000'000);
-    shared.gCoachOn = coachOn;
-    BenchRandom random;
-    NoWindows windows;
+    BenchPlay play(coachOn);
+    SharedState& shared = play.shared;
     CoachSwitch coachSwitch(shared, [] { return &coach(); });
-    GameTableWindow table(game, shared, random, windows);
+    GameTableWindow table(game, shared, play.random, play.windows);
     coachSwitch.tableOpened(table);
     table.show();
     auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
@@ -109,14 +105,10 @@ void standToPaintedVerdict(benchmark::State& state)
 {
     const GameDescription& game = gameDescription(static_cast<Game>(state.range(0)));
     CoachModeSetting::saveMode(CoachMode::Advice);
-    SharedState shared;
-    shared.gBetUnit = Money::fromCents(25);
-    shared.gWinLoss = Money::dollars(1'000'000);
-    shared.gCoachOn = true;
-    BenchRandom random;
-    NoWindows windows;
+    BenchPlay play(true);
+    SharedState& shared = play.shared;
     CoachSwitch coachSwitch(shared, [] { return &coach(); });
-    GameTableWindow table(game, shared, random, windows);
+    GameTableWindow table(game, shared, play.random, play.windows);
     coachSwitch.tableOpened(table);
     table.show();
     auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sharedstate.h"
 #include "cards/randomsource.h"
 #include "table/tablewindows.h"
 
@@ -23,4 +24,20 @@ public:
 private:
     std::mt19937_64 m_engine{2024};
     std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+};
+
+// What a benchmark plays a table with: a quarter bet, a million dollars to play, the coach
+// on or off, the fixed cards and no modal windows.
+struct BenchPlay
+{
+    explicit BenchPlay(bool coachOn)
+    {
+        shared.gBetUnit = Money::fromCents(25);
+        shared.gWinLoss = Money::dollars(1'000'000);
+        shared.gCoachOn = coachOn;
+    }
+
+    SharedState shared;
+    BenchRandom random;
+    NoWindows windows;
 };

@@ -44,15 +44,11 @@ int main(int argc, char* argv[])
     QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
 
-    SharedState shared;
-    shared.gBetUnit = Money::fromCents(25);
-    shared.gWinLoss = Money::dollars(1'000'000);
-    shared.gCoachOn = true;
-    BenchRandom random;
-    NoWindows windows;
+    BenchPlay play(true);
+    SharedState& shared = play.shared;
     Coach coach;
     CoachSwitch coachSwitch(shared, [&coach] { return &coach; });
-    GameTableWindow table(gameDescription(Game::JacksOrBetter), shared, random, windows);
+    GameTableWindow table(gameDescription(Game::JacksOrBetter), shared, play.random, play.windows);
     table.show();
     QApplication::processEvents();
     std::printf("before the coach: %ld kB\n", residentKilobytes());
