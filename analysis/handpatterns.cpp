@@ -2,6 +2,7 @@
 
 #include "analysis/strategygame.h"
 #include "analysis/strategyrule.h"
+#include "cards/evaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -86,6 +87,36 @@ Held describe(const StrategyGame& game, const Hand& hand, int held)
     return h;
 }
 
+// Where no card is wild, "Two Pair or better" and its like: each fits a hand that pays at
+// least its own hand, and holds the cards that pay.
+void offerPayingOrBetter(const StrategyGame& game, const Hand& hand,
+                         std::vector<Candidate>& candidates)
+{
+    if (game.wild != StrategyGame::Wild::None)
+        return;
+    const int code = game.evaluate(hand).code;
+    if (code == NaturalCode::NoWin)
+        return;
+    std::array<int, 13> count{};
+    for (CardCode card : hand)
+        ++count[Card::rankOf(card)];
+    int held = 31;
+    if (code < NaturalCode::Straight || code == NaturalCode::FourKind) {
+        held = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (count[Card::rankOf(hand[slot])] >= 2)
+                held |= 1 << slot;
+        }
+    }
+    for (const StrategyRule& rule : StrategyRule::payingOrBetter(game)) {
+        const int least = rule.kind == Kind::TwoPair ? NaturalCode::TwoPair
+                          : rule.size == 3           ? NaturalCode::ThreeKind
+                                                     : NaturalCode::HighPair;
+        if (code >= least)
+            candidates.push_back({rule.key(), 0, held});
+    }
+}
+
 } // namespace
 
 void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
@@ -101,6 +132,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
     const bool manyHighRanks = std::popcount(game.highRanks) >= 2;
 
     candidates.push_back({StrategyRule::discard().key(), 0, 0});
+    offerPayingOrBetter(game, hand, candidates);
     for (int held = 1; held < 32; ++held) {
         const Held h = describe(game, hand, held);
         if (h.wilds != handWilds)

@@ -176,9 +176,12 @@ QString StrategyRule::text(const StrategyGame& game) const
         } else {
             base = QStringLiteral("Four of a Kind");
         }
+        if (orBetter)
+            base = (rank == kHighPair ? QStringLiteral("High Pair") : base) +
+                   QStringLiteral(" or better");
         break;
     case Kind::TwoPair:
-        base = QStringLiteral("Two Pair");
+        base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
     case Kind::Royal:
         base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
@@ -240,6 +243,28 @@ QString StrategyRule::text(const StrategyGame& game) const
     if (!qualifiers.isEmpty())
         text += QStringLiteral(", ") + qualifiers.join(QStringLiteral(", "));
     return text.size() <= kLongest ? text : QString();
+}
+
+std::vector<StrategyRule> StrategyRule::payingOrBetter(const StrategyGame& game)
+{
+    std::vector<StrategyRule> rules;
+    if (game.wild != StrategyGame::Wild::None)
+        return rules;
+    StrategyRule rule;
+    rule.orBetter = 1;
+    rule.kind = Kind::Group;
+    rule.size = 3;
+    rules.push_back(rule);
+    rule.kind = Kind::TwoPair;
+    rule.size = 4;
+    rules.push_back(rule);
+    if (game.highPairRow) {
+        rule.kind = Kind::Group;
+        rule.size = 2;
+        rule.rank = kHighPair;
+        rules.push_back(rule);
+    }
+    return rules;
 }
 
 std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
@@ -382,6 +407,12 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                 }
             }
         }
+    }
+    // Where no card is wild, "Two Pair or better" and the like: any paying hand from that
+    // one up, its paying cards held.
+    if (game.wild == StrategyGame::Wild::None) {
+        for (const StrategyRule& paying : payingOrBetter(game))
+            add(paying);
     }
     // Named cards and high cards, without wild cards.
     for (int rank = 0; rank < 13; ++rank) {

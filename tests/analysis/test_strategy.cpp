@@ -192,6 +192,27 @@ private slots:
         QTest::newRow("a straight is no flush") << jacks << "Flush or better"
                                                 << "2h 3c 4h 5h 6h"
                                                 << "no";
+        QTest::newRow("paying or better: the pairs of two pair") << jacks << "High Pair or better"
+                                                                 << "4d Ks 4c Kh 2c"
+                                                                 << "0 1 2 3";
+        QTest::newRow("paying or better: the four of four of a kind")
+            << jacks << "Two Pair or better"
+            << "9d 9s 3c 9h 9c"
+            << "0 1 3 4";
+        QTest::newRow("paying or better: a full house whole")
+            << jacks << "Three of a Kind or better"
+            << "9d 9s 3c 9h 3h"
+            << "0 1 2 3 4";
+        QTest::newRow("paying or better: a straight whole") << jacks << "Two Pair or better"
+                                                            << "9d Ts Jc Qh Kh"
+                                                            << "0 1 2 3 4";
+        QTest::newRow("paying or better: two pair is less than three")
+            << jacks << "Three of a Kind or better"
+            << "4d Ks 4c Kh 2c"
+            << "no";
+        QTest::newRow("paying or better: a low pair pays nothing") << jacks << "High Pair or better"
+                                                                   << "Td 4s Tc 9h 2c"
+                                                                   << "no";
         QTest::newRow("ace alone") << jacks << "Ace alone"
                                    << "As 3h 7d 9c Kd"
                                    << "0";
