@@ -1,6 +1,7 @@
 #include "analysis/strategyrule.h"
 
 #include "analysis/strategygame.h"
+#include "cards/evaluation.h"
 
 #include <QStringList>
 
@@ -248,23 +249,40 @@ QString StrategyRule::text(const StrategyGame& game) const
 std::vector<StrategyRule> StrategyRule::payingOrBetter(const StrategyGame& game)
 {
     std::vector<StrategyRule> rules;
-    if (game.wild != StrategyGame::Wild::None)
-        return rules;
     StrategyRule rule;
     rule.orBetter = 1;
     rule.kind = Kind::Group;
-    rule.size = 3;
-    rules.push_back(rule);
-    rule.kind = Kind::TwoPair;
-    rule.size = 4;
-    rules.push_back(rule);
-    if (game.highPairRow) {
-        rule.kind = Kind::Group;
-        rule.size = 2;
-        rule.rank = kHighPair;
+    if (game.wild == StrategyGame::Wild::None) {
+        rule.size = 3;
         rules.push_back(rule);
+        rule.kind = Kind::TwoPair;
+        rule.size = 4;
+        rules.push_back(rule);
+        if (game.highPairRow) {
+            rule.kind = Kind::Group;
+            rule.size = 2;
+            rule.rank = kHighPair;
+            rules.push_back(rule);
+        }
+    } else if (game.wild == StrategyGame::Wild::Joker) {
+        for (int size : {4, 3}) {
+            for (int wilds = 0; wilds <= 1; ++wilds) {
+                rule.size = size;
+                rule.wilds = wilds;
+                rules.push_back(rule);
+            }
+        }
     }
     return rules;
+}
+
+int StrategyRule::leastPaying(const StrategyGame& game) const
+{
+    if (game.wild == StrategyGame::Wild::Joker)
+        return size == 4 ? JokerCode::FourKind : JokerCode::ThreeKind;
+    return kind == Kind::TwoPair ? NaturalCode::TwoPair
+           : size == 3           ? NaturalCode::ThreeKind
+                                 : NaturalCode::HighPair;
 }
 
 std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
@@ -410,10 +428,8 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     }
     // Where no card is wild, "Two Pair or better" and the like: any paying hand from that
     // one up, its paying cards held.
-    if (game.wild == StrategyGame::Wild::None) {
-        for (const StrategyRule& paying : payingOrBetter(game))
-            add(paying);
-    }
+    for (const StrategyRule& paying : payingOrBetter(game))
+        add(paying);
     // Named cards and high cards, without wild cards.
     for (int rank = 0; rank < 13; ++rank) {
         if (rank == wildRank)

@@ -71,7 +71,11 @@ struct StrategyRule
     // or better", lowest last. Each fits every hand that pays at least that much, holding
     // the cards that pay: all five from a straight up (a full house too), the four of four
     // of a kind, the three of three, the two pairs, the high pair.
+    // Where the joker is wild, "Three of a Kind or better" and "Four of a Kind or better",
+    // each with the Joker and without.
     static std::vector<StrategyRule> payingOrBetter(const StrategyGame& game);
+    // Of such a rule, the result code it starts from.
+    int leastPaying(const StrategyGame& game) const;
 
     // Every rule the game has words for: the language of its strategies.
     static std::vector<StrategyRule> vocabulary(const StrategyGame& game);

@@ -213,6 +213,26 @@ private slots:
         QTest::newRow("paying or better: a low pair pays nothing") << jacks << "High Pair or better"
                                                                    << "Td 4s Tc 9h 2c"
                                                                    << "no";
+        QTest::newRow("paying or better: the pair and the Joker")
+            << joker << "Three of a Kind or better"
+            << "7s 2h 7h Jk 9d"
+            << "0 2 3";
+        QTest::newRow("paying or better: four of a kind with the Joker")
+            << treasure << "Four of a Kind or better with the Joker"
+            << "7s 7h 7d Jk 9d"
+            << "0 1 2 3";
+        QTest::newRow("paying or better: a straight with the Joker whole")
+            << joker << "Three of a Kind or better"
+            << "5s 6h 7d 8c Jk"
+            << "0 1 2 3 4";
+        QTest::newRow("paying or better: the Joker named, none held")
+            << treasure << "Three of a Kind or better with the Joker"
+            << "7s 7h 7d 4c 9d"
+            << "no";
+        QTest::newRow("paying or better: three of a kind is less than four")
+            << joker << "Four of a Kind or better"
+            << "7s 7h Jk 4c 9d"
+            << "no";
         QTest::newRow("ace alone") << jacks << "Ace alone"
                                    << "As 3h 7d 9c Kd"
                                    << "0";
