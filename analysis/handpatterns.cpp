@@ -2,6 +2,7 @@
 
 #include "analysis/strategygame.h"
 #include "analysis/strategyrule.h"
+#include "cards/evaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -86,6 +87,48 @@ Held describe(const StrategyGame& game, const Hand& hand, int held)
     return h;
 }
 
+// "Two Pair or better" and its like: each fits a hand that pays at least its own hand, and
+// holds the cards that pay, the wild card among them.
+void offerPayingOrBetter(const StrategyGame& game, const Hand& hand, int handWilds,
+                         std::vector<Candidate>& candidates)
+{
+    const std::vector<StrategyRule> rules = StrategyRule::payingOrBetter(game);
+    if (rules.empty())
+        return;
+    const int code = game.evaluate(hand).code;
+    if (code == kNoWin)
+        return;
+    std::array<int, 13> count{};
+    for (CardCode card : hand) {
+        if (!game.isWild(card))
+            ++count[Card::rankOf(card)];
+    }
+    // Below a straight the paying cards are those of a rank held twice or more, and the
+    // wild card; five cards pay from a straight up but for four of a kind.
+    const bool fourKind = game.wild == StrategyGame::Wild::Joker ? code == JokerCode::FourKind
+                                                                 : code == NaturalCode::FourKind;
+    const int straight = game.wild == StrategyGame::Wild::Joker ? int(JokerCode::Straight)
+                                                                : int(NaturalCode::Straight);
+    int held = 31;
+    if (code < straight || fourKind) {
+        held = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (game.isWild(hand[slot]) || count[Card::rankOf(hand[slot])] >= 2)
+                held |= 1 << slot;
+        }
+    }
+    for (const StrategyRule& rule : rules) {
+        if (rule.wilds != handWilds || code < rule.leastPaying(game))
+            continue;
+        candidates.push_back({rule.key(), 0, held});
+        if (rule.anyWilds(game)) {
+            StrategyRule any = rule;
+            any.wilds = kAny;
+            candidates.push_back({any.key(), 0, held});
+        }
+    }
+}
+
 } // namespace
 
 void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
@@ -101,6 +144,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
     const bool manyHighRanks = std::popcount(game.highRanks) >= 2;
 
     candidates.push_back({StrategyRule::discard().key(), 0, 0});
+    offerPayingOrBetter(game, hand, handWilds, candidates);
     for (int held = 1; held < 32; ++held) {
         const Held h = describe(game, hand, held);
         if (h.wilds != handWilds)

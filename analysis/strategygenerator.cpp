@@ -259,19 +259,27 @@ void StrategyGenerator::snapshot()
         m_first[deal] = {at(m_position, m_state[deal].firstCandidate), m_state[deal].firstWeighted};
 }
 
-void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest)
+void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest,
+                                      std::vector<Wide>* rows)
 {
     snapshot();
     // Shared out among the workers: the state is only read here.
     const int count = static_cast<int>(m_candidates.size());
+    const std::size_t places = m_order.size();
     additions.assign(static_cast<std::size_t>(count), {0, 0});
+    if (rows)
+        rows->assign(std::size_t(count) * places, 0);
     JobQueue jobs(count);
     Workers::run(m_workers, [&](int) {
         std::vector<Wide> buckets;
         int candidate = 0;
         while (jobs.take(candidate)) {
-            if (at(m_position, candidate) < 0)
-                at(additions, candidate) = bestAddition(candidate, buckets, earliest);
+            if (at(m_position, candidate) >= 0)
+                continue;
+            at(additions, candidate) = bestAddition(candidate, buckets, earliest);
+            if (rows)
+                std::copy(buckets.begin(), buckets.end(),
+                          rows->begin() + std::ptrdiff_t(std::size_t(candidate) * places));
         }
     });
 }
@@ -312,6 +320,9 @@ void StrategyGenerator::swapSearch()
     // The best swap of one rule for one candidate (at the candidate's best place), until
     // none gains.
     std::vector<std::pair<int, Wide>> additions;
+    std::vector<Wide> rows; // each candidate's buckets of bestAddition, for the order now
+    std::vector<int> rowOf(m_candidates.size(), -1);
+    std::vector<Wide> changedRows;
     for (int round = 0; round < kMostSwaps; ++round) {
         const Wide before = m_total;
         Wide bestGain = 0;
@@ -327,46 +338,70 @@ void StrategyGenerator::swapSearch()
                          [&](int a, int b) { return at(m_removalCost, a) < at(m_removalCost, b); });
         if (order.size() > std::size_t(kSwapOuts))
             order.resize(std::size_t(kSwapOuts));
-        // Without a rule, only the candidates that fit a deal it decided gain otherwise.
+        const int places = static_cast<int>(m_order.size());
         std::vector<std::pair<int, Wide>> base;
-        bestAdditions(base);
-        std::vector<char> touched(m_candidates.size(), 0);
+        bestAdditions(base, false, &rows);
         for (int out : order) {
+            // Without the rule, only its deals change hands: each goes to the rule that came
+            // second there, and only the candidates that fit such a deal gain otherwise.
+            const int position = at(m_position, out);
             std::vector<int> changed;
+            std::vector<int> deals;
             for (int i = at(m_candidateStart, out); i < at(m_candidateStart, out + 1); ++i) {
                 const int deal = at(m_items, i).deal;
                 if (at(m_state, deal).firstCandidate != out)
                     continue;
+                deals.push_back(deal);
                 for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e) {
                     const int candidate = at(m_entries, e).candidate;
-                    if (!at(touched, candidate) && at(m_position, candidate) < 0) {
-                        at(touched, candidate) = 1;
+                    if (at(rowOf, candidate) < 0 && at(m_position, candidate) < 0) {
+                        at(rowOf, candidate) = static_cast<int>(changed.size());
                         changed.push_back(candidate);
                     }
                 }
             }
-            const int position = at(m_position, out);
-            removeAt(out);
-            snapshot();
+            changedRows.resize(changed.size() * std::size_t(places));
+            for (std::size_t r = 0; r < changed.size(); ++r)
+                std::copy_n(rows.begin() + std::ptrdiff_t(std::size_t(changed[r]) * places), places,
+                            changedRows.begin() + std::ptrdiff_t(r * places));
+            for (int deal : deals) {
+                const Deal& state = at(m_state, deal);
+                const int orbit = at(m_orbit, deal);
+                const int second = at(m_position, state.secondCandidate);
+                for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e) {
+                    const int row = at(rowOf, at(m_entries, e).candidate);
+                    if (row < 0)
+                        continue;
+                    const std::int64_t weighted = at(m_entries, e).value * orbit;
+                    Wide* buckets = changedRows.data() + std::size_t(row) * places;
+                    buckets[position] -= weighted - state.firstWeighted;
+                    buckets[second] += weighted - state.secondWeighted;
+                }
+            }
             additions = base;
-            JobQueue jobs(static_cast<int>(changed.size()));
-            Workers::run(m_workers, [&](int) {
-                std::vector<Wide> buckets;
-                int job = 0;
-                while (jobs.take(job))
-                    at(additions, at(changed, job)) = bestAddition(at(changed, job), buckets);
-            });
-            for (int candidate : changed)
-                at(touched, candidate) = 0;
+            for (std::size_t r = 0; r < changed.size(); ++r) {
+                // The most that an addition gains, before some rule but the one gone.
+                const Wide* buckets = changedRows.data() + r * places;
+                Wide sum = 0;
+                Wide best = 0;
+                for (int place = places - 1; place >= 0; --place) {
+                    if (place == position)
+                        continue;
+                    sum += buckets[place];
+                    best = std::max(best, sum);
+                }
+                at(additions, changed[r]).second = best;
+                at(rowOf, changed[r]) = -1;
+            }
+            const Wide without = m_total - at(m_removalCost, out);
             for (int in = 0; in < static_cast<int>(m_candidates.size()); ++in) {
-                const Wide gain = m_total + at(additions, in).second - before;
+                const Wide gain = without + at(additions, in).second - before;
                 if (in != out && at(additions, in).second > 0 && gain > bestGain) {
                     bestGain = gain;
                     bestOut = out;
                     bestIn = in;
                 }
             }
-            place(out, position);
         }
         if (bestOut < 0)
             break;

@@ -64,8 +64,10 @@ private:
     // that gain alike the last, or with `earliest` the first. After a snapshot().
     std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
                                       bool earliest = false) const;
-    // bestAddition of every candidate, an active one's as no gain.
-    void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false);
+    // bestAddition of every candidate, an active one's as no gain; with `rows`, also each
+    // inactive candidate's buckets, a row of places per candidate.
+    void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false,
+                       std::vector<Wide>* rows = nullptr);
     int cheapestActive() const;
     void swapSearch();
     // Candidates that stand for several rules at no loss take their place; the rules

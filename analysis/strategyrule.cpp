@@ -1,6 +1,7 @@
 #include "analysis/strategyrule.h"
 
 #include "analysis/strategygame.h"
+#include "cards/evaluation.h"
 
 #include <QStringList>
 
@@ -176,9 +177,12 @@ QString StrategyRule::text(const StrategyGame& game) const
         } else {
             base = QStringLiteral("Four of a Kind");
         }
+        if (orBetter)
+            base = (rank == kHighPair ? QStringLiteral("High Pair") : base) +
+                   QStringLiteral(" or better");
         break;
     case Kind::TwoPair:
-        base = QStringLiteral("Two Pair");
+        base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
     case Kind::Royal:
         base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
@@ -240,6 +244,45 @@ QString StrategyRule::text(const StrategyGame& game) const
     if (!qualifiers.isEmpty())
         text += QStringLiteral(", ") + qualifiers.join(QStringLiteral(", "));
     return text.size() <= kLongest ? text : QString();
+}
+
+std::vector<StrategyRule> StrategyRule::payingOrBetter(const StrategyGame& game)
+{
+    std::vector<StrategyRule> rules;
+    StrategyRule rule;
+    rule.orBetter = 1;
+    rule.kind = Kind::Group;
+    if (game.wild == StrategyGame::Wild::None) {
+        rule.size = 3;
+        rules.push_back(rule);
+        rule.kind = Kind::TwoPair;
+        rule.size = 4;
+        rules.push_back(rule);
+        if (game.highPairRow) {
+            rule.kind = Kind::Group;
+            rule.size = 2;
+            rule.rank = kHighPair;
+            rules.push_back(rule);
+        }
+    } else if (game.wild == StrategyGame::Wild::Joker) {
+        for (int size : {4, 3}) {
+            for (int wilds = 0; wilds <= 1; ++wilds) {
+                rule.size = size;
+                rule.wilds = wilds;
+                rules.push_back(rule);
+            }
+        }
+    }
+    return rules;
+}
+
+int StrategyRule::leastPaying(const StrategyGame& game) const
+{
+    if (game.wild == StrategyGame::Wild::Joker)
+        return size == 4 ? JokerCode::FourKind : JokerCode::ThreeKind;
+    return kind == Kind::TwoPair ? NaturalCode::TwoPair
+           : size == 3           ? NaturalCode::ThreeKind
+                                 : NaturalCode::HighPair;
 }
 
 std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
@@ -383,6 +426,10 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             }
         }
     }
+    // Where no card is wild, "Two Pair or better" and the like: any paying hand from that
+    // one up, its paying cards held.
+    for (const StrategyRule& paying : payingOrBetter(game))
+        add(paying);
     // Named cards and high cards, without wild cards.
     for (int rank = 0; rank < 13; ++rank) {
         if (rank == wildRank)

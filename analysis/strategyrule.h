@@ -48,7 +48,8 @@ struct StrategyRule
     int outside = kAny; // four to a straight, with the joker or none: 1 open at both ends
     int ten = kAny;     // Royal: whether a Ten is held
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
-    int orBetter = 0;   // Made: or any higher result code, all five cards held
+    int orBetter = 0;   // Made: or any higher result code, all five cards held; Group and
+                        // TwoPair: see payingOrBetter()
     int low = kAny;     // straight draws in deuces: the lowest natural rank at least this,
                         // an Ace counting lowest, so that draws open to fewer straights
                         // than their gaps say (an end at the Ace or the wild Two) stand apart
@@ -65,6 +66,16 @@ struct StrategyRule
     // The rule in a player's words; empty when the rule has none of at most kLongest
     // characters in this game.
     QString text(const StrategyGame& game) const;
+
+    // Where no card is wild: "Three of a Kind or better", "Two Pair or better", "High Pair
+    // or better", lowest last. Each fits every hand that pays at least that much, holding
+    // the cards that pay: all five from a straight up (a full house too), the four of four
+    // of a kind, the three of three, the two pairs, the high pair.
+    // Where the joker is wild, "Three of a Kind or better" and "Four of a Kind or better",
+    // each with the Joker and without.
+    static std::vector<StrategyRule> payingOrBetter(const StrategyGame& game);
+    // Of such a rule, the result code it starts from.
+    int leastPaying(const StrategyGame& game) const;
 
     // Every rule the game has words for: the language of its strategies.
     static std::vector<StrategyRule> vocabulary(const StrategyGame& game);

@@ -192,6 +192,47 @@ private slots:
         QTest::newRow("a straight is no flush") << jacks << "Flush or better"
                                                 << "2h 3c 4h 5h 6h"
                                                 << "no";
+        QTest::newRow("paying or better: the pairs of two pair") << jacks << "High Pair or better"
+                                                                 << "4d Ks 4c Kh 2c"
+                                                                 << "0 1 2 3";
+        QTest::newRow("paying or better: the four of four of a kind")
+            << jacks << "Two Pair or better"
+            << "9d 9s 3c 9h 9c"
+            << "0 1 3 4";
+        QTest::newRow("paying or better: a full house whole")
+            << jacks << "Three of a Kind or better"
+            << "9d 9s 3c 9h 3h"
+            << "0 1 2 3 4";
+        QTest::newRow("paying or better: a straight whole") << jacks << "Two Pair or better"
+                                                            << "9d Ts Jc Qh Kh"
+                                                            << "0 1 2 3 4";
+        QTest::newRow("paying or better: two pair is less than three")
+            << jacks << "Three of a Kind or better"
+            << "4d Ks 4c Kh 2c"
+            << "no";
+        QTest::newRow("paying or better: a low pair pays nothing") << jacks << "High Pair or better"
+                                                                   << "Td 4s Tc 9h 2c"
+                                                                   << "no";
+        QTest::newRow("paying or better: the pair and the Joker")
+            << joker << "Three of a Kind or better"
+            << "7s 2h 7h Jk 9d"
+            << "0 2 3";
+        QTest::newRow("paying or better: four of a kind with the Joker")
+            << treasure << "Four of a Kind or better with the Joker"
+            << "7s 7h 7d Jk 9d"
+            << "0 1 2 3";
+        QTest::newRow("paying or better: a straight with the Joker whole")
+            << joker << "Three of a Kind or better"
+            << "5s 6h 7d 8c Jk"
+            << "0 1 2 3 4";
+        QTest::newRow("paying or better: the Joker named, none held")
+            << treasure << "Three of a Kind or better with the Joker"
+            << "7s 7h 7d 4c 9d"
+            << "no";
+        QTest::newRow("paying or better: three of a kind is less than four")
+            << joker << "Four of a Kind or better"
+            << "7s 7h Jk 4c 9d"
+            << "no";
         QTest::newRow("ace alone") << jacks << "Ace alone"
                                    << "As 3h 7d 9c Kd"
                                    << "0";
