@@ -53,6 +53,10 @@ struct StrategyRule
                         // an Ace counting lowest, so that draws open to fewer straights
                         // than their gaps say (an end at the Ace or the wild Two) stand apart
     int ace = kAny;     // Royal: whether an Ace is held
+    // Natural-card refinements of draws and high cards:
+    int lowest = kAny; // HighCards: 1 when no discarded high card ranks below a held one
+    int even = kAny;   // StraightFlush: 1 when it has no more gaps than high cards, 0 more
+    int orMore = kAny; // draws: 1 when `high` is a least number of high cards, not an exact
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;
