@@ -150,6 +150,9 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
     // Without an Ace or a Two: a straight draw open to as many straights as its gaps say.
     const bool fromThree = h.fits && !(h.rankMask & ((1u << Card::kAce) | (1u << Card::kTwo)));
     const int outside = size == 4 && h.fits ? (outsideDraw(h) ? 1 : 0) : kAny;
+    // The straights an end of the ranks cuts off, as from A-2-3 or 2-3-4: gaps in effect.
+    const int cutOff =
+        h.fits ? 5 - (h.top - h.low) - (std::min(h.low, 9) - std::max(0, h.top - 4) + 1) : 0;
     if (h.suited && h.fits) {
         StrategyRule flush = rule;
         flush.kind = Kind::StraightFlush;
@@ -160,8 +163,12 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
                     continue;
                 flush.low = l;
                 if (size == 3) {
-                    flush.even = h.high >= h.gaps ? 1 : 0;
+                    flush.even = h.high >= h.gaps + cutOff ? 1 : 0;
                     offer(flush);
+                    if (h.gaps + cutOff == h.high + 1) {
+                        flush.even = 2;
+                        offer(flush);
+                    }
                     flush.even = kAny;
                 }
                 for (int hi : {kAny, high}) {

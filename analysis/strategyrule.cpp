@@ -146,7 +146,9 @@ QString StrategyRule::text(const StrategyGame& game) const
             qualifiers << plural(high, "high card", "high cards");
     };
     const auto addEven = [&] {
-        if (even != kAny)
+        if (even == 2)
+            qualifiers << QStringLiteral("one more gap than high cards");
+        else if (even != kAny)
             qualifiers << (even ? QStringLiteral("no more gaps than high cards")
                                 : QStringLiteral("more gaps than high cards"));
     };
@@ -492,7 +494,7 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                 for (int penalty = kAny; penalty <= 1; ++penalty) {
                     rule.kind = Kind::StraightFlush;
                     rule.penalty = penalty;
-                    for (int even = 0; even <= 1 && size == 3; ++even) {
+                    for (int even = 0; even <= 2 && size == 3; ++even) {
                         rule.even = even;
                         add(rule);
                     }

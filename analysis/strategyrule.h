@@ -55,7 +55,9 @@ struct StrategyRule
     int ace = kAny;     // Royal: whether an Ace is held
     // Natural-card refinements of draws and high cards:
     int lowest = kAny; // HighCards: 1 when no discarded high card ranks below a held one
-    int even = kAny;   // StraightFlush: 1 when it has no more gaps than high cards, 0 more
+    // StraightFlush of three: 1 with no more gaps than high cards, 0 with more, 2 with one
+    // more; the straights that the Ace's end cuts off count as gaps (A-2-3 two, 2-3-4 one).
+    int even = kAny;
     int orMore = kAny; // draws: 1 when `high` is a least number of high cards, not an exact
 
     // Whether the rule also comes without its number of wild cards.

@@ -234,6 +234,14 @@ private slots:
             << jacks << "Three to a Straight Flush, no more gaps than high cards"
             << "5h 7h 9h Kc 2d"
             << "no";
+        QTest::newRow("the straights the ace cuts off count as gaps")
+            << jacks << "Three to a Straight Flush, no more gaps than high cards"
+            << "Ah 2h 3h 9c Kd"
+            << "no";
+        QTest::newRow("2-3-4 has one straight cut off")
+            << jacks << "Three to a Straight Flush, one more gap than high cards"
+            << "2h 3h 4h 9c Kd"
+            << "0 1 2";
         QTest::newRow("of the draws with more gaps, the higher")
             << jacks << "Three to a Straight Flush, more gaps than high cards"
             << "5s 6s 7s 9s Kd"
