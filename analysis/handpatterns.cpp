@@ -156,30 +156,26 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
     if (h.suited && h.fits) {
         StrategyRule flush = rule;
         flush.kind = Kind::StraightFlush;
-        for (int p : {kAny, penalty}) {
-            flush.penalty = p;
-            for (int l : {kAny, StrategyRule::kLowestLow}) {
-                if (l != kAny && !fromThree)
-                    continue;
-                flush.low = l;
-                if (size == 3) {
-                    flush.even = h.high >= h.gaps + cutOff ? 1 : 0;
-                    offer(flush);
-                    if (h.gaps + cutOff == h.high + 1) {
-                        flush.even = 2;
-                        offer(flush);
-                    }
-                    flush.even = kAny;
-                }
-                for (int hi : {kAny, high}) {
-                    for (int g : {kAny, h.gaps}) {
+        if (size == 3) {
+            flush.even = h.high >= h.gaps + cutOff ? 1 : 0;
+            offer(flush);
+            if (h.gaps + cutOff == h.high + 1) {
+                flush.even = 2;
+                offer(flush);
+            }
+            flush.even = kAny;
+        }
+        if (fromThree) {
+            flush.low = StrategyRule::kLowestLow;
+            for (int hi : {kAny, high}) {
+                for (int g : {kAny, h.gaps}) {
+                    for (int p : {kAny, penalty}) {
                         flush.high = hi;
                         flush.gaps = g;
-                        if (l != kAny) // the rest are the main draws'
-                            offer(flush);
+                        flush.penalty = p;
+                        offer(flush);
                     }
                 }
-                flush.high = flush.gaps = kAny;
             }
         }
     }

@@ -456,7 +456,7 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     }
     // Natural cards, where no card is wild: the lowest high cards, straight flush draws
     // weighed by their gaps against their high cards, least numbers of high cards, two to
-    // a royal flush, and straight draws without an Ace or a Two.
+    // a royal flush, and straight flush draws without an Ace or a Two.
     if (game.wild == StrategyGame::Wild::None) {
         if (std::popcount(game.highRanks) >= 2) {
             for (int size = 1; size <= 3; ++size) {
@@ -488,28 +488,26 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
         }
         for (int size = 3; size <= 4; ++size) {
             StrategyRule rule;
+            rule.kind = Kind::StraightFlush;
             rule.size = size;
-            for (int low : {kAny, kLowestLow}) {
-                rule.low = low;
-                for (int penalty = kAny; penalty <= 1; ++penalty) {
-                    rule.kind = Kind::StraightFlush;
-                    rule.penalty = penalty;
-                    for (int even = 0; even <= 2 && size == 3; ++even) {
-                        rule.even = even;
+            for (int even = 0; even <= 2 && size == 3; ++even) {
+                rule.even = even;
+                add(rule);
+            }
+            rule.even = kAny;
+            // "from Three": no Ace, so at most three high cards.
+            rule.low = kLowestLow;
+            for (int high = kAny; high <= 3; ++high) {
+                for (int gaps = kAny; gaps <= 5 - size; ++gaps) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.high = high;
+                        rule.gaps = gaps;
+                        rule.penalty = penalty;
                         add(rule);
                     }
-                    rule.even = kAny;
-                    for (int high = kAny; high <= size && low != kAny; ++high) {
-                        for (int gaps = kAny; gaps <= 5 - size; ++gaps) {
-                            rule.high = high;
-                            rule.gaps = gaps;
-                            add(rule);
-                        }
-                    }
-                    rule.high = rule.gaps = kAny;
                 }
-                rule.penalty = kAny;
             }
+            rule.high = rule.gaps = rule.penalty = kAny;
             rule.low = kAny;
             rule.orMore = 1;
             for (int high = 1; high < size; ++high) {
