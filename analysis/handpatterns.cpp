@@ -128,6 +128,18 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
                     offer(high);
                 }
             }
+            if (size <= 2) {
+                StrategyRule upToTwo = high;
+                upToTwo.size = 2;
+                upToTwo.high = 1;
+                upToTwo.suited = kAny;
+                upToTwo.ten = kAny;
+                offer(upToTwo);
+                if (ace == 0) {
+                    upToTwo.ten = 0;
+                    offer(upToTwo);
+                }
+            }
         }
     }
     if (size == 2 && h.suited && (h.rankMask & ~kRoyalRanks) == 0) {

@@ -237,10 +237,11 @@ QString StrategyRule::text(const StrategyGame& game) const
         addPenalty();
         break;
     case Kind::HighCards:
-        base = size == 1 ? QStringLiteral("One High Card")
-                         : count + (suited == 1   ? QStringLiteral(" Suited High Cards")
-                                    : suited == 0 ? QStringLiteral(" Unsuited High Cards")
-                                                  : QStringLiteral(" High Cards"));
+        base = size == 1   ? QStringLiteral("One High Card")
+               : high == 1 ? QStringLiteral("One or Two High Cards")
+                           : count + (suited == 1   ? QStringLiteral(" Suited High Cards")
+                                      : suited == 0 ? QStringLiteral(" Unsuited High Cards")
+                                                    : QStringLiteral(" High Cards"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         if (lowest == 1)
@@ -471,6 +472,16 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                         add(rule);
                     }
                 }
+            }
+            // One high card where there is one, else the two lowest.
+            StrategyRule rule;
+            rule.kind = Kind::HighCards;
+            rule.size = 2;
+            rule.high = 1;
+            rule.lowest = 1;
+            for (int ace = kAny; ace <= 0; ++ace) {
+                rule.ten = ace;
+                add(rule);
             }
         }
         StrategyRule two;

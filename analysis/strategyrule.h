@@ -42,7 +42,7 @@ struct StrategyRule
     int code = 0;  // Made: the result code
     int rank = kAny;
     unsigned ranks = 0; // Cards: the rank mask of the held cards
-    int high = kAny;    // high cards held
+    int high = kAny;    // high cards held; HighCards of two: 1 for one where the hand has one
     int gaps = kAny;    // ranks missing inside the held ranks
     int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
     int outside = kAny; // four to a straight, with the joker or none: 1 open at both ends

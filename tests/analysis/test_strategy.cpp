@@ -215,6 +215,18 @@ private slots:
         QTest::newRow("the lowest high card alone") << jacks << "One High Card, the lowest"
                                                     << "Js 3h Kd 9c Ad"
                                                     << "0";
+        QTest::newRow("one or two high cards, two of them")
+            << jacks << "One or Two High Cards, the lowest"
+            << "Ah Kd Qc 7s 4s"
+            << "1 2";
+        QTest::newRow("one or two high cards, one of them")
+            << jacks << "One or Two High Cards, the lowest"
+            << "Ah 7d 3c 9s 4s"
+            << "0";
+        QTest::newRow("one or two high cards without the ace")
+            << jacks << "One or Two High Cards, without an Ace, the lowest"
+            << "Ah Kd 7c 9s 4s"
+            << "1";
         QTest::newRow("two to a royal flush, the higher") << jacks << "Two to a Royal Flush"
                                                           << "Kh Th Qs Js 2c"
                                                           << "0 1";
