@@ -130,8 +130,8 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
             }
             if (size <= 2) {
                 StrategyRule upToTwo = high;
-                upToTwo.size = 2;
-                upToTwo.high = 1;
+                upToTwo.size = 1;
+                upToTwo.orMore = 1;
                 upToTwo.suited = kAny;
                 upToTwo.ten = kAny;
                 offer(upToTwo);
@@ -155,6 +155,13 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
                 }
             }
         }
+    }
+    if (size >= 4 && h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
+        StrategyRule royal = rule;
+        royal.kind = Kind::Royal;
+        royal.size = 4;
+        royal.orMore = 1;
+        offer(royal);
     }
     if (size < 3 || size > 4)
         return;

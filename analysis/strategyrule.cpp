@@ -198,9 +198,11 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = QStringLiteral("Two Pair");
         break;
     case Kind::Royal:
-        base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
-                            ? QStringLiteral(" to a Wild Royal")
-                            : QStringLiteral(" to a Royal Flush"));
+        base = (orMore == 1 ? count + QStringLiteral(" or ") + QLatin1String(kCount[size + 1])
+                            : count) +
+               (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
+                    ? QStringLiteral(" to a Wild Royal")
+                    : QStringLiteral(" to a Royal Flush"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with a Ten") : QStringLiteral("without a Ten"));
         if (ace != kAny)
@@ -237,11 +239,11 @@ QString StrategyRule::text(const StrategyGame& game) const
         addPenalty();
         break;
     case Kind::HighCards:
-        base = size == 1   ? QStringLiteral("One High Card")
-               : high == 1 ? QStringLiteral("One or Two High Cards")
-                           : count + (suited == 1   ? QStringLiteral(" Suited High Cards")
-                                      : suited == 0 ? QStringLiteral(" Unsuited High Cards")
-                                                    : QStringLiteral(" High Cards"));
+        base = size == 1 ? (orMore == 1 ? QStringLiteral("One or Two High Cards")
+                                        : QStringLiteral("One High Card"))
+                         : count + (suited == 1   ? QStringLiteral(" Suited High Cards")
+                                    : suited == 0 ? QStringLiteral(" Unsuited High Cards")
+                                                  : QStringLiteral(" High Cards"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
         if (lowest == 1)
@@ -476,14 +478,20 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             // One high card where there is one, else the two lowest.
             StrategyRule rule;
             rule.kind = Kind::HighCards;
-            rule.size = 2;
-            rule.high = 1;
+            rule.size = 1;
+            rule.orMore = 1;
             rule.lowest = 1;
             for (int ace = kAny; ace <= 0; ++ace) {
                 rule.ten = ace;
                 add(rule);
             }
         }
+        // A royal flush or four to one: its cards.
+        StrategyRule fourOrFive;
+        fourOrFive.kind = Kind::Royal;
+        fourOrFive.size = 4;
+        fourOrFive.orMore = 1;
+        add(fourOrFive);
         StrategyRule two;
         two.kind = Kind::Royal;
         two.size = 2;

@@ -42,7 +42,7 @@ struct StrategyRule
     int code = 0;  // Made: the result code
     int rank = kAny;
     unsigned ranks = 0; // Cards: the rank mask of the held cards
-    int high = kAny;    // high cards held; HighCards of two: 1 for one where the hand has one
+    int high = kAny;    // high cards held
     int gaps = kAny;    // ranks missing inside the held ranks
     int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
     int outside = kAny; // four to a straight, with the joker or none: 1 open at both ends
@@ -58,7 +58,10 @@ struct StrategyRule
     // StraightFlush of three: 1 with no more gaps than high cards, 0 with more, 2 with one
     // more; the straights that the Ace's end cuts off count as gaps (A-2-3 two, 2-3-4 one).
     int even = kAny;
-    int orMore = kAny; // draws: 1 when `high` is a least number of high cards, not an exact
+    // Draws: 1 when `high` is a least number of high cards, not an exact one. HighCards of
+    // one, Royal of four: 1 for one card more where the hand has it ("One or Two High
+    // Cards", "Four or Five to a Royal Flush").
+    int orMore = kAny;
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;

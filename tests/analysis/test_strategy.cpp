@@ -133,6 +133,12 @@ private slots:
             << jacks << "Four to a Royal Flush, without a Flush penalty"
             << "Ah 3h Kh Qh Jh"
             << "no";
+        QTest::newRow("a royal flush, all five") << jacks << "Four or Five to a Royal Flush"
+                                                 << "Th Kh Qh Jh Ah"
+                                                 << "0 1 2 3 4";
+        QTest::newRow("four to a royal flush, or five") << jacks << "Four or Five to a Royal Flush"
+                                                        << "Ah 3c Kh Qh Jh"
+                                                        << "0 2 3 4";
         QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)"
                                    << "Jd 4s Jc 9h 2c"
                                    << "0 2";
@@ -419,6 +425,10 @@ private slots:
         QTest::newRow("after discarding everything")
             << "Two Pair\nDiscard everything\nLow Pair\n"
             << "line 3: \"Low Pair\" comes after \"Discard everything\", which decides every hand";
+        QTest::newRow("three or four to a royal flush")
+            << "Three or Four to a Royal Flush\n"
+            << "line 1: unknown rule \"Three or Four to a Royal Flush\" (vpcalc help strategy "
+               "lists the words)";
         QTest::newRow("or more high cards than the draw holds")
             << "Three to a Straight Flush, three or more high cards\n"
             << "line 1: unknown rule \"Three to a Straight Flush, three or more high cards\" "
