@@ -129,6 +129,146 @@ void offerPayingOrBetter(const StrategyGame& game, const Hand& hand, int handWil
     }
 }
 
+// Open at both ends: a draw of four in a row in as many windows of five ranks as its span
+// allows, neither end cut off by the Ace.
+bool outsideDraw(const Held& h)
+{
+    const int windows = std::min(h.low, 9) - std::max(0, h.top - 4) + 1;
+    return h.gaps == 0 && windows == 5 - (h.top - h.low);
+}
+
+// The natural-card refinements of a hold of distinct natural cards (see vocabulary()).
+template <typename Offer>
+void offerNatural(const StrategyGame& game, const Hand& hand, int held, const Held& h, int penalty,
+                  const Offer& offer)
+{
+    const int size = h.naturals;
+    StrategyRule rule;
+    rule.size = size;
+    rule.wilds = 0;
+    if (std::popcount(game.highRanks) >= 2 && (h.rankMask & ~game.highRanks) == 0) {
+        // The lowest: every discarded high card ranks above the held ones, the Ace high.
+        const auto value = [](int rank) { return rank == Card::kAce ? 13 : rank; };
+        int top = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (held & (1 << slot))
+                top = std::max(top, value(Card::rankOf(hand[slot])));
+        }
+        bool lowest = size <= 3;
+        for (int slot = 0; slot < 5 && lowest; ++slot) {
+            const int rank = Card::rankOf(hand[slot]);
+            lowest = (held & (1 << slot)) || !(game.highRanks & (1u << rank)) || value(rank) >= top;
+        }
+        if (lowest) {
+            StrategyRule high = rule;
+            high.kind = Kind::HighCards;
+            high.lowest = 1;
+            const int ace = (h.rankMask & (1u << Card::kAce)) ? 1 : 0;
+            for (int a : {kAny, size == 1 ? kAny : ace}) {
+                for (int s : {kAny, size == 1 ? kAny : h.suited ? 1 : 0}) {
+                    high.ten = a;
+                    high.suited = s;
+                    offer(high);
+                }
+            }
+            if (size <= 2) {
+                StrategyRule upToTwo = high;
+                upToTwo.size = 1;
+                upToTwo.orMore = 1;
+                upToTwo.suited = kAny;
+                upToTwo.ten = kAny;
+                offer(upToTwo);
+                if (ace == 0) {
+                    upToTwo.ten = 0;
+                    offer(upToTwo);
+                }
+            }
+        }
+    }
+    if (size == 2 && h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
+        StrategyRule royal = rule;
+        royal.kind = Kind::Royal;
+        for (int ten : {kAny, (h.rankMask & (1u << Card::kTen)) ? 1 : 0}) {
+            for (int ace : {kAny, (h.rankMask & (1u << Card::kAce)) ? 1 : 0}) {
+                for (int p : {kAny, penalty}) {
+                    royal.ten = ten;
+                    royal.ace = ace;
+                    royal.penalty = p;
+                    offer(royal);
+                }
+            }
+        }
+    }
+    if (size >= 4 && h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
+        StrategyRule royal = rule;
+        royal.kind = Kind::Royal;
+        royal.size = 4;
+        royal.orMore = 1;
+        offer(royal);
+    }
+    if (size < 3 || size > 4)
+        return;
+    const int high = game.highRanks != 0 ? h.high : kAny;
+    // Without an Ace or a Two: a straight draw open to as many straights as its gaps say.
+    const bool fromThree = h.fits && !(h.rankMask & ((1u << Card::kAce) | (1u << Card::kTwo)));
+    const int outside = size == 4 && h.fits ? (outsideDraw(h) ? 1 : 0) : kAny;
+    // The straights an end of the ranks cuts off, as from A-2-3 or 2-3-4: gaps in effect.
+    const int cutOff =
+        h.fits ? 5 - (h.top - h.low) - (std::min(h.low, 9) - std::max(0, h.top - 4) + 1) : 0;
+    if (h.suited && h.fits) {
+        StrategyRule flush = rule;
+        flush.kind = Kind::StraightFlush;
+        if (size == 3) {
+            flush.even = h.high >= h.gaps + cutOff ? 1 : 0;
+            offer(flush);
+            if (h.gaps + cutOff == h.high + 1) {
+                flush.even = 2;
+                offer(flush);
+            }
+            flush.even = kAny;
+        }
+        if (fromThree) {
+            flush.low = StrategyRule::kLowestLow;
+            for (int hi : {kAny, high}) {
+                for (int g : {kAny, h.gaps}) {
+                    for (int p : {kAny, penalty}) {
+                        flush.high = hi;
+                        flush.gaps = g;
+                        flush.penalty = p;
+                        offer(flush);
+                    }
+                }
+            }
+        }
+    }
+    // At least so many high cards.
+    StrategyRule least = rule;
+    least.orMore = 1;
+    for (int hi = 1; hi <= std::min(h.high, size - 1) && high != kAny; ++hi) {
+        least.high = hi;
+        if (h.suited && h.fits) {
+            least.kind = Kind::StraightFlush;
+            for (int g : {kAny, h.gaps}) {
+                least.gaps = g;
+                offer(least);
+            }
+            least.gaps = kAny;
+        }
+        if (h.suited) {
+            least.kind = Kind::Flush;
+            offer(least);
+        }
+        if (h.fits) {
+            least.kind = Kind::Straight;
+            for (int o : {kAny, outside}) {
+                least.outside = o;
+                offer(least);
+            }
+            least.outside = kAny;
+        }
+    }
+}
+
 } // namespace
 
 void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
@@ -327,6 +467,8 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 }
             }
         }
+        if (game.wild == StrategyGame::Wild::None)
+            offerNatural(game, hand, held, h, penalty, offer);
         if (h.wilds == 0) {
             StrategyRule cards = rule;
             cards.kind = Kind::Cards;

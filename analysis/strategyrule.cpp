@@ -35,6 +35,8 @@ struct Field
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
     kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2};
+// The natural-card refinements.
+constexpr Field kLowest{58, 2}, kEven{60, 2}, kOrMore{62, 2};
 
 void put(std::uint64_t& key, Field field, int value)
 {
@@ -103,6 +105,9 @@ std::uint64_t StrategyRule::key() const
     put(key, kOrBetter, orBetter);
     put(key, kLow, low);
     put(key, kAce, ace);
+    put(key, kLowest, lowest);
+    put(key, kEven, even);
+    put(key, kOrMore, orMore);
     return key;
 }
 
@@ -124,6 +129,9 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.orBetter = get(key, kOrBetter);
     rule.low = get(key, kLow);
     rule.ace = get(key, kAce);
+    rule.lowest = get(key, kLowest);
+    rule.even = get(key, kEven);
+    rule.orMore = get(key, kOrMore);
     return rule;
 }
 
@@ -133,8 +141,17 @@ QString StrategyRule::text(const StrategyGame& game) const
     bool suffix = true;
     QStringList qualifiers;
     const auto addHigh = [&] {
-        if (high != kAny)
+        if (high != kAny && orMore == 1)
+            qualifiers << QLatin1String(kCountLower[high]) + QStringLiteral(" or more high cards");
+        else if (high != kAny)
             qualifiers << plural(high, "high card", "high cards");
+    };
+    const auto addEven = [&] {
+        if (even == 2)
+            qualifiers << QStringLiteral("one more gap than high cards");
+        else if (even != kAny)
+            qualifiers << (even ? QStringLiteral("no more gaps than high cards")
+                                : QStringLiteral("more gaps than high cards"));
     };
     const auto addGaps = [&] {
         if (gaps != kAny)
@@ -185,9 +202,11 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
     case Kind::Royal:
-        base = count + (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
-                            ? QStringLiteral(" to a Wild Royal")
-                            : QStringLiteral(" to a Royal Flush"));
+        base = (orMore == 1 ? count + QStringLiteral(" or ") + QLatin1String(kCount[size + 1])
+                            : count) +
+               (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
+                    ? QStringLiteral(" to a Wild Royal")
+                    : QStringLiteral(" to a Royal Flush"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with a Ten") : QStringLiteral("without a Ten"));
         if (ace != kAny)
@@ -198,6 +217,7 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = count + QStringLiteral(" to a Straight Flush");
         addHigh();
         addGaps();
+        addEven();
         addLow();
         addPenalty();
         break;
@@ -223,13 +243,15 @@ QString StrategyRule::text(const StrategyGame& game) const
         addPenalty();
         break;
     case Kind::HighCards:
-        if (size == 1)
-            return QStringLiteral("One High Card");
-        base = count + (suited == 1   ? QStringLiteral(" Suited High Cards")
-                        : suited == 0 ? QStringLiteral(" Unsuited High Cards")
-                                      : QStringLiteral(" High Cards"));
+        base = size == 1 ? (orMore == 1 ? QStringLiteral("One or Two High Cards")
+                                        : QStringLiteral("One High Card"))
+                         : count + (suited == 1   ? QStringLiteral(" Suited High Cards")
+                                    : suited == 0 ? QStringLiteral(" Unsuited High Cards")
+                                                  : QStringLiteral(" High Cards"));
         if (ten != kAny)
             qualifiers << (ten ? QStringLiteral("with an Ace") : QStringLiteral("without an Ace"));
+        if (lowest == 1)
+            qualifiers << QStringLiteral("the lowest");
         addPenalty();
         break;
     case Kind::Wilds:
@@ -479,6 +501,97 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                         }
                     }
                 }
+            }
+        }
+    }
+    // Natural cards, where no card is wild: the lowest high cards, straight flush draws
+    // weighed by their gaps against their high cards, least numbers of high cards, two to
+    // a royal flush, and straight flush draws without an Ace or a Two.
+    if (game.wild == StrategyGame::Wild::None) {
+        if (std::popcount(game.highRanks) >= 2) {
+            for (int size = 1; size <= 3; ++size) {
+                StrategyRule rule;
+                rule.kind = Kind::HighCards;
+                rule.size = size;
+                rule.lowest = 1;
+                for (int ace = kAny; ace <= (size > 1 ? 1 : kAny); ++ace) {
+                    for (int suited = kAny; suited <= (size > 1 ? 1 : kAny); ++suited) {
+                        rule.ten = ace;
+                        rule.suited = suited;
+                        add(rule);
+                    }
+                }
+            }
+            // One high card where there is one, else the two lowest.
+            StrategyRule rule;
+            rule.kind = Kind::HighCards;
+            rule.size = 1;
+            rule.orMore = 1;
+            rule.lowest = 1;
+            for (int ace = kAny; ace <= 0; ++ace) {
+                rule.ten = ace;
+                add(rule);
+            }
+        }
+        // A royal flush or four to one: its cards.
+        StrategyRule fourOrFive;
+        fourOrFive.kind = Kind::Royal;
+        fourOrFive.size = 4;
+        fourOrFive.orMore = 1;
+        add(fourOrFive);
+        StrategyRule two;
+        two.kind = Kind::Royal;
+        two.size = 2;
+        for (int ten = kAny; ten <= 1; ++ten) {
+            for (int ace = kAny; ace <= 1; ++ace) {
+                for (int penalty = kAny; penalty <= 1; ++penalty) {
+                    two.ten = ten;
+                    two.ace = ace;
+                    two.penalty = penalty;
+                    add(two);
+                }
+            }
+        }
+        for (int size = 3; size <= 4; ++size) {
+            StrategyRule rule;
+            rule.kind = Kind::StraightFlush;
+            rule.size = size;
+            for (int even = 0; even <= 2 && size == 3; ++even) {
+                rule.even = even;
+                add(rule);
+            }
+            rule.even = kAny;
+            // "from Three": no Ace, so at most three high cards.
+            rule.low = kLowestLow;
+            for (int high = kAny; high <= 3; ++high) {
+                for (int gaps = kAny; gaps <= 5 - size; ++gaps) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.high = high;
+                        rule.gaps = gaps;
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
+                }
+            }
+            rule.high = rule.gaps = rule.penalty = kAny;
+            rule.low = kAny;
+            rule.orMore = 1;
+            for (int high = 1; high < size; ++high) {
+                rule.high = high;
+                rule.kind = Kind::StraightFlush;
+                for (int gaps = kAny; gaps <= 5 - size; ++gaps) {
+                    rule.gaps = gaps;
+                    add(rule);
+                }
+                rule.gaps = kAny;
+                rule.kind = Kind::Flush;
+                add(rule);
+                rule.kind = Kind::Straight;
+                for (int outside = kAny; outside <= (size == 4 ? 1 : kAny); ++outside) {
+                    rule.outside = outside;
+                    add(rule);
+                }
+                rule.outside = kAny;
             }
         }
     }

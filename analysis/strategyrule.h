@@ -54,6 +54,15 @@ struct StrategyRule
                         // an Ace counting lowest, so that draws open to fewer straights
                         // than their gaps say (an end at the Ace or the wild Two) stand apart
     int ace = kAny;     // Royal: whether an Ace is held
+    // Natural-card refinements of draws and high cards:
+    int lowest = kAny; // HighCards: 1 when no discarded high card ranks below a held one
+    // StraightFlush of three: 1 with no more gaps than high cards, 0 with more, 2 with one
+    // more; the straights that the Ace's end cuts off count as gaps (A-2-3 two, 2-3-4 one).
+    int even = kAny;
+    // Draws: 1 when `high` is a least number of high cards, not an exact one. HighCards of
+    // one, Royal of four: 1 for one card more where the hand has it ("One or Two High
+    // Cards", "Four or Five to a Royal Flush").
+    int orMore = kAny;
 
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;

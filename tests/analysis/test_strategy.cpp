@@ -133,6 +133,12 @@ private slots:
             << jacks << "Four to a Royal Flush, without a Flush penalty"
             << "Ah 3h Kh Qh Jh"
             << "no";
+        QTest::newRow("a royal flush, all five") << jacks << "Four or Five to a Royal Flush"
+                                                 << "Th Kh Qh Jh Ah"
+                                                 << "0 1 2 3 4";
+        QTest::newRow("four to a royal flush, or five") << jacks << "Four or Five to a Royal Flush"
+                                                        << "Ah 3c Kh Qh Jh"
+                                                        << "0 2 3 4";
         QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)"
                                    << "Jd 4s Jc 9h 2c"
                                    << "0 2";
@@ -242,6 +248,87 @@ private slots:
         QTest::newRow("high cards without the ace") << jacks << "Two High Cards, without an Ace"
                                                     << "As Kh Qd 7c 4s"
                                                     << "1 2";
+        QTest::newRow("the lowest high cards") << jacks << "Two Unsuited High Cards, the lowest"
+                                               << "Ah Kd Qc Js 4s"
+                                               << "2 3";
+        QTest::newRow("the lowest are suited, the higher unsuited")
+            << jacks << "Two Unsuited High Cards, the lowest"
+            << "Ah Qd Jd 4c 7s"
+            << "no";
+        QTest::newRow("a discarded card of a held rank is no lower")
+            << jacks << "Two Unsuited High Cards, the lowest"
+            << "Qs Qh Jd Kc 4s"
+            << "0 2";
+        QTest::newRow("the lowest high card alone") << jacks << "One High Card, the lowest"
+                                                    << "Js 3h Kd 9c Ad"
+                                                    << "0";
+        QTest::newRow("one or two high cards, two of them")
+            << jacks << "One or Two High Cards, the lowest"
+            << "Ah Kd Qc 7s 4s"
+            << "1 2";
+        QTest::newRow("one or two high cards, one of them")
+            << jacks << "One or Two High Cards, the lowest"
+            << "Ah 7d 3c 9s 4s"
+            << "0";
+        QTest::newRow("one or two high cards without the ace")
+            << jacks << "One or Two High Cards, without an Ace, the lowest"
+            << "Ah Kd 7c 9s 4s"
+            << "1";
+        QTest::newRow("two to a royal flush, the higher") << jacks << "Two to a Royal Flush"
+                                                          << "Kh Th Qs Js 2c"
+                                                          << "0 1";
+        QTest::newRow("two to a royal flush with a ten")
+            << jacks << "Two to a Royal Flush, with a Ten"
+            << "Qs Kh Th Js 2c"
+            << "1 2";
+        QTest::newRow("two to a royal flush with a flush penalty")
+            << jacks << "Two to a Royal Flush, without a Ten, without a Flush penalty"
+            << "Kh Qh 4h 9c 7d"
+            << "no";
+        QTest::newRow("as many high cards as gaps")
+            << jacks << "Three to a Straight Flush, no more gaps than high cards"
+            << "9h Jh Kh 2c 4d"
+            << "0 1 2";
+        QTest::newRow("more gaps than high cards")
+            << jacks << "Three to a Straight Flush, no more gaps than high cards"
+            << "5h 7h 9h Kc 2d"
+            << "no";
+        QTest::newRow("the straights the ace cuts off count as gaps")
+            << jacks << "Three to a Straight Flush, no more gaps than high cards"
+            << "Ah 2h 3h 9c Kd"
+            << "no";
+        QTest::newRow("2-3-4 has one straight cut off")
+            << jacks << "Three to a Straight Flush, one more gap than high cards"
+            << "2h 3h 4h 9c Kd"
+            << "0 1 2";
+        QTest::newRow("of the draws with more gaps, the higher")
+            << jacks << "Three to a Straight Flush, more gaps than high cards"
+            << "5s 6s 7s 9s Kd"
+            << "1 2 3";
+        QTest::newRow("a straight flush draw from the three, not the ace")
+            << jacks << "Three to a Straight Flush, from Three"
+            << "As 3s 4s 7c Kd"
+            << "no";
+        QTest::newRow("a straight flush draw from the three, not the two")
+            << jacks << "Three to a Straight Flush, from Three"
+            << "2h 4h 3h 6h Kd"
+            << "1 2 3";
+        QTest::newRow("three or more high cards, four of them")
+            << jacks << "Four to an Inside Straight, three or more high cards"
+            << "Ah Kd Qc Js 4s"
+            << "0 1 2 3";
+        QTest::newRow("two or more high cards, one of them")
+            << jacks << "Four to a Straight, two or more high cards"
+            << "8h 9d Tc Js 4s"
+            << "no";
+        QTest::newRow("a flush draw with one or more high cards")
+            << jacks << "Four to a Flush, one or more high cards"
+            << "2h 5h 9h Jh Kc"
+            << "0 1 2 3";
+        QTest::newRow("a straight flush draw with one or more high cards and its gaps")
+            << jacks << "Three to a Straight Flush, one or more high cards, two gaps"
+            << "7h 9h Jh 2c 4d"
+            << "0 1 2";
         QTest::newRow("discard everything") << jacks << "Discard everything"
                                             << "2s 4h 7d 9c 3d"
                                             << "-";
@@ -379,6 +466,18 @@ private slots:
         QTest::newRow("after discarding everything")
             << "Two Pair\nDiscard everything\nLow Pair\n"
             << "line 3: \"Low Pair\" comes after \"Discard everything\", which decides every hand";
+        QTest::newRow("three or four to a royal flush")
+            << "Three or Four to a Royal Flush\n"
+            << "line 1: unknown rule \"Three or Four to a Royal Flush\" (vpcalc help strategy "
+               "lists the words)";
+        QTest::newRow("or more high cards than the draw holds")
+            << "Three to a Straight Flush, three or more high cards\n"
+            << "line 1: unknown rule \"Three to a Straight Flush, three or more high cards\" "
+               "(vpcalc help strategy lists the words)";
+        QTest::newRow("gaps against high cards of four cards")
+            << "Four to a Straight Flush, no more gaps than high cards\n"
+            << "line 1: unknown rule \"Four to a Straight Flush, no more gaps than high cards\" "
+               "(vpcalc help strategy lists the words)";
         QTest::newRow("too long") << QString(QStringLiteral("Pair ") + QString(60, 'x'))
                                   << QStringLiteral("line 1: \"Pair %1\" is longer than 60 "
                                                     "characters, the longest rule")
