@@ -530,9 +530,9 @@ Strategy StrategyGenerator::generate(int lines)
     }
     std::vector<int> bestOrder;
     Wide bestTotal = 0;
-    const auto atStop = [&] {
+    const auto atStop = [&](bool always = false) {
         const int size = static_cast<int>(m_order.size());
-        if (size > lines || std::find(stops.begin(), stops.end(), size) == stops.end())
+        if (size > lines || (!always && std::find(stops.begin(), stops.end(), size) == stops.end()))
             return;
         for (int round = 0; round < kMostMerges; ++round) {
             swapSearch();
@@ -566,6 +566,7 @@ Strategy StrategyGenerator::generate(int lines)
     seed.push_back(m_discard);
     restore(seed);
     std::vector<std::pair<int, Wide>> additions;
+    int polished = -1; // the size at which the way up last polished the order
     while (static_cast<int>(m_order.size()) < lines) {
         bestAdditions(additions);
         int chosen = -1;
@@ -574,8 +575,17 @@ Strategy StrategyGenerator::generate(int lines)
                 (chosen < 0 || at(additions, candidate).second > at(additions, chosen).second))
                 chosen = candidate;
         }
-        if (chosen < 0)
-            break;
+        if (chosen < 0) {
+            // Where no rule gains on its own, swaps may still, and then additions again.
+            const Wide before = m_total;
+            if (static_cast<int>(m_order.size()) == polished)
+                break;
+            polished = static_cast<int>(m_order.size());
+            atStop(true);
+            if (m_total == before)
+                break;
+            continue;
+        }
         place(chosen, at(additions, chosen).first);
         for (int pass = 0; pass < 3 && improvePass(); ++pass) {
         }
