@@ -66,9 +66,38 @@ QString letters(unsigned ranks)
 
 } // namespace
 
+int StrategyRule::lowestLow(const StrategyGame& game)
+{
+    switch (game.wild) {
+    case StrategyGame::Wild::Deuces:
+        return kLowestLow;
+    case StrategyGame::Wild::Joker:
+        return Card::kTwo;
+    case StrategyGame::Wild::None:
+        break;
+    }
+    return kAny;
+}
+
+bool StrategyRule::redundant(const StrategyGame& game) const
+{
+    if (low == kAny)
+        return false;
+    // "from Two" and up leave the Ace out: where it is the only high card, no high card
+    // is said already.
+    if (high != kAny && (game.highRanks & ~(1u << Card::kAce)) == 0)
+        return true;
+    // With the Joker, of straight draws that are no flush draws only four to an outside
+    // or inside straight gain by their lowest card: the others stay unsaid, for speed.
+    return game.wild == StrategyGame::Wild::Joker && kind == Kind::Straight && outside == kAny;
+}
+
 bool StrategyRule::anyWilds(const StrategyGame& game) const
 {
     if (game.wild == StrategyGame::Wild::None || wilds == kAny)
+        return false;
+    // Two to a straight flush holds no wild card: it fits hands without them only.
+    if (kind == Kind::StraightFlush && size == 2)
         return false;
     switch (kind) {
     case Kind::Made:
@@ -254,6 +283,8 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
         }
     };
     const auto add = [&](const StrategyRule& rule) {
+        if (rule.redundant(game))
+            return;
         addOne(rule);
         if (rule.anyWilds(game)) {
             StrategyRule any = rule;
@@ -264,11 +295,11 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     const int mostWilds = game.mostWilds();
     const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;
     const bool highCards = game.highRanks != 0;
-    // Where the Two is wild, a straight draw's lowest card says how many straights it can
-    // still make.
+    // Where wild cards fill straights, a straight draw's lowest card says how many straights
+    // it can still make.
     std::vector<int> lows = {kAny};
-    if (game.wild == StrategyGame::Wild::Deuces) {
-        for (int low = kLowestLow; low <= kHighestLow; ++low)
+    if (game.wild != StrategyGame::Wild::None) {
+        for (int low = lowestLow(game); low <= kHighestLow; ++low)
             lows.push_back(low);
     }
 
@@ -368,7 +399,7 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                 rule.gaps = kAny;
                 rule.kind = Kind::Flush;
                 add(rule);
-                if (size == 4 && (wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
+                if (size == 4) {
                     rule.kind = Kind::Straight;
                     for (int outside = 0; outside <= 1; ++outside) {
                         rule.outside = outside;
@@ -379,6 +410,27 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                         rule.low = kAny;
                     }
                     rule.outside = kAny;
+                }
+            }
+        }
+    }
+    // Two suited cards within five ranks: with wild cards in the deck, small straight
+    // flush draws are worth more than a fresh hand.
+    if (game.wild != StrategyGame::Wild::None) {
+        StrategyRule rule;
+        rule.kind = Kind::StraightFlush;
+        rule.size = 2;
+        rule.wilds = 0;
+        for (int high = kAny; high <= (highCards ? 2 : kAny); ++high) {
+            for (int gaps = kAny; gaps <= 3; ++gaps) {
+                for (int low : lows) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.high = high;
+                        rule.gaps = gaps;
+                        rule.low = low;
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
                 }
             }
         }
