@@ -187,6 +187,19 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 group.rank = rank;
                 offer(group);
             }
+            // The Joker's kicker, within every run of ranks that holds it.
+            if (size == 2 && h.wilds == 1 && game.wild == StrategyGame::Wild::Joker &&
+                rank != Card::kAce) {
+                StrategyRule kicker = rule;
+                kicker.kind = Kind::Group;
+                for (int low = Card::kTwo; low <= rank; ++low) {
+                    for (int top = std::max(rank, low + 1); top <= Card::kKing; ++top) {
+                        kicker.low = low;
+                        kicker.top = top;
+                        offer(kicker);
+                    }
+                }
+            }
             if (size == 2 && game.lowPair) {
                 const bool isHigh = (game.highRanks & h.rankMask) != 0;
                 if (!isHigh || game.highPairRow) {

@@ -33,7 +33,7 @@ struct Field
 };
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
-    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2};
+    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2}, kTop{53, 4};
 
 void put(std::uint64_t& key, Field field, int value)
 {
@@ -96,6 +96,9 @@ bool StrategyRule::anyWilds(const StrategyGame& game) const
 {
     if (game.wild == StrategyGame::Wild::None || wilds == kAny)
         return false;
+    // A run of ranks with the Joker is a rule of the Joker's kickers only.
+    if (kind == Kind::Group && top != kAny)
+        return false;
     // Two to a straight flush holds no wild card: it fits hands without them only.
     if (kind == Kind::StraightFlush && size == 2)
         return false;
@@ -131,6 +134,7 @@ std::uint64_t StrategyRule::key() const
     put(key, kOrBetter, orBetter);
     put(key, kLow, low);
     put(key, kAce, ace);
+    put(key, kTop, top);
     return key;
 }
 
@@ -152,6 +156,7 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.orBetter = get(key, kOrBetter);
     rule.low = get(key, kLow);
     rule.ace = get(key, kAce);
+    rule.top = get(key, kTop);
     return rule;
 }
 
@@ -190,7 +195,10 @@ QString StrategyRule::text(const StrategyGame& game) const
         break;
     }
     case Kind::Group:
-        if (size == 2) {
+        if (top != kAny) {
+            base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[low]) +
+                   QStringLiteral(" to ") + QLatin1String(kRankPlural[top]);
+        } else if (size == 2) {
             if (rank == kAny)
                 base = QStringLiteral("Pair");
             else if (rank == kHighPair)
@@ -411,6 +419,21 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                     }
                     rule.outside = kAny;
                 }
+            }
+        }
+    }
+    // The Joker with one card of a run of ranks: "Pair of Fives to Tens with the Joker",
+    // the kickers that keep the most straights open, in one rule.
+    if (game.wild == StrategyGame::Wild::Joker) {
+        StrategyRule rule;
+        rule.kind = Kind::Group;
+        rule.size = 2;
+        rule.wilds = 1;
+        for (int low = Card::kTwo; low < Card::kKing; ++low) {
+            for (int top = low + 1; top <= Card::kKing; ++top) {
+                rule.low = low;
+                rule.top = top;
+                add(rule);
             }
         }
     }

@@ -56,6 +56,7 @@ struct StrategyRule
                         // straights than their gaps say (an end at the Ace, or at the wild
                         // Two) stand apart
     int ace = kAny;     // Royal: whether an Ace is held
+    int top = kAny;     // Group, the Joker with one card: that card from rank `low` to this
 
     // Whether a qualifier says nothing that the others do not: such rules are left out.
     bool redundant(const StrategyGame& game) const;
