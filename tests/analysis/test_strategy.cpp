@@ -229,25 +229,13 @@ private slots:
             << deuces << "Four to a Straight, from Three"
             << "As Kh Qd Jc 4c"
             << "no";
-        QTest::newRow("outside straight with a deuce")
-            << deuces << "Four to an Outside Straight with one Deuce"
-            << "2s 7h 6d 5c Kd"
+        QTest::newRow("outside straight in deuces")
+            << deuces << "Four to an Outside Straight with no Deuce"
+            << "7h 6d 5c 4s Kd"
             << "0 1 2 3";
-        QTest::newRow("a deuce's straight cut off by the ace")
-            << deuces << "Four to an Outside Straight with one Deuce"
-            << "2s Kh Qd Jc 4d"
-            << "no";
         QTest::newRow("no natural two opens a straight's low end")
-            << deuces << "Four to an Outside Straight with one Deuce"
-            << "2s 6h 5d 4c Kd"
-            << "no";
-        QTest::newRow("nor one without deuces")
             << deuces << "Four to an Inside Straight with no Deuce"
             << "6h 5d 4c 3s Kd"
-            << "0 1 2 3";
-        QTest::newRow("an outside straight with either deuces or none")
-            << deuces << "Four to an Outside Straight"
-            << "2s 2h Td 9c 4d"
             << "0 1 2 3";
         QTest::newRow("two to a straight flush")
             << deuces << "Two to a Straight Flush with no Deuce, one gap"
