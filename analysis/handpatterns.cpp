@@ -319,6 +319,8 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             score = score << 5 | std::uint64_t(31 - held);
         }
         const auto offer = [&](const StrategyRule& rule) {
+            if (rule.redundant(game))
+                return;
             candidates.push_back({rule.key(), score, held});
             // Without its number of wild cards, a rule fits any.
             if (rule.anyWilds(game)) {
@@ -369,6 +371,19 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 group.rank = rank;
                 offer(group);
             }
+            // The Joker's kicker, within every run of ranks that holds it.
+            if (size == 2 && h.wilds == 1 && game.wild == StrategyGame::Wild::Joker &&
+                rank != Card::kAce) {
+                StrategyRule kicker = rule;
+                kicker.kind = Kind::Group;
+                for (int low = Card::kTwo; low <= rank; ++low) {
+                    for (int top = std::max(rank, low + 1); top <= Card::kKing; ++top) {
+                        kicker.low = low;
+                        kicker.top = top;
+                        offer(kicker);
+                    }
+                }
+            }
             if (size == 2 && game.lowPair) {
                 const bool isHigh = (game.highRanks & h.rankMask) != 0;
                 if (!isHigh || game.highPairRow) {
@@ -389,19 +404,38 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
         }
         if (!h.distinct)
             continue;
-        if (h.naturals >= 2 && size >= 3 && size <= 4) {
-            const int high = highCards ? h.high : kAny;
-            // Every bound on the lowest card that the hold meets.
-            std::array<int, 8> lowsStore{};
-            int lowCount = 0;
-            lowsStore[lowCount++] = kAny;
-            if (game.wild == StrategyGame::Wild::Deuces && h.fits) {
-                const int lowest = (h.rankMask & 1u) ? 0 : h.low; // an Ace counts lowest
-                for (int l = StrategyRule::kLowestLow;
-                     l <= std::min(lowest, StrategyRule::kHighestLow); ++l)
-                    lowsStore[lowCount++] = l;
+        const int high = highCards ? h.high : kAny;
+        // Every bound on the lowest card that the hold meets.
+        std::array<int, 8> lowsStore{};
+        int lowCount = 0;
+        lowsStore[lowCount++] = kAny;
+        if (game.wild != StrategyGame::Wild::None && h.fits) {
+            const int lowest = (h.rankMask & 1u) ? 0 : h.low; // an Ace counts lowest
+            for (int l = StrategyRule::lowestLow(game);
+                 l <= std::min(lowest, StrategyRule::kHighestLow); ++l)
+                lowsStore[lowCount++] = l;
+        }
+        const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
+        // Two to a straight flush, in games with wild cards.
+        if (game.wild != StrategyGame::Wild::None && handWilds == 0 && h.naturals == 2 &&
+            h.suited && h.fits) {
+            StrategyRule flush = rule;
+            flush.kind = Kind::StraightFlush;
+            for (int hi : {kAny, high}) {
+                for (int g : {kAny, h.gaps}) {
+                    for (int l : lows) {
+                        for (int p : {kAny, penalty}) {
+                            flush.high = hi;
+                            flush.gaps = g;
+                            flush.low = l;
+                            flush.penalty = p;
+                            offer(flush);
+                        }
+                    }
+                }
             }
-            const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
+        }
+        if (h.naturals >= 2 && size >= 3 && size <= 4) {
             if (h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
                 StrategyRule royal = rule;
                 royal.kind = Kind::Royal;
@@ -454,8 +488,13 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                         }
                         if (size == 4 && (h.wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
                             // Open at both ends: in as many windows of five ranks as its
-                            // span allows, neither end cut off by the Ace.
-                            const int windows = std::min(h.low, 9) - std::max(0, h.top - 4) + 1;
+                            // span allows, neither end cut off by the Ace, nor in deuces by
+                            // the Two, which no natural card fills. Draws with deuces
+                            // say their ends by their lowest card instead.
+                            const int lowestWindow =
+                                game.wild == StrategyGame::Wild::Deuces ? Card::kThree : 0;
+                            const int windows =
+                                std::min(h.low, 9) - std::max(lowestWindow, h.top - 4) + 1;
                             straight.gaps = kAny;
                             straight.outside =
                                 h.gaps == 0 && windows == 5 - (h.top - h.low) ? 1 : 0;

@@ -34,7 +34,7 @@ struct Field
 };
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
-    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2};
+    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2}, kTop{53, 4};
 // The natural-card refinements.
 constexpr Field kLowest{58, 2}, kEven{60, 2}, kOrMore{62, 2};
 
@@ -69,9 +69,41 @@ QString letters(unsigned ranks)
 
 } // namespace
 
+int StrategyRule::lowestLow(const StrategyGame& game)
+{
+    switch (game.wild) {
+    case StrategyGame::Wild::Deuces:
+        return kLowestLow;
+    case StrategyGame::Wild::Joker:
+        return Card::kTwo;
+    case StrategyGame::Wild::None:
+        break;
+    }
+    return kAny;
+}
+
+bool StrategyRule::redundant(const StrategyGame& game) const
+{
+    if (low == kAny)
+        return false;
+    // "from Two" and up leave the Ace out: where it is the only high card, no high card
+    // is said already.
+    if (high != kAny && (game.highRanks & ~(1u << Card::kAce)) == 0)
+        return true;
+    // With the Joker, of straight draws that are no flush draws only four to an outside
+    // or inside straight gain by their lowest card: the others stay unsaid, for speed.
+    return game.wild == StrategyGame::Wild::Joker && kind == Kind::Straight && outside == kAny;
+}
+
 bool StrategyRule::anyWilds(const StrategyGame& game) const
 {
     if (game.wild == StrategyGame::Wild::None || wilds == kAny)
+        return false;
+    // A run of ranks with the Joker is a rule of the Joker's kickers only.
+    if (kind == Kind::Group && top != kAny)
+        return false;
+    // Two to a straight flush holds no wild card: it fits hands without them only.
+    if (kind == Kind::StraightFlush && size == 2)
         return false;
     switch (kind) {
     case Kind::Made:
@@ -108,6 +140,7 @@ std::uint64_t StrategyRule::key() const
     put(key, kLowest, lowest);
     put(key, kEven, even);
     put(key, kOrMore, orMore);
+    put(key, kTop, top);
     return key;
 }
 
@@ -132,6 +165,7 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.lowest = get(key, kLowest);
     rule.even = get(key, kEven);
     rule.orMore = get(key, kOrMore);
+    rule.top = get(key, kTop);
     return rule;
 }
 
@@ -179,7 +213,10 @@ QString StrategyRule::text(const StrategyGame& game) const
         break;
     }
     case Kind::Group:
-        if (size == 2) {
+        if (top != kAny) {
+            base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[low]) +
+                   QStringLiteral(" to ") + QLatin1String(kRankPlural[top]);
+        } else if (size == 2) {
             if (rank == kAny)
                 base = QStringLiteral("Pair");
             else if (rank == kHighPair)
@@ -319,6 +356,8 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
         }
     };
     const auto add = [&](const StrategyRule& rule) {
+        if (rule.redundant(game))
+            return;
         addOne(rule);
         if (rule.anyWilds(game)) {
             StrategyRule any = rule;
@@ -329,11 +368,11 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     const int mostWilds = game.mostWilds();
     const int wildRank = game.wild == StrategyGame::Wild::Deuces ? Card::kTwo : -1;
     const bool highCards = game.highRanks != 0;
-    // Where the Two is wild, a straight draw's lowest card says how many straights it can
-    // still make.
+    // Where wild cards fill straights, a straight draw's lowest card says how many straights
+    // it can still make.
     std::vector<int> lows = {kAny};
-    if (game.wild == StrategyGame::Wild::Deuces) {
-        for (int low = kLowestLow; low <= kHighestLow; ++low)
+    if (game.wild != StrategyGame::Wild::None) {
+        for (int low = lowestLow(game); low <= kHighestLow; ++low)
             lows.push_back(low);
     }
 
@@ -452,6 +491,42 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
     // one up, its paying cards held.
     for (const StrategyRule& paying : payingOrBetter(game))
         add(paying);
+    // The Joker with one card of a run of ranks: "Pair of Fives to Tens with the Joker",
+    // the kickers that keep the most straights open, in one rule.
+    if (game.wild == StrategyGame::Wild::Joker) {
+        StrategyRule rule;
+        rule.kind = Kind::Group;
+        rule.size = 2;
+        rule.wilds = 1;
+        for (int low = Card::kTwo; low < Card::kKing; ++low) {
+            for (int top = low + 1; top <= Card::kKing; ++top) {
+                rule.low = low;
+                rule.top = top;
+                add(rule);
+            }
+        }
+    }
+    // Two suited cards within five ranks: with wild cards in the deck, small straight
+    // flush draws are worth more than a fresh hand.
+    if (game.wild != StrategyGame::Wild::None) {
+        StrategyRule rule;
+        rule.kind = Kind::StraightFlush;
+        rule.size = 2;
+        rule.wilds = 0;
+        for (int high = kAny; high <= (highCards ? 2 : kAny); ++high) {
+            for (int gaps = kAny; gaps <= 3; ++gaps) {
+                for (int low : lows) {
+                    for (int penalty = kAny; penalty <= 1; ++penalty) {
+                        rule.high = high;
+                        rule.gaps = gaps;
+                        rule.low = low;
+                        rule.penalty = penalty;
+                        add(rule);
+                    }
+                }
+            }
+        }
+    }
     // Named cards and high cards, without wild cards.
     for (int rank = 0; rank < 13; ++rank) {
         if (rank == wildRank)

@@ -32,9 +32,11 @@ struct StrategyRule
     static constexpr int kHighPair = 13;
     static constexpr int kLowPair = 14;
     static constexpr int kLongest = 60; // characters of a rule's text
-    // The bounds of `low`: from the Three to the Six.
+    // The bounds of `low`: from the Three (the Two where it is a natural card) to the Six.
     static constexpr int kLowestLow = 2;
     static constexpr int kHighestLow = 5;
+    // The lowest `low` of the game, kAny in a game without wild cards.
+    static int lowestLow(const StrategyGame& game);
 
     Kind kind = Kind::Discard;
     int size = 0;  // cards held, wild cards included
@@ -50,10 +52,12 @@ struct StrategyRule
     int penalty = kAny; // a discarded card of the held suit (a Flush penalty)
     int orBetter = 0;   // Made: or any higher result code, all five cards held; Group and
                         // TwoPair: see payingOrBetter()
-    int low = kAny;     // straight draws in deuces: the lowest natural rank at least this,
-                        // an Ace counting lowest, so that draws open to fewer straights
-                        // than their gaps say (an end at the Ace or the wild Two) stand apart
+    int low = kAny;     // straight draws in wild games: the lowest natural rank at least
+                        // this, an Ace counting lowest, so that draws open to fewer
+                        // straights than their gaps say (an end at the Ace, or at the wild
+                        // Two) stand apart
     int ace = kAny;     // Royal: whether an Ace is held
+    int top = kAny;     // Group, the Joker with one card: that card from rank `low` to this
     // Natural-card refinements of draws and high cards:
     int lowest = kAny; // HighCards: 1 when no discarded high card ranks below a held one
     // StraightFlush of three: 1 with no more gaps than high cards, 0 with more, 2 with one
@@ -64,6 +68,8 @@ struct StrategyRule
     // Cards", "Four or Five to a Royal Flush").
     int orMore = kAny;
 
+    // Whether a qualifier says nothing that the others do not: such rules are left out.
+    bool redundant(const StrategyGame& game) const;
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;
 

@@ -357,6 +357,22 @@ private slots:
             << deuces << "Four to a Straight, from Three"
             << "As Kh Qd Jc 4c"
             << "no";
+        QTest::newRow("outside straight in deuces")
+            << deuces << "Four to an Outside Straight with no Deuce"
+            << "7h 6d 5c 4s Kd"
+            << "0 1 2 3";
+        QTest::newRow("no natural two opens a straight's low end")
+            << deuces << "Four to an Inside Straight with no Deuce"
+            << "6h 5d 4c 3s Kd"
+            << "0 1 2 3";
+        QTest::newRow("two to a straight flush")
+            << deuces << "Two to a Straight Flush with no Deuce, one gap"
+            << "7d 5d Kc Qs 3h"
+            << "0 1";
+        QTest::newRow("two to a straight flush holds no deuce")
+            << deuces << "Two to a Straight Flush with no Deuce"
+            << "2d 5d Kc Qs 9h"
+            << "no";
         QTest::newRow("royal draw without an ace")
             << deuces << "Three to a Wild Royal with one Deuce, without an Ace"
             << "2s Ah Kh Qd Jd"
@@ -394,6 +410,42 @@ private slots:
         QTest::newRow("an end cut off by the ace is inside")
             << joker << "Four to an Outside Straight with the Joker"
             << "Jk Kh Qd Jc 4d"
+            << "no";
+        QTest::newRow("joker straight flush draw from its lowest card")
+            << joker << "Three to a Straight Flush with the Joker, from Four"
+            << "Jk 4h 5h 9c Ks"
+            << "0 1 2";
+        QTest::newRow("the ace low counts lowest with the joker")
+            << joker << "Three to a Straight Flush with the Joker, from Two"
+            << "Jk Ah 2h 9c Ks"
+            << "no";
+        QTest::newRow("a natural two is a straight's lowest card")
+            << treasure << "Three to a Straight Flush, no gaps, from Two"
+            << "2h 3h 4h 9c Ks"
+            << "0 1 2";
+        QTest::newRow("two to a straight flush, the higher of two")
+            << joker << "Two to a Straight Flush with no Joker, no gaps, from Three"
+            << "4h 5h 8c 9c Ks"
+            << "2 3";
+        QTest::newRow("two to a straight flush, the lower where the higher is out of bounds")
+            << joker << "Two to a Straight Flush with no Joker, one gap, from Four"
+            << "4h 6h Ac Qc 3s"
+            << "0 1";
+        QTest::newRow("two to a straight flush without the joker")
+            << joker << "Two to a Straight Flush with no Joker"
+            << "Jk 4h 5h 9c Ks"
+            << "no";
+        QTest::newRow("the joker's kicker, the highest in the run")
+            << joker << "Pair of Fives to Tens with the Joker"
+            << "Jk 6h 9d Kc 2s"
+            << "0 2";
+        QTest::newRow("the joker's kicker, within its run only")
+            << joker << "Pair of Fives to Tens with the Joker"
+            << "Jk Jh Ad 4c 2s"
+            << "no";
+        QTest::newRow("a run of kickers holds the joker")
+            << joker << "Pair of Twos to Kings with the Joker"
+            << "Kh 9d 9c 4s 3s"
             << "no";
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
                                         << "Jk 7h 7d 7c 7s"
@@ -461,6 +513,14 @@ private slots:
         QTest::newRow("another game's")
             << "# deuces\nTwo Deuces\n"
             << "line 2: \"Two Deuces\" is a rule of Deuces Wild, not of Jacks or Better";
+        QTest::newRow("another game's kickers")
+            << "Pair of Fives to Tens with the Joker\n"
+            << "line 1: \"Pair of Fives to Tens with the Joker\" is a rule of Joker Wild, not of "
+               "Jacks or Better";
+        QTest::newRow("a run of ranks upside down")
+            << "Pair of Tens to Fives with the Joker\n"
+            << "line 1: unknown rule \"Pair of Tens to Fives with the Joker\" (vpcalc help "
+               "strategy lists the words)";
         QTest::newRow("twice") << "Two Pair\nLow Pair\ntwo  PAIR # again\n"
                                << "line 3: \"two PAIR\" is line 1 already";
         QTest::newRow("after discarding everything")
