@@ -15,9 +15,9 @@
 // only pay beside others. At the tiers' bounds, and where the way up finds no rule that
 // gains alone, the rules are swapped for candidates while some swap gains. Every step
 // works on whole numbers in a fixed order: the same strategy comes out for any number of
-// workers, and of the tiers (15, 25 and 40 rules) a larger one never returns less, since
-// each run passes the smaller bounds on its way and keeps the best order seen within its
-// own.
+// workers. Of the tiers (15, 25 and 40 rules) a larger one has so far never returned less:
+// each run passes the smaller bounds on its ways and keeps the best order seen within its
+// own, though the ways down differ with the bound (the tests check the tiers' order).
 class StrategyGenerator
 {
 public:
