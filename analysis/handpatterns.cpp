@@ -486,11 +486,10 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                             straight.gaps = g;
                             offer(straight);
                         }
-                        if (size == 4 && (h.wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
+                        if (size == 4) {
                             // Open at both ends: in as many windows of five ranks as its
                             // span allows, neither end cut off by the Ace, nor in deuces by
-                            // the Two, which no natural card fills. Draws with deuces
-                            // say their ends by their lowest card instead.
+                            // the Two, which no natural card fills.
                             const int lowestWindow =
                                 game.wild == StrategyGame::Wild::Deuces ? Card::kThree : 0;
                             const int windows =

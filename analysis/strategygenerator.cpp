@@ -530,15 +530,19 @@ Strategy StrategyGenerator::generate(int lines)
     }
     std::vector<int> bestOrder;
     Wide bestTotal = 0;
-    const auto atStop = [&](bool always = false) {
+    // `beyond`: polished above `lines` too, on the way up that every run shares.
+    const auto atStop = [&](bool always = false, bool beyond = false) {
         const int size = static_cast<int>(m_order.size());
-        if (size > lines || (!always && std::find(stops.begin(), stops.end(), size) == stops.end()))
+        if ((size > lines && !beyond) ||
+            (!always && std::find(stops.begin(), stops.end(), size) == stops.end()))
             return;
         for (int round = 0; round < kMostMerges; ++round) {
             swapSearch();
             if (!mergeSearch(size))
                 break;
         }
+        if (static_cast<int>(m_order.size()) > lines)
+            return;
         if (bestOrder.empty() || m_total > bestTotal ||
             (m_total == bestTotal && m_order.size() < bestOrder.size())) {
             bestOrder = m_order;
@@ -567,7 +571,10 @@ Strategy StrategyGenerator::generate(int lines)
     restore(seed);
     std::vector<std::pair<int, Wide>> additions;
     int polished = -1; // the size at which the way up last polished the order
-    while (static_cast<int>(m_order.size()) < lines) {
+    // Up to the largest tier in every run, so that a smaller tier may come down from rules
+    // that only pay beside others.
+    const int top = std::max(lines, kTiers.back());
+    while (static_cast<int>(m_order.size()) < top) {
         bestAdditions(additions);
         int chosen = -1;
         for (int candidate = 0; candidate < count; ++candidate) {
@@ -581,7 +588,7 @@ Strategy StrategyGenerator::generate(int lines)
             if (static_cast<int>(m_order.size()) == polished)
                 break;
             polished = static_cast<int>(m_order.size());
-            atStop(true);
+            atStop(true, true);
             if (m_total == before)
                 break;
             continue;
@@ -589,6 +596,12 @@ Strategy StrategyGenerator::generate(int lines)
         place(chosen, at(additions, chosen).first);
         for (int pass = 0; pass < 3 && improvePass(); ++pass) {
         }
+        atStop(false, true);
+    }
+    // And down again to `lines`, the rule that costs least going first.
+    while (static_cast<int>(m_order.size()) > lines) {
+        removeAt(cheapestActive());
+        improvePass();
         atStop();
     }
     if (bestOrder.empty())

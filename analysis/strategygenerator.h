@@ -8,14 +8,16 @@
 
 // A strategy of at most a given number of rules with as high a return as the generator
 // finds, from the exact values of every deal. Every rule of the game's language that some
-// deal fits is a candidate. Two ways are taken and the better kept: down from all the
+// deal fits is a candidate. Three ways are taken and the best kept: down from all the
 // candidates (ordered by exact moves, each rule to the place where it adds the most), the
-// rule whose loss is least going first; and up from "Discard everything", the rule that
-// gains the most coming first. At the tiers' bounds, and where the way up finds no rule
-// that gains alone, the rules are swapped for candidates while some swap gains. Every step works on
-// whole numbers in a fixed order: the same strategy comes out for any number of workers, and of the
-// tiers (15, 25 and 40 rules) a larger one never returns less, since each run passes the smaller
-// bounds on its way and keeps the best order seen within its own.
+// rule whose loss is least going first; up from "Discard everything" to the largest tier,
+// the rule that gains the most coming first; and down again from there, as a rule may
+// only pay beside others. At the tiers' bounds, and where the way up finds no rule that
+// gains alone, the rules are swapped for candidates while some swap gains. Every step
+// works on whole numbers in a fixed order: the same strategy comes out for any number of
+// workers. Of the tiers (15, 25 and 40 rules) a larger one has so far never returned less:
+// each run passes the smaller bounds on its ways and keeps the best order seen within its
+// own, though the ways down differ with the bound (the tests check the tiers' order).
 class StrategyGenerator
 {
 public:

@@ -472,7 +472,7 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                 rule.gaps = kAny;
                 rule.kind = Kind::Flush;
                 add(rule);
-                if (size == 4 && (wilds == 0 || game.wild == StrategyGame::Wild::Joker)) {
+                if (size == 4) {
                     rule.kind = Kind::Straight;
                     for (int outside = 0; outside <= 1; ++outside) {
                         rule.outside = outside;

@@ -365,6 +365,22 @@ private slots:
             << deuces << "Four to an Inside Straight with no Deuce"
             << "6h 5d 4c 3s Kd"
             << "0 1 2 3";
+        QTest::newRow("outside straight with a deuce")
+            << deuces << "Four to an Outside Straight with one Deuce"
+            << "2s 7h 6d 5c Kd"
+            << "0 1 2 3";
+        QTest::newRow("a deuce's straight cut off by the ace")
+            << deuces << "Four to an Outside Straight with one Deuce"
+            << "2s Kh Qd Jc 4d"
+            << "no";
+        QTest::newRow("nor at the two by a deuce")
+            << deuces << "Four to an Outside Straight with one Deuce"
+            << "2s 6h 5d 4c Kd"
+            << "no";
+        QTest::newRow("an outside straight with either deuces or none")
+            << deuces << "Four to an Outside Straight"
+            << "2s 2h Td 9c 4d"
+            << "0 1 2 3";
         QTest::newRow("two to a straight flush")
             << deuces << "Two to a Straight Flush with no Deuce, one gap"
             << "7d 5d Kc Qs 3h"
