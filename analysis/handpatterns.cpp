@@ -206,6 +206,17 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
         royal.orMore = 1;
         offer(royal);
     }
+    // "Straight Flush or better, or Four to a Royal Flush": all five of a straight flush,
+    // else the four to the royal.
+    if (h.suited && h.fits &&
+        (size == 5 || (size == 4 && (h.rankMask & ~kRoyalRanks) == 0 &&
+                       game.evaluate(hand).code < NaturalCode::StraightFlush))) {
+        StrategyRule royal = rule;
+        royal.kind = Kind::Royal;
+        royal.size = 4;
+        royal.orMore = 2;
+        offer(royal);
+    }
     if (size < 3 || size > 4)
         return;
     const int high = game.highRanks != 0 ? h.high : kAny;

@@ -239,6 +239,8 @@ QString StrategyRule::text(const StrategyGame& game) const
         base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
     case Kind::Royal:
+        if (orMore == 2)
+            return QStringLiteral("Straight Flush or better, or Four to a Royal Flush");
         base = (orMore == 1 ? count + QStringLiteral(" or ") + QLatin1String(kCount[size + 1])
                             : count) +
                (game.wild == StrategyGame::Wild::Deuces && wilds > 0 && wilds != kAny
@@ -613,6 +615,9 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
         fourOrFive.kind = Kind::Royal;
         fourOrFive.size = 4;
         fourOrFive.orMore = 1;
+        add(fourOrFive);
+        // A straight flush held whole, else four to a royal flush.
+        fourOrFive.orMore = 2;
         add(fourOrFive);
         StrategyRule two;
         two.kind = Kind::Royal;

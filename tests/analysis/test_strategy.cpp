@@ -139,6 +139,22 @@ private slots:
         QTest::newRow("four to a royal flush, or five") << jacks << "Four or Five to a Royal Flush"
                                                         << "Ah 3c Kh Qh Jh"
                                                         << "0 2 3 4";
+        QTest::newRow("a straight flush held whole, not broken for the royal")
+            << jacks << "Straight Flush or better, or Four to a Royal Flush"
+            << "9s Ts Js Qs Ks"
+            << "0 1 2 3 4";
+        QTest::newRow("else four to the royal, though it breaks a flush")
+            << jacks << "Straight Flush or better, or Four to a Royal Flush"
+            << "Ts Js Qs Ks 3s"
+            << "0 1 2 3";
+        QTest::newRow("a straight flush without a royal draw")
+            << jacks << "Straight Flush or better, or Four to a Royal Flush"
+            << "As 2s 3s 4s 5s"
+            << "0 1 2 3 4";
+        QTest::newRow("no royal draw, no straight flush")
+            << jacks << "Straight Flush or better, or Four to a Royal Flush"
+            << "9s Ts Js Qs 3h"
+            << "no";
         QTest::newRow("high pair") << jacks << "High Pair (Jacks or Better)"
                                    << "Jd 4s Jc 9h 2c"
                                    << "0 2";
