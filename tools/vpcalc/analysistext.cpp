@@ -13,21 +13,23 @@ namespace AnalysisText {
 QString paysHelp()
 {
     return QStringLiteral(
-        "  --pays LIST  replace the game's multipliers: one per result code, from the game's\n"
-        "               highest code down to code 1, comma-separated (jacks, joker, treasure:\n"
-        "               nine; deuces: ten, so that Flush (3) and Straight (2) may differ).\n"
-        "               Whole or decimal numbers (at most three decimals) from 0 to 1000000.\n"
-        "               Without it the game's own table is used.\n");
+        "  --pays LIST  replace the game's multipliers: one per result code, from the\n"
+        "               game's highest code down to code 1, comma-separated (jacks,\n"
+        "               joker, treasure: nine; deuces: ten, so that Flush (3) and\n"
+        "               Straight (2) may differ). Whole or decimal numbers (at most\n"
+        "               three decimals) from 0 to 1000000. Without it the game's own\n"
+        "               table is used.\n");
 }
 
 QString cardsHelp()
 {
     return QStringLiteral(
-        "               A card is a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d, or\n"
-        "               \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure: Qh, 10s, "
-        "Jk; or its\n"
-        "               code 0 to 52: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit =\n"
-        "               code / 13 (0 s, 1 h, 2 c, 3 d), 52 the joker. Both forms may mix.\n");
+        "               A card is a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d,\n"
+        "               or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure: Qh, "
+        "10s, Jk;\n"
+        "               or its code 0 to 52: rank = code % 13 (0 Ace, 1 Two ... 12 King),\n"
+        "               suit = code / 13 (0 s, 1 h, 2 c, 3 d), 52 the joker. Both forms\n"
+        "               may mix.\n");
 }
 
 QString threadsHelp()
