@@ -14,6 +14,8 @@ namespace {
 constexpr std::array<int, 3> kTiers = {15, 25, 40};
 // Below this many rules every removal is followed by a pass of moves.
 constexpr int kPolishedSize = 90;
+// At most this many rules, each candidate's buckets are kept by rule as the order changes.
+constexpr int kTrackedSize = 96;
 // Bounds on the rounds of each search; each round gains or ends the search, so they only
 // cut off a long tail of small gains.
 constexpr int kMostPasses = 40;
@@ -131,6 +133,9 @@ void StrategyGenerator::settle(int deal, int first, int second)
 {
     Deal& state = at(m_state, deal);
     const int orbit = at(m_orbit, deal);
+    if (m_tracking && state.first >= 0 && state.first != first)
+        moveRows(deal, state.firstCandidate, state.firstWeighted, at(m_entries, first).candidate,
+                 at(m_entries, first).value * orbit);
     if (state.first >= 0) {
         at(m_removalCost, state.firstCandidate) -= contribution(deal);
         at(m_decided, state.firstCandidate) -= orbit;
@@ -147,8 +152,54 @@ void StrategyGenerator::settle(int deal, int first, int second)
     m_total += state.firstWeighted;
 }
 
+void StrategyGenerator::moveRows(int deal, int from, std::int64_t fromWeighted, int to,
+                                 std::int64_t toWeighted)
+{
+    Wide* const rows = m_rows.data();
+    const std::size_t width = std::size_t(m_slots);
+    const int fromSlot = at(m_slotOf, from);
+    const int toSlot = at(m_slotOf, to);
+    const int orbit = at(m_orbit, deal);
+    for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e) {
+        const Entry& entry = at(m_entries, e);
+        const std::int64_t weighted = entry.value * orbit;
+        Wide* row = rows + std::size_t(entry.candidate) * width;
+        row[fromSlot] -= weighted - fromWeighted;
+        row[toSlot] += weighted - toWeighted;
+    }
+}
+
+void StrategyGenerator::track()
+{
+    m_tracking = m_order.size() <= std::size_t(kTrackedSize);
+    if (!m_tracking)
+        return;
+    m_slots = 2 * kTrackedSize;
+    m_slotOf.assign(m_candidates.size(), -1);
+    m_freeSlots.clear();
+    for (int slot = m_slots - 1; slot >= 0; --slot)
+        m_freeSlots.push_back(slot);
+    for (int rule : m_order) {
+        at(m_slotOf, rule) = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
+    m_rows.assign(m_candidates.size() * std::size_t(m_slots), 0);
+    Wide* const rows = m_rows.data();
+    for (int deal = 0; deal < static_cast<int>(m_state.size()); ++deal) {
+        const Deal& state = at(m_state, deal);
+        const int slot = at(m_slotOf, state.firstCandidate);
+        const int orbit = at(m_orbit, deal);
+        for (int e = at(m_dealStart, deal); e < at(m_dealStart, deal + 1); ++e) {
+            const Entry& entry = at(m_entries, e);
+            rows[std::size_t(entry.candidate) * std::size_t(m_slots) + std::size_t(slot)] +=
+                entry.value * orbit - state.firstWeighted;
+        }
+    }
+}
+
 void StrategyGenerator::restore(const std::vector<int>& order)
 {
+    m_tracking = false;
     m_order = order;
     m_position.assign(m_candidates.size(), -1);
     for (std::size_t i = 0; i < m_order.size(); ++i)
@@ -159,10 +210,17 @@ void StrategyGenerator::restore(const std::vector<int>& order)
     m_total = 0;
     for (int deal = 0; deal < static_cast<int>(m_orbit.size()); ++deal)
         refresh(deal);
+    track();
 }
 
 void StrategyGenerator::place(int candidate, int position)
 {
+    if (m_tracking && m_freeSlots.empty())
+        m_tracking = false;
+    if (m_tracking) {
+        at(m_slotOf, candidate) = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
     m_order.insert(m_order.begin() + position, candidate);
     for (int i = position; i < static_cast<int>(m_order.size()); ++i)
         at(m_position, at(m_order, i)) = i;
@@ -192,6 +250,13 @@ void StrategyGenerator::removeAt(int candidate)
         if (state.first == own || state.second == own)
             refresh(deal);
     }
+    // Its column is empty again: no deal goes to it.
+    if (m_tracking) {
+        m_freeSlots.push_back(at(m_slotOf, candidate));
+        at(m_slotOf, candidate) = -1;
+    }
+    if (!m_tracking && m_order.size() <= std::size_t(kTrackedSize))
+        track();
 }
 
 std::pair<int, Wide> StrategyGenerator::bestMove(int candidate, std::vector<Wide>& buckets) const
@@ -269,6 +334,32 @@ void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additio
     additions.assign(static_cast<std::size_t>(count), {0, 0});
     if (rows)
         rows->assign(std::size_t(count) * places, 0);
+    if (m_tracking) {
+        // The buckets are kept by rule: in the order now, their sums give every place.
+        std::vector<int> columns;
+        for (int rule : m_order)
+            columns.push_back(at(m_slotOf, rule));
+        for (int candidate = 0; candidate < count; ++candidate) {
+            if (at(m_position, candidate) >= 0)
+                continue;
+            const Wide* row = m_rows.data() + std::size_t(candidate) * std::size_t(m_slots);
+            Wide sum = 0;
+            Wide best = 0;
+            int bestPlace = static_cast<int>(places) - 1;
+            for (int place = static_cast<int>(places) - 1; place >= 0; --place) {
+                const Wide bucket = row[at(columns, place)];
+                if (rows)
+                    (*rows)[std::size_t(candidate) * places + std::size_t(place)] = bucket;
+                sum += bucket;
+                if (sum > best || (earliest && sum == best)) {
+                    best = sum;
+                    bestPlace = place;
+                }
+            }
+            at(additions, candidate) = {bestPlace, best};
+        }
+        return;
+    }
     JobQueue jobs(count);
     Workers::run(m_workers, [&](int) {
         std::vector<Wide> buckets;

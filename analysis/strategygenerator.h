@@ -54,6 +54,10 @@ private:
     // m_first for the order now, which bestAddition reads.
     void snapshot();
     void restore(const std::vector<int>& order);
+    // From here on (while there are at most so many rules) m_rows follows the order.
+    void track();
+    // The deal goes from one rule to another: every candidate's buckets follow.
+    void moveRows(int deal, int from, std::int64_t fromWeighted, int to, std::int64_t toWeighted);
     void refresh(int deal);
     // The deal's first two active rules are now these entries (second -1: none).
     void settle(int deal, int first, int second);
@@ -96,4 +100,12 @@ private:
     std::vector<Wide> m_removalCost;
     std::vector<std::int64_t> m_decided; // by candidate: the deals it decides
     Wide m_total = 0;
+    // Each candidate's buckets of bestAddition by the rule that decides the deals now, a
+    // slot per active rule: what an addition gains before each rule, without a pass over
+    // its deals.
+    bool m_tracking = false;
+    int m_slots = 0;
+    std::vector<int> m_slotOf; // by candidate, -1 inactive
+    std::vector<int> m_freeSlots;
+    std::vector<Wide> m_rows; // candidates x m_slots
 };
