@@ -24,6 +24,25 @@ constexpr int kMostMerges = 3;
 // The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
 constexpr int kSwapOuts = 16;
 
+// Placed before the rule at a place, an addition decides the deals whose rule comes there
+// or later: the best of those sums of buckets and its place (no gain: the last place), of
+// places that gain alike the last, or with `earliest` the first.
+template <typename Bucket>
+std::pair<int, Wide> bestSuffix(int places, Bucket bucketAt, bool earliest)
+{
+    Wide sum = 0;
+    Wide best = 0;
+    int bestPlace = places - 1;
+    for (int place = places - 1; place >= 0; --place) {
+        sum += bucketAt(place);
+        if (sum > best || (earliest && sum == best)) {
+            best = sum;
+            bestPlace = place;
+        }
+    }
+    return {bestPlace, best};
+}
+
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
     return v[static_cast<std::size_t>(i)];
@@ -304,17 +323,8 @@ std::pair<int, Wide> StrategyGenerator::bestAddition(int candidate, std::vector<
         const First& first = at(m_first, item.deal);
         at(buckets, first.place) += item.weighted - first.weighted;
     }
-    Wide sum = 0;
-    Wide best = 0;
-    int bestPlace = places - 1;
-    for (int place = places - 1; place >= 0; --place) {
-        sum += at(buckets, place);
-        if (sum > best || (earliest && sum == best)) {
-            best = sum;
-            bestPlace = place;
-        }
-    }
-    return {bestPlace, best};
+    return bestSuffix(
+        places, [&](int place) { return at(buckets, place); }, earliest);
 }
 
 void StrategyGenerator::snapshot()
@@ -327,8 +337,6 @@ void StrategyGenerator::snapshot()
 void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest,
                                       std::vector<Wide>* rows)
 {
-    snapshot();
-    // Shared out among the workers: the state is only read here.
     const int count = static_cast<int>(m_candidates.size());
     const std::size_t places = m_order.size();
     additions.assign(static_cast<std::size_t>(count), {0, 0});
@@ -343,23 +351,17 @@ void StrategyGenerator::bestAdditions(std::vector<std::pair<int, Wide>>& additio
             if (at(m_position, candidate) >= 0)
                 continue;
             const Wide* row = m_rows.data() + std::size_t(candidate) * std::size_t(m_slots);
-            Wide sum = 0;
-            Wide best = 0;
-            int bestPlace = static_cast<int>(places) - 1;
-            for (int place = static_cast<int>(places) - 1; place >= 0; --place) {
-                const Wide bucket = row[at(columns, place)];
-                if (rows)
-                    (*rows)[std::size_t(candidate) * places + std::size_t(place)] = bucket;
-                sum += bucket;
-                if (sum > best || (earliest && sum == best)) {
-                    best = sum;
-                    bestPlace = place;
-                }
+            const auto bucketAt = [&](int place) { return row[at(columns, place)]; };
+            if (rows) {
+                for (std::size_t place = 0; place < places; ++place)
+                    (*rows)[std::size_t(candidate) * places + place] = bucketAt(int(place));
             }
-            at(additions, candidate) = {bestPlace, best};
+            at(additions, candidate) = bestSuffix(static_cast<int>(places), bucketAt, earliest);
         }
         return;
     }
+    snapshot();
+    // Shared out among the workers: the state is only read here.
     JobQueue jobs(count);
     Workers::run(m_workers, [&](int) {
         std::vector<Wide> buckets;
@@ -471,17 +473,13 @@ void StrategyGenerator::swapSearch()
             }
             additions = base;
             for (std::size_t r = 0; r < changed.size(); ++r) {
-                // The most that an addition gains, before some rule but the one gone.
+                // The bucket of the rule gone is empty now: placing before it is placing
+                // before the next.
                 const Wide* buckets = changedRows.data() + r * places;
-                Wide sum = 0;
-                Wide best = 0;
-                for (int place = places - 1; place >= 0; --place) {
-                    if (place == position)
-                        continue;
-                    sum += buckets[place];
-                    best = std::max(best, sum);
-                }
-                at(additions, changed[r]).second = best;
+                at(additions, changed[r]).second =
+                    bestSuffix(
+                        places, [&](int place) { return buckets[place]; }, false)
+                        .second;
                 at(rowOf, changed[r]) = -1;
             }
             const Wide without = m_total - at(m_removalCost, out);

@@ -70,8 +70,9 @@ private:
     // that gain alike the last, or with `earliest` the first. After a snapshot().
     std::pair<int, Wide> bestAddition(int candidate, std::vector<Wide>& buckets,
                                       bool earliest = false) const;
-    // bestAddition of every candidate, an active one's as no gain; with `rows`, also each
-    // inactive candidate's buckets, a row of places per candidate.
+    // bestAddition of every candidate, an active one's as no gain (from the kept buckets
+    // while tracking, else after a snapshot()); with `rows`, also each inactive candidate's
+    // buckets, a row of places per candidate.
     void bestAdditions(std::vector<std::pair<int, Wide>>& additions, bool earliest = false,
                        std::vector<Wide>* rows = nullptr);
     int cheapestActive() const;
