@@ -89,14 +89,11 @@ Held describe(const StrategyGame& game, const Hand& hand, int held)
 
 // "Two Pair or better" and its like: each fits a hand that pays at least its own hand, and
 // holds the cards that pay, the wild card among them.
-void offerPayingOrBetter(const StrategyGame& game, const Hand& hand, int handWilds,
+void offerPayingOrBetter(const StrategyGame& game, const Hand& hand, int code, int handWilds,
                          std::vector<Candidate>& candidates)
 {
     const std::vector<StrategyRule> rules = StrategyRule::payingOrBetter(game);
-    if (rules.empty())
-        return;
-    const int code = game.evaluate(hand).code;
-    if (code == kNoWin)
+    if (rules.empty() || code == kNoWin)
         return;
     std::array<int, 13> count{};
     for (CardCode card : hand) {
@@ -129,18 +126,24 @@ void offerPayingOrBetter(const StrategyGame& game, const Hand& hand, int handWil
     }
 }
 
-// Open at both ends: a draw of four in a row in as many windows of five ranks as its span
-// allows, neither end cut off by the Ace.
-bool outsideDraw(const Held& h)
+// The windows of five ranks in a row that hold the ranks of a fitting hold, the lowest
+// starting at `lowestStart` (the Ace low): fewer than its span allows where an end is cut
+// off.
+int windowsOf(const Held& h, int lowestStart = 0)
 {
-    const int windows = std::min(h.low, 9) - std::max(0, h.top - 4) + 1;
-    return h.gaps == 0 && windows == 5 - (h.top - h.low);
+    return std::min(h.low, 9) - std::max(lowestStart, h.top - 4) + 1;
+}
+
+// Open at both ends: a draw of four in a row in as many windows as its span allows.
+bool outsideDraw(const Held& h, int lowestStart = 0)
+{
+    return h.gaps == 0 && windowsOf(h, lowestStart) == 5 - (h.top - h.low);
 }
 
 // The natural-card refinements of a hold of distinct natural cards (see vocabulary()).
 template <typename Offer>
-void offerNatural(const StrategyGame& game, const Hand& hand, int held, const Held& h, int penalty,
-                  const Offer& offer)
+void offerNatural(const StrategyGame& game, const Hand& hand, int code, int held, const Held& h,
+                  int penalty, const Offer& offer)
 {
     const int size = h.naturals;
     StrategyRule rule;
@@ -209,8 +212,8 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
     // "Straight Flush or better, or Four to a Royal Flush": all five of a straight flush,
     // else the four to the royal.
     if (h.suited && h.fits &&
-        (size == 5 || (size == 4 && (h.rankMask & ~kRoyalRanks) == 0 &&
-                       game.evaluate(hand).code < NaturalCode::StraightFlush))) {
+        (size == 5 ||
+         (size == 4 && (h.rankMask & ~kRoyalRanks) == 0 && code < NaturalCode::StraightFlush))) {
         StrategyRule royal = rule;
         royal.kind = Kind::Royal;
         royal.size = 4;
@@ -224,8 +227,7 @@ void offerNatural(const StrategyGame& game, const Hand& hand, int held, const He
     const bool fromThree = h.fits && !(h.rankMask & ((1u << Card::kAce) | (1u << Card::kTwo)));
     const int outside = size == 4 && h.fits ? (outsideDraw(h) ? 1 : 0) : kAny;
     // The straights an end of the ranks cuts off, as from A-2-3 or 2-3-4: gaps in effect.
-    const int cutOff =
-        h.fits ? 5 - (h.top - h.low) - (std::min(h.low, 9) - std::max(0, h.top - 4) + 1) : 0;
+    const int cutOff = h.fits ? 5 - (h.top - h.low) - windowsOf(h) : 0;
     if (h.suited && h.fits) {
         StrategyRule flush = rule;
         flush.kind = Kind::StraightFlush;
@@ -295,7 +297,9 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
     const bool manyHighRanks = std::popcount(game.highRanks) >= 2;
 
     candidates.push_back({StrategyRule::discard().key(), 0, 0});
-    offerPayingOrBetter(game, hand, handWilds, candidates);
+    // What the whole hand makes.
+    const int code = game.evaluate(hand).code;
+    offerPayingOrBetter(game, hand, code, handWilds, candidates);
     for (int held = 1; held < 32; ++held) {
         const Held h = describe(game, hand, held);
         if (h.wilds != handWilds)
@@ -345,7 +349,6 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
         rule.wilds = h.wilds;
 
         if (held == 31) {
-            const int code = game.evaluate(hand).code;
             if (const StrategyGame::Made* made = game.madeOf(code)) {
                 if (h.wilds >= made->fewestWilds && h.wilds <= made->mostWilds) {
                     StrategyRule madeRule = rule;
@@ -427,9 +430,11 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 lowsStore[lowCount++] = l;
         }
         const std::span<const int> lows(lowsStore.data(), std::size_t(lowCount));
-        // Two to a straight flush, in games with wild cards.
-        if (game.wild != StrategyGame::Wild::None && handWilds == 0 && h.naturals == 2 &&
-            h.suited && h.fits) {
+        // Straight flush draws of three or four, and in games with wild cards of two.
+        const bool drawOfTwo =
+            game.wild != StrategyGame::Wild::None && handWilds == 0 && h.naturals == 2;
+        const bool drawOfMore = h.naturals >= 2 && size >= 3 && size <= 4;
+        if ((drawOfTwo || drawOfMore) && h.suited && h.fits) {
             StrategyRule flush = rule;
             flush.kind = Kind::StraightFlush;
             for (int hi : {kAny, high}) {
@@ -446,7 +451,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 }
             }
         }
-        if (h.naturals >= 2 && size >= 3 && size <= 4) {
+        if (drawOfMore) {
             if (h.suited && (h.rankMask & ~kRoyalRanks) == 0) {
                 StrategyRule royal = rule;
                 royal.kind = Kind::Royal;
@@ -457,23 +462,6 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                             royal.ace = ace;
                             royal.penalty = p;
                             offer(royal);
-                        }
-                    }
-                }
-            }
-            if (h.suited && h.fits) {
-                StrategyRule flush = rule;
-                flush.kind = Kind::StraightFlush;
-                for (int hi : {kAny, high}) {
-                    for (int g : {kAny, h.gaps}) {
-                        for (int l : lows) {
-                            for (int p : {kAny, penalty}) {
-                                flush.high = hi;
-                                flush.gaps = g;
-                                flush.low = l;
-                                flush.penalty = p;
-                                offer(flush);
-                            }
                         }
                     }
                 }
@@ -501,13 +489,10 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                             // Open at both ends: in as many windows of five ranks as its
                             // span allows, neither end cut off by the Ace, nor in deuces by
                             // the Two, which no natural card fills.
-                            const int lowestWindow =
+                            const int lowestStart =
                                 game.wild == StrategyGame::Wild::Deuces ? Card::kThree : 0;
-                            const int windows =
-                                std::min(h.low, 9) - std::max(lowestWindow, h.top - 4) + 1;
                             straight.gaps = kAny;
-                            straight.outside =
-                                h.gaps == 0 && windows == 5 - (h.top - h.low) ? 1 : 0;
+                            straight.outside = outsideDraw(h, lowestStart) ? 1 : 0;
                             offer(straight);
                             straight.outside = kAny;
                         }
@@ -517,7 +502,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
             }
         }
         if (game.wild == StrategyGame::Wild::None)
-            offerNatural(game, hand, held, h, penalty, offer);
+            offerNatural(game, hand, code, held, h, penalty, offer);
         if (h.wilds == 0) {
             StrategyRule cards = rule;
             cards.kind = Kind::Cards;

@@ -489,8 +489,8 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             }
         }
     }
-    // Where no card is wild, "Two Pair or better" and the like: any paying hand from that
-    // one up, its paying cards held.
+    // "Two Pair or better" and the like: any paying hand from that one up, its paying cards
+    // held.
     for (const StrategyRule& paying : payingOrBetter(game))
         add(paying);
     // The Joker with one card of a run of ranks: "Pair of Fives to Tens with the Joker",
