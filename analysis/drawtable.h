@@ -22,7 +22,7 @@ struct CodeCounts
 {
     static constexpr int kCodes = kResultCodeCount;
     static constexpr int kTreasure = kCodes;
-    std::array<std::uint32_t, (kTreasure + 4) / 4 * 4> n{};
+    alignas(16) std::array<std::uint32_t, (kTreasure + 4) / 4 * 4> n{};
 };
 
 // One result that an evaluation gives to some five-card hand: its code, and whether the
