@@ -28,6 +28,7 @@ inline constexpr int kAce = 0;
 inline constexpr int kTwo = 1;
 inline constexpr int kThree = 2;
 inline constexpr int kFour = 3;
+inline constexpr int kFive = 4;
 inline constexpr int kEight = 7;
 inline constexpr int kTen = 9;
 inline constexpr int kJack = 10;

@@ -83,7 +83,9 @@ int jacksCodeOf(Fours fours, int code)
     return code;
 }
 
-HandResult (*evaluationOf(Fours fours))(const Hand&)
+using Evaluation = HandResult (*)(const Hand&);
+
+Evaluation evaluationOf(Fours fours)
 {
     switch (fours) {
     case Fours::Alike:
@@ -129,7 +131,7 @@ std::vector<DetailAnnouncement> fourAnnouncements(Fours fours)
         }
         add(DoubleDoubleCode::FourTwosToFours, rank, -1);
     }
-    for (int rank = Card::kFour + 1; rank <= Card::kKing; ++rank)
+    for (int rank = Card::kFive; rank <= Card::kKing; ++rank)
         add(DoubleDoubleCode::FourFivesToKings, rank, -1);
     return texts;
 }

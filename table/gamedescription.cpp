@@ -303,9 +303,10 @@ GameDescription makeTreasureTrips()
 const std::vector<GameDescription>& descriptions()
 {
     static const std::vector<GameDescription> games = [] {
-        std::vector<GameDescription> made = {makeDeucesWild(), makeJacksOrBetter(), makeJokerWild(),
+        const GameDescription jacks = makeJacksOrBetter();
+        std::vector<GameDescription> made = {makeDeucesWild(), jacks, makeJokerWild(),
                                              makeTreasureTrips()};
-        for (GameDescription& family : makeBonusFamily(made[1]))
+        for (GameDescription& family : makeBonusFamily(jacks))
             made.push_back(std::move(family));
         return made;
     }();
