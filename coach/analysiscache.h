@@ -93,6 +93,6 @@ private:
     std::map<ReturnKey, double> m_returns;
     std::stop_source m_stop;
     CardMaker m_cardMaker;
-    using CardKey = std::tuple<Game, int, std::array<std::int64_t, 11>>; // lines, pays
-    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;      // empty while made
+    using CardKey = std::tuple<Game, int, ByResultCode<std::int64_t>>; // lines, pays
+    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;    // empty while made
 };

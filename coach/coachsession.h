@@ -106,8 +106,8 @@ public:
 
     // The final hands by result code as they came, and as best play of the same deals
     // brings them on average (judged hands only).
-    const std::array<std::int64_t, 11>& finalHands() const { return m_finalHands; }
-    const std::array<double, 11>& bestPlayHands() const { return m_bestPlayHands; }
+    const ByResultCode<std::int64_t>& finalHands() const { return m_finalHands; }
+    const ByResultCode<double>& bestPlayHands() const { return m_bestPlayHands; }
     // Final hands that earned the Treasure Hunt, as they came and under best play.
     std::int64_t hunts() const { return m_hunts; }
     double bestPlayHunts() const { return m_bestPlayHunts; }
@@ -152,8 +152,8 @@ private:
     CoachFigures m_figures;
     Money m_wagered;
     Money m_paid;
-    std::array<std::int64_t, 11> m_finalHands{};
-    std::array<double, 11> m_bestPlayHands{};
+    ByResultCode<std::int64_t> m_finalHands{};
+    ByResultCode<double> m_bestPlayHands{};
     std::int64_t m_hunts = 0;
     double m_bestPlayHunts = 0;
 };

@@ -409,6 +409,8 @@ HandResult GameTable::EvaluateHand()
     m_hand.gHandRank = result.code;
     m_hand.gPairRank = result.pairRank;
     m_hand.gPairOfAces = result.pairOfAces;
+    m_hand.gFourRank = result.fourRank;
+    m_hand.gKickerRank = result.kickerRank;
     m_hand.gTreasureHand = result.treasure;
     return result;
 }
@@ -460,8 +462,11 @@ void GameTable::ShowPaytable()
 
 void GameTable::ShowResult()
 {
-    const QString text =
-        m_game.announcement(m_hand.gHandRank, m_hand.gPairRank, m_hand.gPairOfAces);
+    const QString text = m_game.announcement({.code = m_hand.gHandRank,
+                                              .pairRank = m_hand.gPairRank,
+                                              .pairOfAces = m_hand.gPairOfAces,
+                                              .fourRank = m_hand.gFourRank,
+                                              .kickerRank = m_hand.gKickerRank});
     if (text.isEmpty())
         return;
     m_host.ringBell();
@@ -570,8 +575,7 @@ void GameTable::payRound()
             line.cardPictures[slot] = m_game.pictureFileName(hand.cards[slot]);
             line.cardNames[slot] = cardName(hand.cards[slot]);
         }
-        line.result =
-            m_game.announcement(hand.result.code, hand.result.pairRank, hand.result.pairOfAces);
+        line.result = m_game.announcement(hand.result);
         line.win = format(hand.win, kTenThousands);
     }
     m_state.gCredit += total;

@@ -70,6 +70,11 @@ QString shortStrategy(Game game)
 {
     switch (game) {
     case Game::JacksOrBetter:
+    case Game::BonusPoker:
+    case Game::DoubleBonus:
+    case Game::DoubleDoubleBonus:
+    case Game::BonusPokerDeluxe:
+    case Game::TripleDoubleBonus:
         return QStringLiteral("Straight or better\nFour to a Royal Flush\nThree of a Kind\n"
                               "Two Pair\nHigh Pair (Jacks or Better)\nFour to a Flush\n"
                               "Low Pair\nTwo Suited High Cards\nOne High Card\n");

@@ -273,6 +273,43 @@ private slots:
         QVERIFY(named.out.contains("optimal 99.543904%"));
     }
 
+    // The bonus poker family reads the words of Jacks or Better: a rule picks the same
+    // cards in each of its games, whatever their fours pay (four Aces are no Royal Flush,
+    // the paying cards of any four are the four); the figures are the game's.
+    void familyReadsTheWordsOfJacksOrBetter_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("optimal");
+        QTest::newRow("bonus poker") << "bonus"
+                                     << "99.165973";
+        QTest::newRow("double bonus") << "double-bonus"
+                                      << "100.172522";
+        QTest::newRow("double double bonus") << "double-double-bonus"
+                                             << "98.980783";
+        QTest::newRow("bonus poker deluxe") << "bonus-deluxe"
+                                            << "99.641711";
+        QTest::newRow("triple double bonus") << "triple-double-bonus"
+                                             << "99.577809";
+    }
+    void familyReadsTheWordsOfJacksOrBetter()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, optimal);
+        const QString path =
+            file("family.txt", "Royal Flush\nThree of a Kind or better\n" + QString(kJacks));
+        const QString hands = "As Ac Ad Ah 9c\nAs Ac Ad Ah 2c\nAs Ac Ad 2h 9c\nTs Js Qs Ks As\n"
+                              "4s 4h 4c 4d As\n9s 9h 9c 9d Ks\nQs Qh 9c 9d 2s\n7h 8h 9h Th 2c\n"
+                              "Ks Qd 5c 8h 2s\n";
+        const QStringList hold = {"--hold", "-", "--cards", "short"};
+        const Run family = strategy(QStringList{"check", game, path} + hold, hands);
+        QCOMPARE(family.err, QString());
+        QCOMPARE(family.status, 0);
+        QCOMPARE(family.out, strategy(QStringList{"check", "jacks", path} + hold, hands).out);
+        const Run figures = strategy({"check", game, path});
+        QCOMPARE(figures.status, 0);
+        QVERIFY2(figures.out.contains("optimal " + optimal + "%"), qPrintable(figures.out));
+    }
+
     // A generated strategy read back by check is the same strategy with the same figures,
     // whatever the number of threads.
     void generatedStrategiesReadBack()

@@ -39,8 +39,9 @@ QString strategyHelp()
                "A strategy a player can learn: rules, best first; the first rule that the dealt\n"
                "hand fits says which cards to hold. The first form generates one from the exact\n"
                "value of every hold of every deal, the second reads one from FILE; both print\n"
-               "it with its exact figures.\n"
-               "  GAME         deuces, jacks, joker or treasure\n"
+               "it with its exact figures.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral(
                "  --lines N    at most N rules (5 to 60), \"Discard everything\" included\n"
                "  --tier T     beginner (at most %1 rules), intermediate (%2, the default) or\n"
                "               expert (%3)\n")
