@@ -72,7 +72,7 @@ private:
     friend struct AnalysisCacheProbe; // the tests' look at what is held
 
     using TableKey = std::pair<int, Evaluation>; // deck size, evaluation
-    using ReturnKey = std::tuple<int, Evaluation, Game, std::array<std::int64_t, 11>>;
+    using ReturnKey = std::tuple<int, Evaluation, Game, ByResultCode<std::int64_t>>;
 
     struct Paytable
     {
