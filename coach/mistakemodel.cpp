@@ -77,8 +77,8 @@ QVariant MistakeModel::data(const QModelIndex& index, int role) const
         case kBestRuleColumn:
             return ruleNumber(hand.bestRule, hand.ruled);
         case kCostColumn:
-            return QStringLiteral("%1 bets\n%2")
-                .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost()));
+            return QStringLiteral("%1\n%2").arg(CoachText::costInBets(hand.costBets(), hand.hands),
+                                                CoachText::money(hand.cost()));
         }
         break;
     case Qt::TextAlignmentRole:
