@@ -56,18 +56,14 @@ QString percent(double perBet)
     return QString::number(perBet * 100.0, 'f', 2) + u'%';
 }
 
-QString costInBets(double bets, int hands, bool spoken)
+QString cost(double bets, Money money, int hands, bool spoken)
 {
-    QString text = CoachText::bets(bets) + QStringLiteral(" bets");
+    QString text =
+        QStringLiteral("%1 bets (%2)").arg(CoachText::bets(bets), CoachText::money(money));
     if (hands > 1)
         text.prepend(QString::number(hands) +
                      (spoken ? QStringLiteral(" times ") : QStringLiteral(" \u00d7 ")));
     return text;
-}
-
-QString cost(double bets, Money money, int hands, bool spoken)
-{
-    return QStringLiteral("%1 (%2)").arg(costInBets(bets, hands, spoken), CoachText::money(money));
 }
 
 QString spokenRow(const Hand& dealt, int heldSlots, double value)

@@ -26,10 +26,9 @@ QString money(Money amount);
 // A return per bet as a percentage: "96.61%".
 QString percent(double perBet);
 
-// What a hold costs in bets of each of the round's `hands` hands: "0.1304 bets", beyond one
-// hand "5 × 0.1304 bets", or as a screen reader says it, "5 times 0.1304 bets".
-QString costInBets(double bets, int hands, bool spoken = false);
-// The same with the money over every hand: "0.1304 bets ($0.03)", "5 × 0.1304 bets ($0.16)".
+// What a hold costs, in bets of each of the round's `hands` hands and in money over them
+// all: "0.1304 bets ($0.03)", beyond one hand "5 × 0.1304 bets ($0.16)", or as a screen
+// reader says it, "5 times 0.1304 bets ($0.16)".
 QString cost(double bets, Money money, int hands, bool spoken = false);
 
 // A row of the best holds as a screen reader says it:

@@ -2,8 +2,8 @@
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
 // 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
 // Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); then rounds of 3, 5 and
-// 10 hands in two games after a draw, the Hands window above the table and its coach; with --dark
-// on a dark desktop's palette.
+// 10 hands in two games after a draw, the Hands window above the table and its coach, and the
+// mistake log after the round of 10; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -98,6 +98,8 @@ void settle(int milliseconds = 50)
     timer.start();
     while (timer.elapsed() < milliseconds)
         QApplication::processEvents();
+    // What the last events asked of the layouts is done before a picture is taken.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void press(GameTableWindow& table, const QString& name)
@@ -246,9 +248,15 @@ int main(int argc, char* argv[])
             coached.dealScene(scene);
             press(coached.table, "DrawDeal");
             settle(400);
-            handsAbove(&coached.table, coached.coachWindow)
-                .save(folder.filePath(game.windowName + "-coach-hands-" + QString::number(hands) +
-                                      ".png"));
+            const QString shot = game.windowName + "-coach-hands-" + QString::number(hands);
+            handsAbove(&coached.table, coached.coachWindow).save(folder.filePath(shot + ".png"));
+            // The mistake's cost in the log, at the most hands.
+            if (hands == 10) {
+                coached.coachWindow->findChild<QTabWidget*>("CoachPages")->setCurrentIndex(2);
+                settle();
+                sideBySide(&coached.table, coached.coachWindow)
+                    .save(folder.filePath(shot + "-mistakes.png"));
+            }
             coached.table.close();
         }
     }

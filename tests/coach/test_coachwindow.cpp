@@ -1282,7 +1282,12 @@ private slots:
         QVERIFY(std::abs(chart->bestPlay()[row("Jacks or Better")] - 5 * 0.321924) < 1e-5);
         pages->setCurrentIndex(2);
         const auto* log = fixture.part<QTreeView>("MistakeLog");
-        QCOMPARE(mistakeRow(log, 0).last(), QStringLiteral("5 \u00d7 0.2170 bets\n$1.09"));
+        QCOMPARE(mistakeRow(log, 0).last(), QStringLiteral("0.2170 bets\n$1.09"));
+        const QModelIndex cost = log->model()->index(0, log->model()->columnCount() - 1);
+        QCOMPARE(cost.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("5 \u00d7 0.2170 bets ($1.09)"));
+        QCOMPARE(cost.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("5 times 0.2170 bets ($1.09)"));
 
         QTRY_COMPARE(StatsFile().read()["jacks"].otherHands, 4);
         const CoachFigures stored = StatsFile().read()["jacks"];
