@@ -1,5 +1,6 @@
 #include "coach/handschoice.h"
 
+#include "table/gamedescription.h"
 #include "table/gametable.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@ const QString kSeveralTip =
     QStringLiteral("How many hands each deal plays: the held cards go to every hand, and each\n"
                    "draws its own cards. Chosen between hands.");
 const QString kOneHandTip =
-    QStringLiteral("Treasure Trips plays one hand: its Treasure Hunt is a bonus of one hand.");
+    QStringLiteral("%1 plays one hand: its Treasure Hunt is a bonus of one hand.");
 
 } // namespace
 
@@ -20,11 +21,11 @@ HandsChoice::HandsChoice(const GameDescription& game, int hands, QWidget* parent
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_name = new QLabel(QStringLiteral("Hands"), this);
-    layout->addWidget(m_name);
+    auto* name = new QLabel(QStringLiteral("Hands"), this);
+    layout->addWidget(name);
     m_hands = new QComboBox(this);
     m_hands->setObjectName(QStringLiteral("Hands"));
-    m_name->setBuddy(m_hands);
+    name->setBuddy(m_hands);
     layout->addWidget(m_hands);
     for (int count : GameTable::kHandCounts) {
         if (!GameTable::takesHandCount(game, count))
@@ -34,8 +35,8 @@ HandsChoice::HandsChoice(const GameDescription& game, int hands, QWidget* parent
             m_hands->setCurrentIndex(m_hands->count() - 1);
     }
     m_severalHands = m_hands->count() > 1;
-    const QString tip = m_severalHands ? kSeveralTip : kOneHandTip;
-    for (QWidget* part : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_hands)})
+    const QString tip = m_severalHands ? kSeveralTip : kOneHandTip.arg(game.caption);
+    for (QWidget* part : {static_cast<QWidget*>(name), static_cast<QWidget*>(m_hands)})
         part->setToolTip(tip);
     m_hands->setAccessibleDescription(tip);
     setBetweenHands(true);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 struct GameDescription;
 
 // "Hands": how many hands each deal at the table plays (1, 3, 5 or 10), chosen between
@@ -25,6 +24,5 @@ signals:
 
 private:
     bool m_severalHands = false;
-    QLabel* m_name = nullptr;
     QComboBox* m_hands = nullptr;
 };

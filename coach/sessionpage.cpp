@@ -25,7 +25,8 @@ const QString kActualTip = QStringLiteral(
 
 const QString kRoundsTip = QStringLiteral(
     "A round is one deal of several hands at once, with one hold for them all: the mistakes,\n"
-    "their cost in bets, the accuracy and the returns count rounds.");
+    "their cost in bets, the accuracy and the returns of the holds count rounds; the money\n"
+    "and the actual return count every hand.");
 
 QLabel* figureLabel(QWidget* parent, const QString& name, Qt::Alignment alignment)
 {
