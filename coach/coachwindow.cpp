@@ -11,6 +11,8 @@
 #include "coach/drill/drillcache.h"
 #include "coach/drill/drillfigures.h"
 #include "coach/drill/drillwindow.h"
+#include "coach/handschoice.h"
+#include "coach/handssetting.h"
 #include "coach/lifetimestats.h"
 #include "coach/mistakespage.h"
 #include "coach/paytablechoice.h"
@@ -58,6 +60,9 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_inForce = scheduleOfTable();
     m_session = m_sessionOf(m_inForce);
     buildLayout();
+    // The count chosen for the game comes back with the coach, during a hand from the next
+    // deal.
+    m_table.setHandCount(m_handsChoice->hands());
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
@@ -114,11 +119,18 @@ void CoachWindow::buildLayout()
     connect(modes, &CoachModeRow::modeChosen, this, &CoachWindow::setMode);
     connect(modes, &CoachModeRow::toleranceChosen, this, &CoachWindow::setTolerance);
     layout->addWidget(modes);
+    // What the table plays: its paytable and its hands, one row, so that the best holds and
+    // the pages keep their room.
     auto* tableRow = new QHBoxLayout;
+    tableRow->setSpacing(12);
     m_paytables = new PaytableChoice(m_table.tableGame(), m_analysis, m_chosen, this);
     connect(m_paytables, &PaytableChoice::chosen, this, &CoachWindow::chooseSchedule);
     connect(m_paytables, &PaytableChoice::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
     tableRow->addWidget(m_paytables, 1);
+    m_handsChoice =
+        new HandsChoice(m_table.tableGame(), HandsSetting::restore(m_table.tableGame()), this);
+    connect(m_handsChoice, &HandsChoice::handsChosen, this, &CoachWindow::setHands);
+    tableRow->addWidget(m_handsChoice);
     layout->addLayout(tableRow);
     m_paytableReturn = new QLabel(this);
     m_paytableReturn->setObjectName(QStringLiteral("PaytableReturn"));
@@ -218,7 +230,9 @@ void CoachWindow::dealt(const Hand& hand, Money bet)
     if (m_inForce.statsKey(m_table.tableGame()) != m_chosen.statsKey(m_table.tableGame()))
         teach(m_chosen);
     m_paytables->setChangeable(false);
-    m_session->dealt(hand, bet);
+    // The count in force during a hand is the one it was dealt with.
+    m_session->dealt(hand, bet, m_table.handCount());
+    m_handsChoice->setBetweenHands(false);
     m_holdsArea->showStop(false);
     showVerdict(choosingNote());
     showHolds();
@@ -238,8 +252,8 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
     const Money paid = m_session->paid();
     m_session->played(held, final, result);
     m_paytables->setChangeable(true);
-    // The lifetime's actual return counts what the session counts, hand by hand.
-    m_lifetime.addPlay(statsKey(), m_session->wagered() - wagered, m_session->paid() - paid);
+    addPlayToLifetime(wagered, paid);
+    m_handsChoice->setBetweenHands(true);
     if (m_session->figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
@@ -250,15 +264,37 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
 
 void CoachWindow::bonusPaid(Money bonus)
 {
+    const Money wagered = m_session->wagered();
     const Money paid = m_session->paid();
     m_session->bonusPaid(bonus);
-    m_lifetime.addPlay(statsKey(), Money(), m_session->paid() - paid);
+    addPlayToLifetime(wagered, paid);
+    saveSoon(); // the bonus comes after the hand's write
+    showSession();
+}
+
+void CoachWindow::roundPlayed(const std::vector<PlayedHand>& hands, Money total)
+{
+    const Money wagered = m_session->wagered();
+    const Money paid = m_session->paid();
+    m_session->roundPlayed(hands, total);
+    addPlayToLifetime(wagered, paid);
+    saveSoon(); // the other hands come after the first hand's write
+    showSession();
+    showChart();
+}
+
+void CoachWindow::addPlayToLifetime(Money wagered, Money paid)
+{
+    // The lifetime's actual return counts what the session counts, hand by hand.
+    m_lifetime.addPlay(statsKey(), m_session->wagered() - wagered, m_session->paid() - paid);
+}
+
+void CoachWindow::saveSoon()
+{
     if (!m_saveDue) {
-        // The bonus comes after the hand's write.
         m_saveDue = true;
         QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
     }
-    showSession();
 }
 
 bool CoachWindow::mayPlay(const HoldFlags& held)
@@ -269,7 +305,8 @@ bool CoachWindow::mayPlay(const HoldFlags& held)
     const int tried = CoachSession::slotsOf(held);
     const int best = m_session->ranking().front().heldSlots;
     const double cost = m_session->costOf(tried);
-    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet()),
+    const int hands = m_session->hands();
+    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet(), hands), hands,
                                 CoachText::heldCards(m_session->deal(), best),
                                 m_session->bestRule()));
     m_holdsArea->showStop(true);
@@ -286,11 +323,7 @@ void CoachWindow::stopAnswered(bool played)
 void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
     m_lifetime.add(statsKey(), hand);
-    if (!m_saveDue) {
-        // Written once the window has shown the hand.
-        m_saveDue = true;
-        QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
-    }
+    saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
         m_drills.tableMistake(m_lifetime, m_table.tableGame(), m_inForce, m_tier, hand.dealt,
@@ -417,6 +450,14 @@ void CoachWindow::setTolerance(double tolerance)
 {
     m_tolerance = tolerance;
     CoachModeSetting::saveTolerance(tolerance);
+    // The list had the keyboard; it goes back to the table.
+    giveBackKeyboard();
+}
+
+void CoachWindow::setHands(int hands)
+{
+    HandsSetting::save(m_table.tableGame(), hands);
+    m_table.setHandCount(hands);
     // The list had the keyboard; it goes back to the table.
     giveBackKeyboard();
 }

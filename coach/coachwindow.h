@@ -13,6 +13,7 @@ class AnalysisCache;
 class BestHoldsArea;
 class CoachChart;
 class DrillCache;
+class HandsChoice;
 class LifetimeStats;
 class MistakesPage;
 class PaytableChoice;
@@ -65,6 +66,7 @@ public:
     void holdsChanged(const HoldFlags& held) override;
     void played(const HoldFlags& held, const Hand& final, const HandResult& result) override;
     void bonusPaid(Money bonus) override;
+    void roundPlayed(const std::vector<PlayedHand>& hands, Money total) override;
     bool mayPlay(const HoldFlags& held) override;
     void stopAnswered(bool played) override;
 
@@ -104,6 +106,11 @@ private:
     QString choosingNote() const;
     void setMode(CoachMode mode);
     void setTolerance(double tolerance);
+    // The table plays `hands` hands a round from the next deal (at once between hands).
+    void setHands(int hands);
+    // What the session counted as wagered and paid since it stood at `wagered` and `paid`
+    // goes into the lifetime figures too.
+    void addPlayToLifetime(Money wagered, Money paid);
     void showSession();
     void showChart();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
@@ -113,6 +120,8 @@ private:
     void clearFigures();
     void openDrill();
     void saveLifetime();
+    // The lifetime figures are written once the events of the moment are handled.
+    void saveSoon();
 
     WatchedTable& m_table;
     AnalysisCache& m_analysis;
@@ -128,6 +137,7 @@ private:
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
 
     PaytableChoice* m_paytables = nullptr;
+    HandsChoice* m_handsChoice = nullptr;
     QLabel* m_paytableReturn = nullptr;
     BestHoldsArea* m_holdsArea = nullptr;
     QPushButton* m_holdBest = nullptr;

@@ -93,6 +93,10 @@ QVariant MistakeModel::data(const QModelIndex& index, int role) const
             return hand.playedRuleText;
         if (column == kBestRuleColumn)
             return hand.bestRuleText;
+        // The money of a round of several hands is that of every hand.
+        if (column == kCostColumn && hand.hands > 1)
+            return CoachText::cost(hand.costBets(), hand.cost(), hand.hands,
+                                   role == Qt::AccessibleTextRole);
         if (role == Qt::AccessibleTextRole && column == kPlayedColumn)
             return CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots);
         if (role == Qt::AccessibleTextRole && column == kBestColumn)

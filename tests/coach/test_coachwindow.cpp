@@ -61,6 +61,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 Q_DECLARE_METATYPE(Game)
 
@@ -177,6 +178,23 @@ QString headingOf(const QTreeView* log, int column)
 int rowsOf(const QTreeView* log)
 {
     return log->model()->rowCount();
+}
+
+// Picks `hands` in the coach's Hands choice as a player does: the list opened by a click,
+// arrow keys to the count, Return.
+void chooseHands(const CoachFixture& fixture, int hands)
+{
+    auto* choice = fixture.part<QComboBox>(QStringLiteral("Hands"));
+    const int from = choice->currentIndex();
+    const int to = choice->findText(QString::number(hands));
+    QVERIFY(to >= 0);
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QAbstractItemView* list = choice->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int step = from; step != to; step += to > from ? 1 : -1)
+        QTest::keyClick(list, to > from ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
 }
 
 } // namespace
@@ -1077,6 +1095,172 @@ private slots:
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
         QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+    }
+
+    // Five hands chosen in the coach: the table names them and deals five at a bet each; the
+    // hold is judged once, Practice stops it at the cost of every hand, and the session counts
+    // every hand of the round in its figures, its chart, its mistakes and the file.
+    void handsChoicePlaysARoundOfSeveralHands()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* choice = fixture.part<QComboBox>("Hands");
+        QStringList counts;
+        for (int item = 0; item < choice->count(); ++item)
+            counts << choice->itemText(item);
+        QCOMPARE(counts, (QStringList{"1", "3", "5", "10"}));
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better"));
+
+        chooseHands(fixture, 5);
+        QCOMPARE(choice->currentText(), QStringLiteral("5"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        QTRY_COMPARE(QApplication::activeWindow(), fixture.table.get());
+        QCOMPARE(QSettings(SettingsStore::path(), QSettings::IniFormat)
+                     .value(QStringLiteral("Settings/CoachHands/jacks"))
+                     .toString(),
+                 QStringLiteral("5"));
+
+        fixture.deal(kRoyalDrawOrFives);
+        auto* credit = fixture.table->findChild<QLineEdit*>(QStringLiteral("Credit"));
+        QCOMPARE(credit->text(), QStringLiteral("$95.00"));
+        QVERIFY(!choice->isEnabled()); // fixed from the deal to the draw
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.click("DrawDeal");
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("That hold costs 5 \u00d7 0.2170 bets ($1.09). Best: K\u2665 "
+                                "Q\u2665 J\u2665 (rule 9, Three to a Royal Flush)"));
+        // Each hand's draw for slots 0 to 2 and the candidates that the held fives drop: the
+        // table's 2♠ 3♠ 4♠, then four fives, a full house, three fives and two pair.
+        for (const auto& draws : {std::initializer_list<int>{1, 2, 3, 6, 7},
+                                  {4, 17, 5, 6, 7},
+                                  {4, 0, 13, 6, 7},
+                                  {4, 1, 2, 6, 7},
+                                  {0, 13, 1, 6, 7}})
+            fixture.random.pushCodes(draws, 52);
+        fixture.click("DrawAnyway");
+        QCOMPARE(fixture.random.remaining(), 0u);
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Mistake: cost 5 \u00d7 0.2170 bets ($1.09). You held rule 8, Low "
+                                "Pair; best play is rule 9, Three to a Royal Flush. The "
+                                "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low "
+                                "Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more."));
+        QVERIFY(accessibleText(fixture.part("Verdict"), QAccessible::Description)
+                    .startsWith(QStringLiteral("Mistake: cost 5 times 0.2170 bets ($1.09).")));
+        QCOMPARE(credit->text(), QStringLiteral("$133.00")); // 25 + 8 + 3 + 2 won
+        QVERIFY(choice->isEnabled());
+
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("5 in 1 round"));
+        QVERIFY(fixture.part("SessionHands")->toolTip().contains(QStringLiteral("round")));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.2170 bets"));
+        QCOMPARE(fixture.text("SessionCostMoney"), QStringLiteral("$1.09"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
+        QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("81.35%"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("760.00%")); // $38 of $5
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("5 in 1 round"));
+        QCOMPARE(fixture.text("LifetimeCostMoney"), QStringLiteral("$1.09"));
+
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        const auto row = [chart](const char* name) {
+            return chart->categories().indexOf(QLatin1String(name));
+        };
+        QCOMPARE(chart->played(),
+                 (QList<double>{0, 0, 1, 1, 0, 0, 1, 1, 0})); // from the royal flush down
+        // Best play, the hearts held in each of the five hands: a pair of jacks or better
+        // 0.321924 of the time.
+        QVERIFY(std::abs(chart->bestPlay()[row("Jacks or Better")] - 5 * 0.321924) < 1e-5);
+        pages->setCurrentIndex(2);
+        const auto* log = fixture.part<QTreeView>("MistakeLog");
+        QCOMPARE(mistakeRow(log, 0).last(), QStringLiteral("0.2170 bets\n$1.09"));
+        const QModelIndex cost = log->model()->index(0, log->model()->columnCount() - 1);
+        QCOMPARE(cost.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("5 \u00d7 0.2170 bets ($1.09)"));
+        QCOMPARE(cost.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("5 times 0.2170 bets ($1.09)"));
+
+        QTRY_COMPARE(StatsFile().read()["jacks"].otherHands, 4);
+        const CoachFigures stored = StatsFile().read()["jacks"];
+        QCOMPARE(stored.hands, 1);
+        QCOMPARE(stored.wagered, Money::dollars(5));
+        QCOMPARE(stored.paid, Money::dollars(38));
+    }
+
+    // The count is kept per game across windows and runs, as the settings file holds it.
+    void handsChoiceKeptPerGame()
+    {
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            chooseHands(fixture, 3);
+        }
+        {
+            // As another run finds the file: Deuces Wild at ten hands.
+            QSettings file(SettingsStore::path(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("Settings/CoachHands/jacks")).toString(),
+                     QStringLiteral("3"));
+            file.setValue(QStringLiteral("Settings/CoachHands/deuces"), QStringLiteral("10"));
+        }
+        for (const auto& [game, hands, caption] :
+             {std::tuple{Game::JacksOrBetter, 3, "Jacks or Better, 3 hands"},
+              std::tuple{Game::DeucesWild, 10, "Deuces Wild, 10 hands"},
+              std::tuple{Game::JokerWild, 1, "Wild Joker"}}) {
+            CoachFixture fixture(game);
+            QCOMPARE(fixture.part<QComboBox>("Hands")->currentText(), QString::number(hands));
+            QCOMPARE(fixture.table->windowTitle(), QLatin1String(caption));
+            fixture.deal(game == Game::JokerWild ? Hand{52, 0, 12, 20, 27} : kFourAces);
+            QCOMPARE(fixture.state.gCredit, Money::dollars(100 - hands));
+        }
+    }
+
+    // Treasure Trips plays one hand whatever the file holds, and the choice says why.
+    void treasureTripsKeepsOneHand()
+    {
+        QSettings(SettingsStore::path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Settings/CoachHands/treasure"), QStringLiteral("5"));
+        CoachFixture fixture(Game::TreasureTrips);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* choice = fixture.part<QComboBox>("Hands");
+        QCOMPARE(choice->count(), 1);
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        QVERIFY(!choice->isEnabled());
+        const QString why = QStringLiteral(
+            "Treasure Trips plays one hand: its Treasure Hunt is a bonus of one hand.");
+        QCOMPARE(choice->toolTip(), why);
+        QCOMPARE(choice->accessibleDescription(), why);
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Treasure Trips"));
+        fixture.deal(kThreeThrees);
+        fixture.click("Stand");
+        QVERIFY(!choice->isEnabled());
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+    }
+
+    // F2 takes the table back to one hand from the next deal, the round in play going on as
+    // dealt; F2 again brings back the count chosen, between hands at once.
+    void f2TakesTheTableBackToOneHand()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        chooseHands(fixture, 5);
+        fixture.deal(kFourAces);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        fixture.click("Stand");
+        QCOMPARE(fixture.state.gCredit, Money::dollars(95 + 5 * 25));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better"));
+
+        fixture.deal(kFourAces);
+        QCOMPARE(fixture.state.gCredit, Money::dollars(219));
+        fixture.click("Stand");
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QCOMPARE(fixture.part<QComboBox>("Hands")->currentText(), QStringLiteral("5"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        fixture.deal(kFourAces);
+        QCOMPARE(fixture.state.gCredit, Money::dollars(244 - 5));
     }
 
     // The coach hides with its table and goes when the table goes, writing the figures of
