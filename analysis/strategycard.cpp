@@ -4,6 +4,7 @@
 #include "analysis/strategydeals.h"
 #include "analysis/strategyevaluation.h"
 #include "analysis/strategygenerator.h"
+#include "analysis/strategyplainness.h"
 #include "table/gamedescription.h"
 
 #include <QStringList>
@@ -50,7 +51,12 @@ std::shared_ptr<const StrategyCard> StrategyCard::generate(const GameDescription
     const DrawTable table(game.deckSize, game.evaluate, workers);
     const StrategyDeals deals(table, pays, workers, stop);
     StrategyGenerator generator(deals, StrategyGame::of(game), workers, stop);
-    std::optional<Strategy> strategy = generator.generate(lines);
+    std::optional<Strategy> searched = generator.generate(lines);
+    if (!searched)
+        return nullptr;
+    // The same play in words easier to learn.
+    std::optional<Strategy> strategy =
+        StrategyPlainness(deals, StrategyGame::of(game), workers).plain(*searched, stop);
     if (!strategy)
         return nullptr;
     std::shared_ptr<StrategyCard> card(new StrategyCard(game, pays, std::move(*strategy)));

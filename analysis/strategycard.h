@@ -41,9 +41,10 @@ public:
         double costPerDeal = 0; // in bets
     };
 
-    // Generated from the exact value of every deal: seconds of work, so never on the
-    // window's thread. `lines`: the tier's bound on its rules. Nothing once `stop` is
-    // requested, which the work looks at between its steps.
+    // Generated from the exact value of every deal, then put in plainer words that play
+    // every deal alike (StrategyPlainness): seconds of work, so never on the window's
+    // thread. `lines`: the tier's bound on its rules. Nothing once `stop` is requested,
+    // which the work looks at between its steps.
     static std::shared_ptr<const StrategyCard> generate(const GameDescription& game,
                                                         const PayScale& pays, int lines,
                                                         int workers, std::stop_token stop = {});
