@@ -191,14 +191,7 @@ QString StrategyCard::ruleText(int rule, const Hand& dealt, int heldSlots) const
 {
     if (rule < 0 || rule >= static_cast<int>(m_lines.size()))
         return ruleText(rule);
-    return QStringLiteral("rule %1, %2").arg(rule + 1).arg(ruleWords(rule, dealt, heldSlots));
-}
-
-QString StrategyCard::ruleWords(int rule, const Hand& dealt, int heldSlots) const
-{
-    if (rule < 0 || rule >= static_cast<int>(m_lines.size()))
-        return QStringLiteral("no rule");
-    const QString& words = m_lines[std::size_t(rule)].words;
+    const QString words = ruleText(rule);
     const StrategyRule& pattern = m_strategy.rules[std::size_t(rule)];
     // A straight flush held whole, not the four to a royal flush of the same rule.
     if (!takesAnyBetter(pattern) || (pattern.kind == StrategyRule::Kind::Royal && heldSlots != 31))

@@ -111,8 +111,6 @@ public:
     // hands that takes any better one names the hand: "rule 4, Two Pair or better: Three of
     // a Kind".
     QString ruleText(int rule, const Hand& dealt, int heldSlots) const;
-    // The rule's words alone ("Four to a Flush"), named as ruleText names them; "no rule".
-    QString ruleWords(int rule, const Hand& dealt, int heldSlots) const;
     // An example in cards: the held ones, then the discards in parentheses: "K♥ Q♥ J♥ T♥
     // (4♠)".
     static QString exampleText(const Example& example, QString (*cardText)(CardCode));

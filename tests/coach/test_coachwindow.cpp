@@ -423,14 +423,16 @@ private slots:
         // rule of each hold and where following it costs.
         const QString mistake = QStringLiteral(
             "Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; best play is rule 9, "
-            "Three to a Royal Flush. The intermediate strategy holds 5\u2663 5\u2666 here (rule "
-            "8, Low Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
+            "Three to a Royal Flush. Three to a Royal Flush 1.0305 against Low Pair 0.8135. The "
+            "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low Pair); best play is "
+            "K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
         QCOMPARE(verdict->text(), mistake);
         QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
         // Read as a sentence, the cards in words.
         QCOMPARE(accessibleText(verdict, QAccessible::Description),
                  QStringLiteral("Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; "
-                                "best play is rule 9, Three to a Royal Flush. The intermediate "
+                                "best play is rule 9, Three to a Royal Flush. Three to a Royal "
+                                "Flush 1.0305 against Low Pair 0.8135. The intermediate "
                                 "strategy holds Five of Clubs, Five of Diamonds here (rule 8, Low "
                                 "Pair); best play is King of Hearts, Queen of Hearts, Jack of "
                                 "Hearts, 0.2170 bets more."));
@@ -440,7 +442,8 @@ private slots:
         fixture.deal(kFourAces);
         QCOMPARE(verdict->text(), QString());
         fixture.click("Stand");
-        QCOMPARE(verdict->text(), QStringLiteral("Best play: rule 1, Full House or better."));
+        QCOMPARE(verdict->text(),
+                 QStringLiteral("Best play: rule 1, Full House or better: Four of a Kind."));
         QCOMPARE(announced.size(), 2);
     }
 
@@ -736,10 +739,11 @@ private slots:
         // The card's "Straight or better" stands on the straight; best play draws to the
         // straight flush, which the card has no rule for.
         QCOMPARE(fixture.text("Verdict"),
-                 QStringLiteral("Best play: no rule. The intermediate strategy holds 2\u2660 "
-                                "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
-                                "better); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
-                                "bets more."));
+                 QStringLiteral(
+                     "Best play: no rule. The intermediate strategy holds 2\u2660 "
+                     "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
+                     "better: Straight); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
+                     "bets more."));
         if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
             fixture.click("DrawDeal"); // the win taken
 
@@ -753,7 +757,7 @@ private slots:
         fixture.click("DrawAnyway");
         QVERIFY(fixture.text("Verdict").startsWith(
             QStringLiteral("Mistake: cost 0.6596 bets ($0.66). You held rule 6, Straight or "
-                           "better; best play follows no rule.")));
+                           "better: Straight; best play follows no rule.")));
         QCOMPARE(fixture.holdLabels(), QStringLiteral("....."));
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -805,7 +809,8 @@ private slots:
         QVERIFY(fixture.state.gDrawPhase != DrawPhase::Dealt);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("Mistake: cost 0.7174 bets ($0.72). You held rule 10, Joker alone; "
-                                "best play follows no rule. The intermediate strategy holds Joker "
+                                "best play follows no rule. Joker A\u2660 K\u2660 1.9504 against "
+                                "Joker alone 1.2329. The intermediate strategy holds Joker "
                                 "A\u2660 here (rule 7, Pair of Aces); best play is Joker A\u2660 "
                                 "K\u2660, 0.2874 bets more."));
         QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
