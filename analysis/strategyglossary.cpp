@@ -51,36 +51,32 @@ const std::vector<Entry>& entries()
     static const std::vector<Entry> table = {
         {QStringLiteral("or better"),
          {},
-         QStringLiteral("that hand or any that pays more, its paying cards held: all five from "
-                        "a Straight up, the four of Four of a Kind, the three of Three of a "
-                        "Kind, the two pairs, the high pair."),
+         QStringLiteral("that hand or any that pays more, its paying cards held."),
          words("or better"),
          everyGame},
         {QStringLiteral("or Four to a Royal Flush"), QStringLiteral("jacks"),
-         QStringLiteral("a straight flush held whole; else four to the royal flush."),
+         QStringLiteral("a straight flush held whole, else four to the royal flush."),
          words("or Four to a Royal Flush"), noWildCard},
         {QStringLiteral("Four or Five to a Royal Flush"), QStringLiteral("jacks"),
          QStringLiteral("a royal flush held whole, or four to one."), words("Four or Five"),
          noWildCard},
-        {QStringLiteral("N to a ..."),
-         {},
-         QStringLiteral("that many cards of the hand named, the wild cards among them: Three "
-                        "to a Royal Flush is three suited cards of the Ten to the Ace."),
-         words(" to an? "),
-         everyGame},
+        {QStringLiteral("N to a ..."), QStringLiteral("jacks"),
+         QStringLiteral("that many cards toward the hand."), words(" to an? "), noWildCard},
+        {QStringLiteral("N to a ..."), QStringLiteral("deuces, joker and treasure"),
+         QStringLiteral("that many cards toward the hand, the wild cards among them."),
+         words(" to an? "), wildCards},
         {QStringLiteral("Wild Royal"), QStringLiteral("deuces"),
          QStringLiteral("a royal flush made with Deuces."), words("Wild Royal"), deuces},
         {QStringLiteral("with one Deuce"), QStringLiteral("deuces"),
-         QStringLiteral("the Deuces the hand holds, all of them kept: \"with no Deuce\" ... "
-                        "\"with four Deuces\"; a rule without these words fits any number."),
+         QStringLiteral("the hand's Deuces, every one kept; a rule without such words fits "
+                        "any number."),
          words("with (no|one|two|three|four) Deuces?"), deuces},
         {QStringLiteral("with the Joker"), QStringLiteral("joker and treasure"),
-         QStringLiteral("the Joker held (\"with the Joker\") or not in the hand (\"with no "
-                        "Joker\"); a rule without these words fits either."),
+         QStringLiteral("the Joker kept, or none dealt; a rule without such words fits either."),
          words("with (the|no) Joker"), joker},
         {QStringLiteral("alone"),
          {},
-         QStringLiteral("that card kept and every other card discarded."),
+         QStringLiteral("that card kept, every other one thrown."),
          words(" alone\\b"),
          everyGame},
         {QStringLiteral("Pair of Fives to Tens with the Joker"),
@@ -88,82 +84,72 @@ const std::vector<Entry>& entries()
          QStringLiteral("the Joker kept with the highest card of that run of ranks."),
          words("Pair of \\w+ to \\w+"), joker},
         {QStringLiteral("High Pair, Low Pair"), QStringLiteral("jacks"),
-         QStringLiteral("a pair of Jacks or better, which pays; a pair of Tens or lower."),
-         words("High Pair|Low Pair"), manyHighRanks},
+         QStringLiteral("Jacks or better, which pay; Tens or lower."), words("High Pair|Low Pair"),
+         manyHighRanks},
         {QStringLiteral("Low Pair"), QStringLiteral("joker"),
          QStringLiteral("any pair but Aces, which pay."), words("Low Pair"), acesHigh},
         {QStringLiteral("K-Q-J"),
          {},
-         QStringLiteral("the cards of those ranks, T for the Ten; \"Suited\" all of one suit, "
-                        "\"unsuited\" not all of one suit, neither word: any suits."),
+         QStringLiteral("cards of those ranks, T the Ten; Suited: of one suit; unsuited: not "
+                        "all of one suit."),
          words("\\b[AKQJT](-[AKQJT])+\\b"),
          everyGame},
         {QStringLiteral("Suited, Unsuited"), QStringLiteral("jacks"),
-         QStringLiteral("of high cards: all of one suit, or not all of one suit."),
+         QStringLiteral("high cards of one suit; not all of one suit."),
          words("(Suited|Unsuited) High"), manyHighRanks},
         {QStringLiteral("high cards"), QStringLiteral("jacks"),
-         QStringLiteral("Jacks, Queens, Kings and Aces, the ranks of a paying pair: \"no high "
-                        "card\", \"one high card\" ... the high cards a draw holds; \"two or "
-                        "more high cards\": at least so many; \"One or Two High Cards\": two "
-                        "where the hand has them, else one."),
+         QStringLiteral("Jacks to Aces; \"two or more high cards\": at least two; \"One or Two "
+                        "High Cards\": two where there are two."),
          words("[Hh]igh [Cc]ards?\\b"), manyHighRanks},
-        {QStringLiteral("high cards"), QStringLiteral("joker"),
-         QStringLiteral("Aces, the rank of the paying pair: \"no high card\", \"one high "
-                        "card\" ... the Aces a draw holds."),
+        {QStringLiteral("high cards"), QStringLiteral("joker"), QStringLiteral("Aces."),
          words("[Hh]igh [Cc]ards?\\b"), acesHigh},
         {QStringLiteral("the lowest"), QStringLiteral("jacks"),
-         QStringLiteral("of high cards: no discarded high card ranks below a held one, so "
-                        "A-K-Q-J keeps Q-J."),
+         QStringLiteral("no thrown high card ranks below a held one: A-K-Q-J keeps Q-J."),
          words("the lowest"), manyHighRanks},
         {QStringLiteral("gaps"),
          {},
-         QStringLiteral("of straight draws: the ranks missing between the lowest and the "
-                        "highest card held, 9-8-6 one (the Seven): \"no gaps\", \"one gap\" ..."),
+         QStringLiteral("ranks missing inside a straight draw: 9-8-6 has one."),
          words("\\b(no|one|two|three) gaps?\\b"),
          everyGame},
         {QStringLiteral("more gaps than high cards"), QStringLiteral("jacks"),
-         QStringLiteral("three to a straight flush, its gaps weighed against its high cards: "
-                        "\"no more gaps than high cards\", \"one more gap than high cards\", "
-                        "\"more gaps than high cards\"; a straight that the Ace's end cuts off "
-                        "counts as a gap: A-2-3 has two, 2-3-4 one."),
+         QStringLiteral("of three to a straight flush, its gaps against its high cards; a "
+                        "straight cut off at the Ace counts as a gap: A-2-3 has two."),
          words("gaps? than high cards"), noWildCard},
         {QStringLiteral("from Three"), QStringLiteral("jacks"),
-         QStringLiteral("straight flush draws without an Ace or a Two, which make fewer "
-                        "straights."),
-         words("\\bfrom [A-Z]"), noWildCard},
+         QStringLiteral("no Ace or Two held, which make fewer straights."), words("\\bfrom [A-Z]"),
+         noWildCard},
         {QStringLiteral("from Three"), QStringLiteral("deuces, joker and treasure"),
-         QStringLiteral("straight draws with no card held below that rank, an Ace counting "
-                        "lowest: \"from Two\" (joker and treasure) or \"from Three\" ... "
-                        "\"from Six\"; the higher, the more straights the draw can make."),
+         QStringLiteral("no card held below that rank, an Ace lowest: the higher, the more "
+                        "straights."),
          words("\\bfrom [A-Z]"), wildCards},
-        {QStringLiteral("Outside Straight"),
-         {},
-         QStringLiteral("four in a row open at both ends, the wild cards among them: 8-7-6-5 "
-                        "fills with a Nine or a Four (deuces: an end at the Two is not open)."),
-         words("Outside Straight"),
-         everyGame},
+        {QStringLiteral("Outside Straight"), QStringLiteral("jacks"),
+         QStringLiteral("four in a row open at both ends: 8-7-6-5."), words("Outside Straight"),
+         noWildCard},
+        {QStringLiteral("Outside Straight"), QStringLiteral("joker and treasure"),
+         QStringLiteral("four in a row, the Joker among them, open at both ends."),
+         words("Outside Straight"), joker},
+        {QStringLiteral("Outside Straight"), QStringLiteral("deuces"),
+         QStringLiteral("four in a row, the Deuces among them, open at both ends; an end at "
+                        "the Two is not open."),
+         words("Outside Straight"), deuces},
         {QStringLiteral("Inside Straight"),
          {},
-         QStringLiteral("four to a straight that one rank fills: a gap inside (9-8-6-5), or an "
-                        "end at the Ace (A-K-Q-J)."),
+         QStringLiteral("four to a straight that one rank fills: 9-8-6-5, A-K-Q-J."),
          words("Inside Straight"),
          everyGame},
         {QStringLiteral("with a Ten"),
          {},
-         QStringLiteral("royal draws that hold the Ten, or hold none (where pairs of high "
-                        "cards pay, a Ten pairs for nothing)."),
+         QStringLiteral("royal draws holding the Ten, or not."),
          words("with(out)? a Ten"),
          everyGame},
         {QStringLiteral("with an Ace"),
          {},
-         QStringLiteral("royal draws and high cards with an Ace or without one: an Ace ends "
-                        "straights at one end, so fewer straights fill."),
+         QStringLiteral("royal draws and high cards holding an Ace, or not."),
          words("with(out)? an Ace"),
          everyGame},
         {QStringLiteral("Flush penalty"),
          {},
-         QStringLiteral("a discarded card of the suit held, one card fewer left to make the "
-                        "flush: \"with a Flush penalty\", \"without a Flush penalty\"."),
+         QStringLiteral("a thrown card of the suit held."),
          words("Flush penalty"),
          everyGame},
     };

@@ -7,6 +7,7 @@
 #include "coach/coachchart.h"
 #include "coach/coachmoderow.h"
 #include "coach/coachtext.h"
+#include "coach/coachwindowsize.h"
 #include "coach/drill/drillcache.h"
 #include "coach/drill/drillfigures.h"
 #include "coach/drill/drillwindow.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -51,6 +53,11 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_tolerance = CoachModeSetting::restoreTolerance();
     m_tier = CoachModeSetting::restoreTier();
     buildLayout();
+    setMinimumSize(kWidth, kLeastHeight);
+    m_sizeSave = new QTimer(this);
+    m_sizeSave->setSingleShot(true);
+    m_sizeSave->setInterval(300);
+    connect(m_sizeSave, &QTimer::timeout, this, [this] { CoachWindowSize::save(size()); });
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
@@ -91,6 +98,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
 
 CoachWindow::~CoachWindow()
 {
+    if (m_sizeSave->isActive())
+        CoachWindowSize::save(size());
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     if (m_saveDue)
@@ -195,7 +204,7 @@ void CoachWindow::giveBackKeyboard()
 void CoachWindow::showDecidingRule()
 {
     const bool shown = m_mode == CoachMode::Advice || !m_session->dealing();
-    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1);
+    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1, m_session->deal());
 }
 
 void CoachWindow::dealt(const Hand& hand, Money bet)
@@ -331,19 +340,38 @@ void CoachWindow::showEvent(QShowEvent* event)
     place();
 }
 
+void CoachWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_placing && isVisible() && event->oldSize().isValid())
+        m_sizeSave->start();
+}
+
 void CoachWindow::place()
 {
     const QWidget* table = m_table.tableWindow();
-    setFixedSize(kWidth, table->height());
-    const QRect tableFrame = table->frameGeometry();
     const QRect room = table->screen()->availableGeometry();
-    const int outerWidth = kWidth + (frameGeometry().width() - width());
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    // The player's size, else the table's height; within the screen.
+    QSize wanted =
+        isVisible() ? size() : CoachWindowSize::restore().value_or(QSize(kWidth, table->height()));
+    wanted = wanted.expandedTo(minimumSize())
+                 .boundedTo(QSize(room.width() - frameWidth, room.height() - frameHeight));
+    m_placing = true;
+    resize(wanted);
+    m_placing = false;
+    const QRect tableFrame = table->frameGeometry();
+    const int outerWidth = width() + frameWidth;
     int left = tableFrame.right() + 1;
     if (left + outerWidth - 1 > room.right())
         left = tableFrame.left() - outerWidth;
     if (left < room.left()) // no room on either side: inside the screen's right edge
         left = std::max(room.left(), room.right() + 1 - outerWidth);
-    move(left, tableFrame.top());
+    // As far down as the table's top while the window fits the screen.
+    const int top = std::max(
+        room.top(), std::min(tableFrame.top(), room.bottom() + 1 - (height() + frameHeight)));
+    move(left, top);
 }
 
 void CoachWindow::showPaytableReturn()

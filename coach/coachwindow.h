@@ -16,6 +16,7 @@ class MistakesPage;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class SessionPage;
 class StrategyPage;
 class WatchedTable;
@@ -39,7 +40,9 @@ class CoachWindow final : public QWidget, public TableObserver
     Q_OBJECT
 
 public:
+    // Its width until the player gives it another, and the least it takes.
     static constexpr int kWidth = 440;
+    static constexpr int kLeastHeight = 420;
 
     // `session`: the table's, which outlives the window and goes on where it left off.
     CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCache& drills,
@@ -66,6 +69,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildLayout();
@@ -75,7 +79,8 @@ private:
     void showDecidingRule();
     void takeDrawTable();
     void judged(const JudgedHand& counted, const JudgedHand& drawn);
-    // Right of the table, or left of it where the screen has no room; the table's height.
+    // Right of the table, or left of it where the screen has no room, at its top; as large
+    // as the player made it (kept in the settings), else as tall as the table.
     void place();
 
     void showPaytableReturn();
@@ -102,6 +107,8 @@ private:
     LifetimeStats& m_lifetime;
     std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
+    bool m_placing = false;       // the window's own resizes, not the player's
+    QTimer* m_sizeSave = nullptr; // the size the player gave, written once the resizing ends
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
