@@ -20,8 +20,13 @@ public:
     // The session's mistakes changed: one more, or none.
     void mistakesChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showDropped();
+    // Each row on one line where the list is wide enough, else the hands on two.
+    void fitColumns();
 
     const CoachSession& m_session;
     MistakeModel* m_model = nullptr;

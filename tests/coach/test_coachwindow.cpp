@@ -15,6 +15,7 @@
 #include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
+#include "coach/coachwindowsize.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
 #include "support/analysiscacheprobe.h"
@@ -35,10 +36,12 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +49,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -54,6 +58,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -335,6 +341,119 @@ private slots:
         const QWidget* coach = fixture.coachWindow();
         QTRY_COMPARE(coach->frameGeometry().right() + 1, fixture.table->frameGeometry().left());
         QCOMPARE(coach->frameGeometry().top(), fixture.table->frameGeometry().top());
+    }
+
+    // The player resizes the coach: the size is kept, and the next coach opens at it,
+    // still beside the table; a size beyond the screen is cut to it. Tall enough, the
+    // Strategy tab shows every rule; wide enough, each mistake reads on one line.
+    void resizedCoachKeepsItsSize()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        CoachWindow* coach = fixture.coachWindow();
+        QCOMPARE(coach->width(), CoachWindow::kWidth);
+        QVERIFY(coach->minimumWidth() <= CoachWindow::kWidth);
+        // A mistake for the log: the low pair held.
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5});
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(2);
+        auto* log = fixture.part<QTreeView>("MistakeLog");
+        QTRY_VERIFY(log->model()->index(0, 5).data().toString().contains(u'\n'));
+
+        coach->resize(620, 1000);
+        QTRY_VERIFY(CoachWindowSize::restore() == QSize(620, 1000));
+        QTRY_VERIFY(!log->model()->index(0, 5).data().toString().contains(u'\n'));
+        QCOMPARE(log->model()->index(0, 5).data().toString(),
+                 QStringLiteral("0.2170 bets ($0.22)"));
+        QVERIFY(log->visualRect(log->model()->index(0, 0)).height() <
+                2 * log->fontMetrics().height());
+        pages->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QTest::qWait(0);
+        const QTreeWidgetItem* last = rules->topLevelItem(rules->topLevelItemCount() - 1);
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(last)));
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(rules->topLevelItem(0))));
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        coach = fixture.coachWindow();
+        QVERIFY(coach && coach->isVisible());
+        QCOMPARE(coach->size(), QSize(620, 1000));
+        QCOMPARE(coach->frameGeometry().left(), fixture.table->frameGeometry().right() + 1);
+
+        CoachWindowSize::save(QSize(5000, 5000));
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        const QRect screen = fixture.table->screen()->availableGeometry();
+        QVERIFY(screen.contains(fixture.coachWindow()->frameGeometry()));
+    }
+
+    // Deuces Wild's card on the Strategy tab, grouped by the Deuces held, most first: the
+    // rule that decides a hand with one Deuce is highlighted in the group of one Deuce;
+    // a rule's tooltip gives its example; the words the rules use are explained below.
+    void strategyTabGroupsByWildCards()
+    {
+        CoachFixture fixture(Game::DeucesWild);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QStringList headings;
+        for (int row = 0; row < rules->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = rules->topLevelItem(row);
+            if (!(item->flags() & Qt::ItemIsSelectable))
+                headings << item->text(0);
+            else
+                QVERIFY2(item->toolTip(1).contains(QStringLiteral("\nFor example ")),
+                         qPrintable(item->toolTip(1)));
+        }
+        QCOMPARE(headings, QStringList({"Four Deuces", "Three Deuces", "Two Deuces", "One Deuce",
+                                        "No Deuce"}));
+        fixture.deal({1, 21, 22, 23, 38}); // 2♠ 9♥ 10♥ J♥ K♣
+        const QList<QTreeWidgetItem*> selected = rules->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        int heading = rules->indexOfTopLevelItem(selected.front());
+        while (rules->topLevelItem(heading)->flags() & Qt::ItemIsSelectable)
+            --heading;
+        QCOMPARE(rules->topLevelItem(heading)->text(0), QStringLiteral("One Deuce"));
+        QCOMPARE(selected.front()->text(0).toInt() - 1,
+                 fixture.coachWindow()->session().decidingRule());
+        const QString glossary = fixture.part<QTextBrowser>("StrategyGlossary")->toPlainText();
+        QVERIFY2(glossary.contains(QStringLiteral("with one Deuce: the hand's Deuces")),
+                 qPrintable(glossary));
+    }
+
+    // Export writes the card to print; "With figures" adds how often each rule decides and
+    // what it costs.
+    void exportWithFigures()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        const QString pdf = QDir::current().filePath(QStringLiteral("card.pdf"));
+        ModalWindow::whenOpen(QStringLiteral("ExportDialog"), [pdf](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            auto* figures = dialog->findChild<QCheckBox*>(QStringLiteral("WithFigures"));
+            QVERIFY(figures && figures->isVisible() && !figures->isChecked());
+            figures->click();
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        fixture.click("ExportStrategy");
+        QVERIFY(QFile::exists(pdf));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(30000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Jacks or Better Intermediate strategy, 12 rules")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("8 Low Pair")));
+        QVERIFY(text.contains(QStringLiteral(" 1 in ")));
     }
 
     // "Analysing…" until the draw tables are built; the table can be played at once.
