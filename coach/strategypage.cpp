@@ -116,8 +116,9 @@ StrategyPage::StrategyPage(const GameDescription& game, StrategyTier tier, QWidg
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(kWordsColumn, QHeaderView::Stretch);
-    // The rows' heights follow the width the words get.
+    // The rows' heights follow the width the words get, as the columns or the window change.
     connect(header, &QHeaderView::sectionResized, this, &StrategyPage::fitRuleRows);
+    connect(header, &QHeaderView::geometriesChanged, this, &StrategyPage::fitRuleRows);
     const QFontMetrics metrics = m_rules->fontMetrics();
     m_rules->setColumnWidth(kNumberColumn, metrics.horizontalAdvance(QStringLiteral("40")) + 14);
     m_rules->setColumnWidth(kDecidesColumn,
@@ -136,8 +137,11 @@ StrategyPage::StrategyPage(const GameDescription& game, StrategyTier tier, QWidg
     split->setChildrenCollapsible(false);
     split->addWidget(m_rules);
     split->addWidget(m_glossary);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    // Three lines of the words at first, the rest for the rules; the player drags the line.
+    m_glossary->setMinimumHeight(2 * metrics.lineSpacing());
+    split->setSizes({20 * metrics.lineSpacing(), 3 * metrics.lineSpacing() + 8});
     layout->addWidget(split, 1);
 }
 
@@ -193,11 +197,19 @@ void StrategyPage::fitRuleRows()
     if (room <= 0)
         return;
     const QFontMetrics metrics = m_rules->fontMetrics();
+    bool changed = false;
     for (int row = 0; row < m_rules->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = m_rules->topLevelItem(row);
         const bool wraps = metrics.horizontalAdvance(item->text(kWordsColumn)) > room;
-        item->setSizeHint(kWordsColumn, QSize(0, (wraps ? 2 : 1) * metrics.height()));
+        const QSize hint(0, (wraps ? 2 : 1) * metrics.height());
+        if (item->sizeHint(kWordsColumn) != hint) {
+            item->setSizeHint(kWordsColumn, hint);
+            changed = true;
+        }
     }
+    // The rows take their new heights now, lower ones too, not only where they grew.
+    if (changed)
+        m_rules->doItemsLayout();
 }
 
 void StrategyPage::showDecidingRule(int rule, const Hand& dealt)
