@@ -185,14 +185,15 @@ QString CoachSession::ruleOf(int heldSlots) const
 {
     if (!m_card)
         return {};
-    return m_card->ruleText(m_card->ruleOf(m_deal, heldSlots));
+    return m_card->ruleText(m_card->ruleOf(m_deal, heldSlots), m_deal, heldSlots);
 }
 
 QString CoachSession::bestRule() const
 {
     if (!m_card || !m_ranked)
         return {};
-    return m_card->ruleText(m_card->bestRule(m_deal, m_ranking));
+    return m_card->ruleText(m_card->bestRule(m_deal, m_ranking), m_deal,
+                            m_ranking.front().heldSlots);
 }
 
 void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>& ranking) const
@@ -211,10 +212,10 @@ void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>&
     if (hand.bestBets - tierBets > JudgedHand::kTie) {
         hand.tierSlots = tier.held;
         hand.tierBets = tierBets;
-        hand.tierRuleText = m_card->ruleText(tier.rule);
+        hand.tierRuleText = m_card->ruleText(tier.rule, hand.dealt, tier.held);
     }
-    hand.bestRuleText = m_card->ruleText(hand.bestRule);
-    hand.playedRuleText = m_card->ruleText(hand.playedRule);
+    hand.bestRuleText = m_card->ruleText(hand.bestRule, hand.dealt, hand.bestSlots);
+    hand.playedRuleText = m_card->ruleText(hand.playedRule, hand.dealt, hand.playedSlots);
 }
 
 double CoachSession::actualReturn() const

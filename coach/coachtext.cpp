@@ -73,6 +73,12 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value)
 
 namespace {
 
+// "Four to a Flush" of "rule 9, Four to a Flush".
+QString ruleWords(const QString& ruleText)
+{
+    return ruleText.section(QStringLiteral(", "), 1);
+}
+
 // The verdict as shown, or with the cards of its holds in words as a screen reader says it:
 // the same sentence.
 QString verdictNaming(const JudgedHand& hand, bool spoken)
@@ -111,6 +117,16 @@ QString verdictNaming(const JudgedHand& hand, bool spoken)
     } else {
         text +=
             QStringLiteral(". You held %1; best play follows no rule.").arg(hand.playedRuleText);
+    }
+    if (hand.verdict == Verdict::Mistake) {
+        // Both values, each hold named by its rule's words, or by its cards without one.
+        text += QStringLiteral(" %1 %2 against %3 %4.")
+                    .arg(hand.bestRule >= 0 ? ruleWords(hand.bestRuleText)
+                                            : cards(hand.dealt, hand.bestSlots),
+                         bets(hand.bestBets),
+                         hand.playedRule >= 0 ? ruleWords(hand.playedRuleText)
+                                              : cards(hand.dealt, hand.playedSlots),
+                         bets(hand.playedBets));
     }
     if (hand.tierSlots >= 0) {
         text +=

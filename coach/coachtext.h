@@ -38,8 +38,10 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value);
 // "Best play", "Best play (equal to the best)" or "Mistake: cost 0.1489 bets ($0.04)" (its
 // cost as cost() words it);
 // with a strategy card, the rules: "Best play: rule 9, Four to a Flush.", "Mistake: cost
-// 0.1304 bets ($0.03). You held rule 14, Low Pair; rule 9, Four to a Flush, ranks above it
-// here."; a hold worth the best that no rule picks, "Best play (equal to the best): no rule,
+// 0.4529 bets ($0.11). You held rule 14, Low Pair; rule 9, Four to a Flush, ranks above it
+// here. Four to a Flush 1.2766 against Low Pair 0.8237." (a rule of made hands that takes
+// any better one names the hand: "rule 4, Two Pair or better: Three of a Kind"); a hold
+// worth the best that no rule picks, "Best play (equal to the best): no rule,
 // worth as much as rule 19, Pair with no Deuce."; and where the card's own hold is worth
 // less than the best, "The intermediate
 // strategy holds K♥ Q♥ here (rule 11, Two Suited High Cards); best play is K♥ Q♥ J♦, 0.0123

@@ -8,6 +8,7 @@
 #include "coach/coachmoderow.h"
 #include "coach/coachpaytablesetting.h"
 #include "coach/coachtext.h"
+#include "coach/coachwindowsize.h"
 #include "coach/drill/drillcache.h"
 #include "coach/drill/drillfigures.h"
 #include "coach/drill/drillwindow.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -60,6 +62,11 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_inForce = scheduleOfTable();
     m_session = m_sessionOf(m_inForce);
     buildLayout();
+    setMinimumSize(kWidth, kLeastHeight);
+    m_sizeSave = new QTimer(this);
+    m_sizeSave->setSingleShot(true);
+    m_sizeSave->setInterval(300);
+    connect(m_sizeSave, &QTimer::timeout, this, [this] { CoachWindowSize::save(size()); });
     // The count chosen for the game comes back with the coach, during a hand from the next
     // deal.
     m_table.setHandCount(m_handsChoice->hands());
@@ -103,6 +110,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
 
 CoachWindow::~CoachWindow()
 {
+    if (m_sizeSave->isActive())
+        CoachWindowSize::save(size());
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     if (m_saveDue)
@@ -221,7 +230,7 @@ void CoachWindow::giveBackKeyboard()
 void CoachWindow::showDecidingRule()
 {
     const bool shown = m_mode == CoachMode::Advice || !m_session->dealing();
-    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1);
+    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1, m_session->deal());
 }
 
 void CoachWindow::dealt(const Hand& hand, Money bet)
@@ -382,19 +391,38 @@ void CoachWindow::showEvent(QShowEvent* event)
     place();
 }
 
+void CoachWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_placing && isVisible() && event->oldSize().isValid())
+        m_sizeSave->start();
+}
+
 void CoachWindow::place()
 {
     const QWidget* table = m_table.tableWindow();
-    setFixedSize(kWidth, table->height());
-    const QRect tableFrame = table->frameGeometry();
     const QRect room = table->screen()->availableGeometry();
-    const int outerWidth = kWidth + (frameGeometry().width() - width());
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    // The player's size, else the table's height; within the screen.
+    QSize wanted =
+        isVisible() ? size() : CoachWindowSize::restore().value_or(QSize(kWidth, table->height()));
+    wanted = wanted.expandedTo(minimumSize())
+                 .boundedTo(QSize(room.width() - frameWidth, room.height() - frameHeight));
+    m_placing = true;
+    resize(wanted);
+    m_placing = false;
+    const QRect tableFrame = table->frameGeometry();
+    const int outerWidth = width() + frameWidth;
     int left = tableFrame.right() + 1;
     if (left + outerWidth - 1 > room.right())
         left = tableFrame.left() - outerWidth;
     if (left < room.left()) // no room on either side: inside the screen's right edge
         left = std::max(room.left(), room.right() + 1 - outerWidth);
-    move(left, tableFrame.top());
+    // As far down as the table's top while the window fits the screen.
+    const int top = std::max(
+        room.top(), std::min(tableFrame.top(), room.bottom() + 1 - (height() + frameHeight)));
+    move(left, top);
 }
 
 void CoachWindow::showPaytableReturn()

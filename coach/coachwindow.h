@@ -20,6 +20,7 @@ class PaytableChoice;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class SessionPage;
 class StrategyPage;
 class WatchedTable;
@@ -43,7 +44,9 @@ class CoachWindow final : public QWidget, public TableObserver
     Q_OBJECT
 
 public:
+    // Its width until the player gives it another, and the least it takes.
     static constexpr int kWidth = 440;
+    static constexpr int kLeastHeight = 420;
 
     // The table's session at a paytable schedule, which outlives the window and goes on
     // where it left off.
@@ -77,6 +80,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildLayout();
@@ -95,7 +99,8 @@ private:
     void showDecidingRule();
     void takeDrawTable();
     void judged(const JudgedHand& counted, const JudgedHand& drawn);
-    // Right of the table, or left of it where the screen has no room; the table's height.
+    // Right of the table, or left of it where the screen has no room, at its top; as large
+    // as the player made it (kept in the settings), else as tall as the table.
     void place();
 
     void showPaytableReturn();
@@ -132,6 +137,8 @@ private:
     CoachSchedule m_inForce;
     std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
+    bool m_placing = false;       // the window's own resizes, not the player's
+    QTimer* m_sizeSave = nullptr; // the size the player gave, written once the resizing ends
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;

@@ -57,6 +57,15 @@ const JudgedHand& MistakeModel::handAt(int row) const
     return m_mistakes[m_mistakes.size() - 1 - std::size_t(row)];
 }
 
+void MistakeModel::setOneLine(bool oneLine)
+{
+    if (oneLine == m_oneLine)
+        return;
+    beginResetModel();
+    m_oneLine = oneLine;
+    endResetModel();
+}
+
 QVariant MistakeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows)
@@ -77,7 +86,7 @@ QVariant MistakeModel::data(const QModelIndex& index, int role) const
         case kBestRuleColumn:
             return ruleNumber(hand.bestRule, hand.ruled);
         case kCostColumn:
-            return QStringLiteral("%1 bets\n%2")
+            return (m_oneLine ? QStringLiteral("%1 bets (%2)") : QStringLiteral("%1 bets\n%2"))
                 .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost()));
         }
         break;

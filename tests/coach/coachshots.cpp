@@ -1,10 +1,11 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
 // 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
-// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); then the deal again
-// at each other paytable the coach offers (the library's, and one of the player's own); then
-// rounds of 3, 5 and 10 hands in two games after a draw, the Hands window above the table and
-// its coach, and the mistake log after the round of 10; with --dark on a dark desktop's palette.
+// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); the Strategy and
+// Mistakes tabs of a coach made larger; then the deal again at each other paytable the coach
+// offers (the library's, and one of the player's own); then rounds of 3, 5 and 10 hands in
+// two games after a draw, the Hands window above the table and its coach, and the mistake log
+// after the round of 10; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -238,6 +239,15 @@ int main(int argc, char* argv[])
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-100-" + pageNames[page] + ".png"));
         }
+        // Made taller and wider by the player: every rule in view, a mistake a line.
+        coachWindow->resize(640, 1000);
+        for (const auto& [page, pageName] : {std::pair{3, "strategy"}, std::pair{2, "mistakes"}}) {
+            pages->setCurrentIndex(page);
+            settle();
+            coachWindow->grab().save(folder.filePath(name + "-coach-large-" + pageName + ".png"));
+        }
+        coachWindow->resize(CoachWindow::kWidth, table.height());
+        settle(400); // the size kept for the next table as it was
         pages->setCurrentIndex(0);
 
         // The mistake again in Practice and in Test.

@@ -550,20 +550,24 @@ private slots:
         QTest::newRow("the card's K-Q against K-Q-J")
             << 0b00011 << 0b00111
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds K♥ "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds K♥ "
                "Q♥ here (rule 11, Two Suited High Cards); best play is K♥ Q♥ J♦, 0.0123 bets "
                "more."
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds King "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds King "
                "of Hearts, Queen of Hearts here (rule 11, Two Suited High Cards); best play is "
                "King of Hearts, Queen of Hearts, Jack of Diamonds, 0.0123 bets more.";
         QTest::newRow("the card's Queen against K-Q")
             << 0b00010 << 0b00011
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds Q♥ "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds Q♥ "
                "here (rule 11, Two Suited High Cards); best play is K♥ Q♥, 0.0123 bets more."
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds Queen "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds Queen "
                "of Hearts here (rule 11, Two Suited High Cards); best play is King of Hearts, "
                "Queen of Hearts, 0.0123 bets more.";
     }

@@ -16,6 +16,7 @@
 #include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
+#include "coach/coachwindowsize.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
 #include "support/analysiscacheprobe.h"
@@ -36,10 +37,12 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +50,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -55,6 +59,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -249,6 +255,119 @@ private slots:
         QCOMPARE(coach->frameGeometry().top(), fixture.table->frameGeometry().top());
     }
 
+    // The player resizes the coach: the size is kept, and the next coach opens at it,
+    // still beside the table; a size beyond the screen is cut to it. Tall enough, the
+    // Strategy tab shows every rule; wide enough, each mistake reads on one line.
+    void resizedCoachKeepsItsSize()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        CoachWindow* coach = fixture.coachWindow();
+        QCOMPARE(coach->width(), CoachWindow::kWidth);
+        QVERIFY(coach->minimumWidth() <= CoachWindow::kWidth);
+        // A mistake for the log: the low pair held.
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5});
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(2);
+        auto* log = fixture.part<QTreeView>("MistakeLog");
+        QTRY_VERIFY(log->model()->index(0, 5).data().toString().contains(u'\n'));
+
+        coach->resize(620, 1000);
+        QTRY_VERIFY(CoachWindowSize::restore() == QSize(620, 1000));
+        QTRY_VERIFY(!log->model()->index(0, 5).data().toString().contains(u'\n'));
+        QCOMPARE(log->model()->index(0, 5).data().toString(),
+                 QStringLiteral("0.2170 bets ($0.22)"));
+        QVERIFY(log->visualRect(log->model()->index(0, 0)).height() <
+                2 * log->fontMetrics().height());
+        pages->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QTest::qWait(0);
+        const QTreeWidgetItem* last = rules->topLevelItem(rules->topLevelItemCount() - 1);
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(last)));
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(rules->topLevelItem(0))));
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        coach = fixture.coachWindow();
+        QVERIFY(coach && coach->isVisible());
+        QCOMPARE(coach->size(), QSize(620, 1000));
+        QCOMPARE(coach->frameGeometry().left(), fixture.table->frameGeometry().right() + 1);
+
+        CoachWindowSize::save(QSize(5000, 5000));
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        const QRect screen = fixture.table->screen()->availableGeometry();
+        QVERIFY(screen.contains(fixture.coachWindow()->frameGeometry()));
+    }
+
+    // Deuces Wild's card on the Strategy tab, grouped by the Deuces held, most first: the
+    // rule that decides a hand with one Deuce is highlighted in the group of one Deuce;
+    // a rule's tooltip gives its example; the words the rules use are explained below.
+    void strategyTabGroupsByWildCards()
+    {
+        CoachFixture fixture(Game::DeucesWild);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QStringList headings;
+        for (int row = 0; row < rules->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = rules->topLevelItem(row);
+            if (!(item->flags() & Qt::ItemIsSelectable))
+                headings << item->text(0);
+            else
+                QVERIFY2(item->toolTip(1).contains(QStringLiteral("\nFor example ")),
+                         qPrintable(item->toolTip(1)));
+        }
+        QCOMPARE(headings, QStringList({"Four Deuces", "Three Deuces", "Two Deuces", "One Deuce",
+                                        "No Deuce"}));
+        fixture.deal({1, 21, 22, 23, 38}); // 2♠ 9♥ 10♥ J♥ K♣
+        const QList<QTreeWidgetItem*> selected = rules->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        int heading = rules->indexOfTopLevelItem(selected.front());
+        while (rules->topLevelItem(heading)->flags() & Qt::ItemIsSelectable)
+            --heading;
+        QCOMPARE(rules->topLevelItem(heading)->text(0), QStringLiteral("One Deuce"));
+        QCOMPARE(selected.front()->text(0).toInt() - 1,
+                 fixture.coachWindow()->session().decidingRule());
+        const QString glossary = fixture.part<QTextBrowser>("StrategyGlossary")->toPlainText();
+        QVERIFY2(glossary.contains(QStringLiteral("with one Deuce: the hand's Deuces")),
+                 qPrintable(glossary));
+    }
+
+    // Export writes the card to print; "With figures" adds how often each rule decides and
+    // what it costs.
+    void exportWithFigures()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        const QString pdf = QDir::current().filePath(QStringLiteral("card.pdf"));
+        ModalWindow::whenOpen(QStringLiteral("ExportDialog"), [pdf](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            auto* figures = dialog->findChild<QCheckBox*>(QStringLiteral("WithFigures"));
+            QVERIFY(figures && figures->isVisible() && !figures->isChecked());
+            figures->click();
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        fixture.click("ExportStrategy");
+        QVERIFY(QFile::exists(pdf));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(30000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Jacks or Better Intermediate strategy, 12 rules")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("8 Low Pair")));
+        QVERIFY(text.contains(QStringLiteral(" 1 in ")));
+    }
+
     // "Analysing…" until the draw tables are built; the table can be played at once.
     // Then the five best holds, best first, with their values in bets and at the bet,
     // and the mark on the hold set on the table, which follows every click and key.
@@ -335,14 +454,16 @@ private slots:
         // rule of each hold and where following it costs.
         const QString mistake = QStringLiteral(
             "Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; best play is rule 9, "
-            "Three to a Royal Flush. The intermediate strategy holds 5\u2663 5\u2666 here (rule "
-            "8, Low Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
+            "Three to a Royal Flush. Three to a Royal Flush 1.0305 against Low Pair 0.8135. The "
+            "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low Pair); best play is "
+            "K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
         QCOMPARE(verdict->text(), mistake);
         QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
         // Read as a sentence, the cards in words.
         QCOMPARE(accessibleText(verdict, QAccessible::Description),
                  QStringLiteral("Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; "
-                                "best play is rule 9, Three to a Royal Flush. The intermediate "
+                                "best play is rule 9, Three to a Royal Flush. Three to a Royal "
+                                "Flush 1.0305 against Low Pair 0.8135. The intermediate "
                                 "strategy holds Five of Clubs, Five of Diamonds here (rule 8, Low "
                                 "Pair); best play is King of Hearts, Queen of Hearts, Jack of "
                                 "Hearts, 0.2170 bets more."));
@@ -352,7 +473,8 @@ private slots:
         fixture.deal(kFourAces);
         QCOMPARE(verdict->text(), QString());
         fixture.click("Stand");
-        QCOMPARE(verdict->text(), QStringLiteral("Best play: rule 1, Full House or better."));
+        QCOMPARE(verdict->text(),
+                 QStringLiteral("Best play: rule 1, Full House or better: Four of a Kind."));
         QCOMPARE(announced.size(), 2);
     }
 
@@ -648,10 +770,11 @@ private slots:
         // The card's "Straight or better" stands on the straight; best play draws to the
         // straight flush, which the card has no rule for.
         QCOMPARE(fixture.text("Verdict"),
-                 QStringLiteral("Best play: no rule. The intermediate strategy holds 2\u2660 "
-                                "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
-                                "better); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
-                                "bets more."));
+                 QStringLiteral(
+                     "Best play: no rule. The intermediate strategy holds 2\u2660 "
+                     "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
+                     "better: Straight); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
+                     "bets more."));
         if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
             fixture.click("DrawDeal"); // the win taken
 
@@ -665,7 +788,7 @@ private slots:
         fixture.click("DrawAnyway");
         QVERIFY(fixture.text("Verdict").startsWith(
             QStringLiteral("Mistake: cost 0.6596 bets ($0.66). You held rule 6, Straight or "
-                           "better; best play follows no rule.")));
+                           "better: Straight; best play follows no rule.")));
         QCOMPARE(fixture.holdLabels(), QStringLiteral("....."));
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -717,7 +840,8 @@ private slots:
         QVERIFY(fixture.state.gDrawPhase != DrawPhase::Dealt);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("Mistake: cost 0.7174 bets ($0.72). You held rule 10, Joker alone; "
-                                "best play follows no rule. The intermediate strategy holds Joker "
+                                "best play follows no rule. Joker A\u2660 K\u2660 1.9504 against "
+                                "Joker alone 1.2329. The intermediate strategy holds Joker "
                                 "A\u2660 here (rule 7, Pair of Aces); best play is Joker A\u2660 "
                                 "K\u2660, 0.2874 bets more."));
         QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
@@ -1144,7 +1268,8 @@ private slots:
         QCOMPARE(fixture.random.remaining(), 0u);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("Mistake: cost 5 \u00d7 0.2170 bets ($1.09). You held rule 8, Low "
-                                "Pair; best play is rule 9, Three to a Royal Flush. The "
+                                "Pair; best play is rule 9, Three to a Royal Flush. Three to a "
+                                "Royal Flush 1.0305 against Low Pair 0.8135. The "
                                 "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low "
                                 "Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more."));
         QVERIFY(accessibleText(fixture.part("Verdict"), QAccessible::Description)
