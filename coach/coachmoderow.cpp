@@ -5,14 +5,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <array>
 #include <utility>
 
-CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, QWidget* parent) : QWidget(parent)
+CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, QWidget* parent)
+    : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     layout->addWidget(new QLabel(QStringLiteral("Mode"), this));
     m_modes = new QButtonGroup(this);
     const std::array<std::pair<CoachMode, QString>, 3> modes = {{
@@ -28,9 +33,8 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, QWidget* parent) : 
         layout->addWidget(button);
     }
     connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
-        const auto chosen = static_cast<CoachMode>(id);
-        m_tolerance->setEnabled(chosen == CoachMode::Practice);
-        emit modeChosen(chosen);
+        enableChoices();
+        emit modeChosen(static_cast<CoachMode>(id));
     });
     layout->addStretch(1);
 
@@ -45,8 +49,33 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, QWidget* parent) : 
         if (choice == tolerance)
             m_tolerance->setCurrentIndex(m_tolerance->count() - 1);
     }
-    m_tolerance->setEnabled(mode == CoachMode::Practice);
     connect(m_tolerance, &QComboBox::activated, this,
             [this](int index) { emit toleranceChosen(m_tolerance->itemData(index).toDouble()); });
     layout->addWidget(m_tolerance);
+
+    auto* stopRow = new QHBoxLayout;
+    rows->addLayout(stopRow);
+    auto* stopName = new QLabel(QStringLiteral("In Practice"), this);
+    stopRow->addWidget(stopName);
+    m_stop = new QComboBox(this);
+    m_stop->setObjectName(QStringLiteral("PracticeStop"));
+    m_stop->setToolTip(QStringLiteral("What stops a draw in Practice"));
+    stopName->setBuddy(m_stop);
+    m_stop->addItem(QStringLiteral("Stop when my hold costs more than the tolerance"),
+                    int(PracticeStop::Cost));
+    m_stop->addItem(QStringLiteral("Stop when I leave the card"), int(PracticeStop::Card));
+    m_stop->setCurrentIndex(m_stop->findData(int(stop)));
+    connect(m_stop, &QComboBox::activated, this, [this](int index) {
+        enableChoices();
+        emit practiceStopChosen(static_cast<PracticeStop>(m_stop->itemData(index).toInt()));
+    });
+    stopRow->addWidget(m_stop, 1);
+    enableChoices();
+}
+
+void CoachModeRow::enableChoices()
+{
+    const bool practice = m_modes->checkedId() == int(CoachMode::Practice);
+    m_stop->setEnabled(practice);
+    m_tolerance->setEnabled(practice && m_stop->currentData().toInt() == int(PracticeStop::Cost));
 }

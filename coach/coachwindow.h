@@ -17,6 +17,7 @@ class HandsChoice;
 class LifetimeStats;
 class MistakesPage;
 class PaytableChoice;
+class ProgressPage;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -32,12 +33,13 @@ class WatchedTable;
 // takes the keyboard from the table; "Hold best" presses the table's own cards.
 //
 // In Advice the holds show at the deal; in Practice and Test they show after the draw,
-// and Practice stops a draw or stand that costs more than the tolerance until the player
-// changes the hold or draws anyway.
+// and Practice stops a draw or stand that costs more than the tolerance (or, as the player
+// chooses, any that leaves the strategy card) until the player changes the hold or draws
+// anyway.
 //
 // The window hears the table (TableObserver), tells the session, and shows what changed on
 // its parts: the mode row, the best holds, the verdict, and a page per tab (Session,
-// Chart, Mistakes, Strategy). It keeps the settings and the lifetime figures' file up to
+// Chart, Mistakes, Strategy, Progress). It keeps the settings and the lifetime figures' file up to
 // date and hands the table's mistakes to the drill.
 class CoachWindow final : public QWidget, public TableObserver
 {
@@ -111,6 +113,9 @@ private:
     QString choosingNote() const;
     void setMode(CoachMode mode);
     void setTolerance(double tolerance);
+    void setPracticeStop(PracticeStop stop);
+    // Practice stops the draw of `held`: why, in the verdict.
+    void showStop(const HoldFlags& held);
     // The table plays `hands` hands a round from the next deal (at once between hands).
     void setHands(int hands);
     // What the session counted as wagered and paid since it stood at `wagered` and `paid`
@@ -118,6 +123,8 @@ private:
     void addPlayToLifetime(Money wagered, Money paid);
     void showSession();
     void showChart();
+    // The progress by rule, drawn when it is looked at.
+    void showProgress();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
     void giveBackKeyboard();
 
@@ -141,6 +148,7 @@ private:
     QTimer* m_sizeSave = nullptr; // the size the player gave, written once the resizing ends
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
+    PracticeStop m_practiceStop = CoachModeSetting::kDefaultPracticeStop;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
 
     PaytableChoice* m_paytables = nullptr;
@@ -154,4 +162,5 @@ private:
     CoachChart* m_chart = nullptr;
     MistakesPage* m_mistakesPage = nullptr;
     StrategyPage* m_strategyPage = nullptr;
+    ProgressPage* m_progressPage = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "coach/statsfile.h"
 
+#include <functional>
+
 struct JudgedHand;
 
 // The coach's lifetime figures of every game: read from the stats file when first asked
@@ -15,7 +17,16 @@ public:
     void add(const QString& game, const JudgedHand& hand);
     // A played hand's wager and pay, or a bonus paid after it (no wager).
     void addPlay(const QString& game, Money wager, Money pay);
+    // The game's figures and its progress by rule go.
     void clear(const QString& game);
+    // The progress by rule of a game and schedule, and a hand judged there, which the rule
+    // of `words` decided (CoachSession::serial, RuleProgress::add), at the clock's time.
+    const RuleProgress& progress(const QString& game);
+    void addProgress(const QString& game, std::uint64_t session, const QString& words,
+                     const JudgedHand& hand);
+    // The clock of the hands' times, in milliseconds: a steady one unless set (tests).
+    using Clock = std::function<std::int64_t()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     // The drill's record of a game, to read and change; save() writes it with the figures.
     DrillRecord& drill(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
@@ -35,4 +46,6 @@ private:
     bool m_told = false;
     StatsFile::Figures m_figures;
     StatsFile::Drills m_drills;
+    StatsFile::Progress m_progress;
+    Clock m_clock;
 };

@@ -22,6 +22,8 @@ constexpr int kVersion = 1;
 const QString kGamesKey = QStringLiteral("games");
 // Written only when some game has a drill record: a file without is as it was before.
 const QString kDrillsKey = QStringLiteral("drills");
+// The same of the progress by rule.
+const QString kProgressKey = QStringLiteral("progress");
 
 const QString kHands = QStringLiteral("hands");
 const QString kMistakes = QStringLiteral("mistakes");
@@ -137,9 +139,12 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         return std::nullopt;
     const QJsonObject root = document.object();
     const bool drills = root.contains(kDrillsKey);
-    if (root.size() != (drills ? 4 : 3) || root.value(kFormatKey).toString() != kFormat ||
+    const bool progress = root.contains(kProgressKey);
+    if (root.size() != 3 + (drills ? 1 : 0) + (progress ? 1 : 0) ||
+        root.value(kFormatKey).toString() != kFormat ||
         root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject() ||
-        (drills && !root.value(kDrillsKey).isObject()))
+        (drills && !root.value(kDrillsKey).isObject()) ||
+        (progress && !root.value(kProgressKey).isObject()))
         return std::nullopt;
 
     Content content;
@@ -165,6 +170,13 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
+    }
+    const QJsonObject schedules = root.value(kProgressKey).toObject();
+    for (auto it = schedules.begin(); it != schedules.end(); ++it) {
+        std::optional<RuleProgress> read = ProgressJson::fromJson(it.value());
+        if (!CoachSchedule::gameOfStatsKey(it.key()) || !read)
+            return std::nullopt;
+        content.stored.progress.emplace(it.key(), std::move(*read));
     }
     return content;
 }
@@ -249,7 +261,7 @@ StatsFile::Stored StatsFile::resetOutOfRange(Stored kept, const QStringList& gam
                               "The file is kept as %3; the figures of %4 start afresh, and the "
                               "other games' stay.")
                    .arg(m_fileName, why, badName(), reset);
-    if (write(kept.figures, kept.drills))
+    if (write(kept.figures, kept.drills, kept.progress))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -297,7 +309,7 @@ void StatsFile::keepDamaged()
                                 .arg(m_fileName, badName());
 }
 
-bool StatsFile::write(const Figures& figures, const Drills& drills)
+bool StatsFile::write(const Figures& figures, const Drills& drills, const Progress& progress)
 {
     RegularFile file(m_fileName);
     m_error.clear();
@@ -305,7 +317,7 @@ bool StatsFile::write(const Figures& figures, const Drills& drills)
         m_error = QStringLiteral("it is left alone for this run: %1").arg(m_leftAlone);
         return false;
     }
-    if (file.write(serialize(figures, drills)))
+    if (file.write(serialize(figures, drills, progress)))
         return true;
     m_error = file.errorString();
     return false;
@@ -334,7 +346,8 @@ bool StatsFile::isWrittenStart(QByteArrayView content)
     return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
-QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
+QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills,
+                                const Progress& progress)
 {
     QJsonObject games;
     for (const auto& [name, game] : figures) {
@@ -359,5 +372,11 @@ QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
             records.insert(name, DrillJson::toJson(record));
     if (!records.isEmpty())
         root.insert(kDrillsKey, records);
+    QJsonObject schedules;
+    for (const auto& [key, rules] : progress)
+        if (!rules.isEmpty())
+            schedules.insert(key, ProgressJson::toJson(rules));
+    if (!schedules.isEmpty())
+        root.insert(kProgressKey, schedules);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -2,6 +2,7 @@
 
 #include "coach/coachfigures.h"
 #include "coach/drill/drillrecord.h"
+#include "coach/progressjson.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,17 +31,21 @@ public:
     static constexpr qint64 kFiguresBytes = 1024;
     static constexpr qint64 kMostSchedules = 40;
     // Far more than four games' figures and drills take; a larger file is not the coach's.
-    static constexpr qint64 kReadLimit = 64 * 1024 + 4 * kMostSchedules * kFiguresBytes +
-                                         4 * DrillRecord::kMostConfusions * kConfusionBytes +
-                                         4 * DrillRecord::kMostWaiting * kWaitingBytes;
+    static constexpr qint64 kReadLimit =
+        64 * 1024 + 4 * kMostSchedules * (kFiguresBytes + ProgressJson::kMostBytes) +
+        4 * DrillRecord::kMostConfusions * kConfusionBytes +
+        4 * DrillRecord::kMostWaiting * kWaitingBytes;
 
     using Figures = std::map<QString, CoachFigures>;
     using Drills = std::map<QString, DrillRecord>;
-    // The whole file: the figures and the drill's records, by game.
+    // The progress by rule, by the key of the figures.
+    using Progress = std::map<QString, RuleProgress>;
+    // The whole file: the figures, the drill's records by game and the progress by rule.
     struct Stored
     {
         Figures figures;
         Drills drills;
+        Progress progress;
         bool operator==(const Stored&) const = default;
     };
 
@@ -68,7 +73,7 @@ public:
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
-    bool write(const Figures& figures, const Drills& drills = {});
+    bool write(const Figures& figures, const Drills& drills = {}, const Progress& progress = {});
     QString errorString() const { return m_error; }
     // Why write() refuses for the rest of the run, empty when it does not: the last read
     // could not read the file ("Permission denied"), or found it damaged and could not
@@ -81,8 +86,9 @@ public:
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
     static std::optional<Stored> parseStored(QByteArrayView content);
-    // Without drills, the file is written as before they were kept.
-    static QByteArray serialize(const Figures& figures, const Drills& drills = {});
+    // Without drills or progress, the file is written as before they were kept.
+    static QByteArray serialize(const Figures& figures, const Drills& drills = {},
+                                const Progress& progress = {});
     // Whether `content` is the start of what write() writes: the shape of the temporary
     // that an interrupted write leaves.
     static bool isWrittenStart(QByteArrayView content);
