@@ -2,7 +2,10 @@
 
 #include "coach/coachtext.h"
 
+#include <QFontMetrics>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,16 @@ void ProgressModel::setTable(ProgressTable table)
 {
     beginResetModel();
     m_table = std::move(table);
+    endResetModel();
+}
+
+void ProgressModel::setRuleWidth(int width, const QFont& font)
+{
+    if (width == m_ruleWidth && font == m_font)
+        return;
+    beginResetModel();
+    m_ruleWidth = width;
+    m_font = font;
     endResetModel();
 }
 
@@ -49,9 +62,8 @@ QVariant ProgressModel::data(const QModelIndex& index, int role) const
         case kRuleColumn:
             return QStringLiteral("%1 %2").arg(row.rule + 1).arg(row.words);
         case kHandsColumn:
-            return count(row.whole.decided);
-        case kMistakesColumn:
-            return count(row.whole.mistakes);
+            return QStringLiteral("%1\n%2").arg(count(row.whole.decided),
+                                                count(row.whole.mistakes));
         case kCostColumn:
             return QStringLiteral("%1\n%2").arg(CoachText::bets(row.whole.costBets),
                                                 CoachText::money(row.whole.cost));
@@ -62,6 +74,14 @@ QVariant ProgressModel::data(const QModelIndex& index, int role) const
                                                ProgressTable::arrow(row.trend));
         }
         break;
+    case Qt::SizeHintRole: {
+        if (column != kRuleColumn || m_ruleWidth <= 0)
+            break;
+        const QFontMetrics metrics(m_font);
+        const QRect words = metrics.boundingRect(QRect(0, 0, m_ruleWidth, 10'000), Qt::TextWordWrap,
+                                                 data(index, Qt::DisplayRole).toString());
+        return QSize(m_ruleWidth, std::max(words.height(), 2 * metrics.lineSpacing()) + 4);
+    }
     case Qt::TextAlignmentRole:
         if (column == kRuleColumn)
             return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -72,6 +92,9 @@ QVariant ProgressModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         if (column == kRuleColumn)
             return QStringLiteral("rule %1, %2").arg(row.rule + 1).arg(row.words);
+        if (column == kHandsColumn)
+            return QStringLiteral("%1 hands, %2 mistakes")
+                .arg(count(row.whole.decided), count(row.whole.mistakes));
         if (column == kCostColumn)
             return QStringLiteral("%1 bets (%2)")
                 .arg(CoachText::bets(row.whole.costBets), CoachText::money(row.whole.cost));
@@ -89,16 +112,16 @@ QVariant ProgressModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole) {
-        static const QStringList kHeadings = {QStringLiteral("Rule"),     QStringLiteral("Hands"),
-                                              QStringLiteral("Mistakes"), QStringLiteral("Cost"),
-                                              QStringLiteral("An hour"),  QStringLiteral("Trend")};
+        static const QStringList kHeadings = {
+            QStringLiteral("Rule"), QStringLiteral("Hands\nMistakes"), QStringLiteral("Cost"),
+            QStringLiteral("An hour"), QStringLiteral("Trend")};
         return kHeadings.value(section);
     }
     if (role == Qt::ToolTipRole) {
         static const QStringList kTips = {
             QStringLiteral("The card's rules, the costliest first"),
-            QStringLiteral("The hands the rule decided, every session"),
-            QStringLiteral("The mistakes on those hands"),
+            QStringLiteral("The hands the rule decided, every session, over the mistakes on "
+                           "them"),
             QStringLiteral("What the mistakes cost, in bets and in money"),
             QStringLiteral("What the mistakes cost an hour at your pace"),
             QStringLiteral("The cost per hand it decided in each of the last sessions, and "

@@ -3,10 +3,11 @@
 #include "coach/progresstable.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 // The rows of the Progress tab (ProgressTable): each rule of the card with the hands it
-// decided, the mistakes on them, their cost in bets over money, the cost an hour and the
-// trend over the last sessions, the costliest first.
+// decided over the mistakes on them, their cost in bets over money, the cost an hour and
+// the trend over the last sessions, the costliest first.
 class ProgressModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -15,8 +16,7 @@ public:
     enum Column
     {
         kRuleColumn,
-        kHandsColumn,
-        kMistakesColumn,
+        kHandsColumn, // and the mistakes under them
         kCostColumn,
         kHourColumn,
         kTrendColumn,
@@ -27,6 +27,9 @@ public:
 
     void setTable(ProgressTable table);
     const ProgressTable& table() const { return m_table; }
+    // The rule's words wrap within `width` pixels of `font`: each row as high as its words
+    // take, two lines at least (as the figures under each other).
+    void setRuleWidth(int width, const QFont& font);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,4 +38,6 @@ public:
 
 private:
     ProgressTable m_table;
+    int m_ruleWidth = 0;
+    QFont m_font;
 };

@@ -2,6 +2,7 @@
 
 #include "coach/coachtext.h"
 #include "coach/progressmodel.h"
+#include "coach/ruleprogress.h"
 #include "coach/strategyexport.h"
 #include "table/gamedescription.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,7 +68,7 @@ ProgressPage::ProgressPage(const GameDescription& game, QWidget* parent)
     m_rules->setRootIsDecorated(false);
     m_rules->setSelectionMode(QAbstractItemView::NoSelection);
     m_rules->setAlternatingRowColors(true);
-    m_rules->setUniformRowHeights(true); // two lines each, as the cost
+    // Two lines at least, as the cost; a rule's words on as many as they take.
     m_rules->setWordWrap(true);
     m_rules->setTextElideMode(Qt::ElideNone);
     m_rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,13 +100,18 @@ void ProgressPage::fitColumns()
     const auto width = [&metrics](const QString& widest) {
         return metrics.horizontalAdvance(widest) + 12;
     };
-    m_rules->setColumnWidth(ProgressModel::kHandsColumn, width(QStringLiteral("Hands 0")));
-    m_rules->setColumnWidth(ProgressModel::kMistakesColumn, width(QStringLiteral("Mistakes")));
-    m_rules->setColumnWidth(ProgressModel::kCostColumn, width(QStringLiteral("0.0000 0")));
-    m_rules->setColumnWidth(ProgressModel::kHourColumn, width(QStringLiteral("$000.00")));
+    m_rules->setColumnWidth(ProgressModel::kHandsColumn, width(QStringLiteral("Mistakes")));
+    m_rules->setColumnWidth(ProgressModel::kCostColumn, width(QStringLiteral("00.0000")));
+    m_rules->setColumnWidth(ProgressModel::kHourColumn, width(QStringLiteral("$0,000.00")));
     m_rules->setColumnWidth(ProgressModel::kTrendColumn,
-                            width(QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588"
-                                                 "\u2588\u2588 \u2191")));
+                            width(QString(qsizetype(RuleProgress::kSessions), QChar(0x2588)) +
+                                  QStringLiteral(" \u2191")));
+    // The rule takes what the figures leave; its words wrap in it, less the cell's margins.
+    int figures = 0;
+    for (int column = ProgressModel::kHandsColumn; column < ProgressModel::kColumns; ++column)
+        figures += m_rules->columnWidth(column);
+    m_model->setRuleWidth(std::max(40, m_rules->viewport()->width() - figures - 8),
+                          m_rules->font());
 }
 
 void ProgressPage::showProgress(const StrategyCard* card, const RuleProgress& progress,

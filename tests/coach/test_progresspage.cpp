@@ -7,6 +7,7 @@
 #include "analysis/strategycard.h"
 #include "coach/coachmodesetting.h"
 #include "coach/coachtext.h"
+#include "coach/progressmodel.h"
 #include "coach/progresstable.h"
 #include "coach/statsfile.h"
 #include "support/filecontent.h"
@@ -28,6 +29,10 @@
 namespace {
 
 constexpr int kBuilt = 30000;
+constexpr int kHands = ProgressModel::kHandsColumn;
+constexpr int kCost = ProgressModel::kCostColumn;
+constexpr int kHour = ProgressModel::kHourColumn;
+constexpr int kTrend = ProgressModel::kTrendColumn;
 
 const Hand kRoyalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦
 const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠
@@ -132,6 +137,11 @@ private slots:
             playFourHands(fixture);
             const QTreeView* view = showProgress(fixture);
             shown = rowsOf(view);
+            QStringList headings;
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                headings << view->model()->headerData(column, Qt::Horizontal).toString();
+            QCOMPARE(headings,
+                     (QStringList{"Rule", "Hands\nMistakes", "Cost", "An hour", "Trend"}));
 
             const CoachSession& session = fixture.coachWindow()->session();
             const StrategyCard& card = *session.strategyCard();
@@ -144,26 +154,26 @@ private slots:
                 const int rule = row[0].section(u' ', 0, 0).toInt() - 1;
                 QCOMPARE(row[0].section(u' ', 1), card.lines()[std::size_t(rule)].words);
                 const RuleTally tally = byRule[rule];
-                QCOMPARE(row[1], QString::number(tally.decided));
-                QCOMPARE(row[2], QString::number(tally.mistakes));
-                QCOMPARE(row[3],
+                QCOMPARE(row[kHands],
+                         QStringLiteral("%1\n%2").arg(tally.decided).arg(tally.mistakes));
+                QCOMPARE(row[kCost],
                          CoachText::bets(tally.costBets) + u'\n' + CoachText::money(tally.cost));
             }
             // The costliest first: the low pairs, then the high pair stood on, then the rest
             // in the card's order.
             QCOMPARE(shown[0][0], QStringLiteral("8 Low Pair"));
-            QCOMPARE(shown[0][3], QStringLiteral("1.2475\n$1.25"));
+            QCOMPARE(shown[0][kCost], QStringLiteral("1.2475\n$1.25"));
             QCOMPARE(shown[1][0], QStringLiteral("6 High Pair (Jacks or Better)"));
-            QCOMPARE(shown[1][3], QStringLiteral("0.5264\n$0.53"));
+            QCOMPARE(shown[1][kCost], QStringLiteral("0.5264\n$0.53"));
             QCOMPARE(shown[2][0], QStringLiteral("1 Full House or better"));
-            QCOMPARE(shown[2][2], QStringLiteral("0"));
+            QCOMPARE(shown[2][kHands], QStringLiteral("1\n0"));
             QCOMPARE(session.figures().mistakes, 3);
             // Three gaps of ten seconds for four hands: 360 an hour; the low pairs' $1.25 in
             // four hands is $112.50 an hour.
             QVERIFY2(fixture.text("ProgressSummary").contains("At your pace of 360 hands an hour"),
                      qPrintable(fixture.text("ProgressSummary")));
-            QCOMPARE(shown[0][4], QStringLiteral("$112.50"));
-            QCOMPARE(shown[0][5], QStringLiteral("\u2588 ")); // one session: no arrow yet
+            QCOMPARE(shown[0][kHour], QStringLiteral("$112.50"));
+            QCOMPARE(shown[0][kTrend], QStringLiteral("\u2588 ")); // one session: no arrow yet
             QTRY_COMPARE(StatsFile().readStored().progress["jacks"].hands(), 4);
         }
         CoachFixture next(Game::JacksOrBetter);
@@ -199,7 +209,7 @@ private slots:
         const QTreeView* view = showProgress(fixture);
         const QModelIndex low = view->model()->index(0, 0);
         QCOMPARE(low.data().toString(), QStringLiteral("8 Low Pair"));
-        const QModelIndex trend = low.siblingAtColumn(5);
+        const QModelIndex trend = low.siblingAtColumn(kTrend);
         QCOMPARE(trend.data().toString(), QStringLiteral("\u2588\u2582\u2581 \u2193"));
         QCOMPARE(trend.data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Cost per hand it decided in each of the last 3 sessions, oldest "
@@ -235,9 +245,9 @@ private slots:
         for (qsizetype row = 0; row < shown.size(); ++row) {
             const QStringList& fields = read.value(row + 1);
             QCOMPARE(fields.value(0) + u' ' + fields.value(1), shown[row][0]);
-            QCOMPARE(fields.value(2), shown[row][1]);
-            QCOMPARE(fields.value(3), shown[row][2]);
-            QCOMPARE(fields.value(4) + u'\n' + fields.value(5), shown[row][3]);
+            QCOMPARE(fields.value(2) + u'\n' + fields.value(3), shown[row][kHands]);
+            QCOMPARE(fields.value(4) + u'\n' + fields.value(5), shown[row][kCost]);
+            QCOMPARE(fields.value(6), shown[row][kHour]);
         }
         QCOMPARE(read.value(1).value(7), QStringLiteral("0.6238")); // the low pairs' one session
         const qsizetype log = shown.size() + 1;
@@ -276,7 +286,7 @@ private slots:
             return;
         }
         for (const QStringList& row : after)
-            QCOMPARE(row.mid(1, 3), (QStringList{"0", "0", "0.0000\n$0.00"}));
+            QCOMPARE(row.mid(kHands, 2), (QStringList{"0\n0", "0.0000\n$0.00"}));
         QVERIFY(fixture.text("ProgressSummary").startsWith("No hand of this paytable"));
         QVERIFY(!StatsFile().readStored().progress.contains("jacks"));
     }
