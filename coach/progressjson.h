@@ -11,10 +11,11 @@
 // figures, and each session's figures by the rule's place in that list.
 namespace ProgressJson {
 
-// The most that one rule takes in the file, its words at their longest in the widest
-// characters with its figures, and the most that one rule of a session takes.
-inline constexpr qint64 kRuleBytes = 512;
-inline constexpr qint64 kSessionRuleBytes = 128;
+// The most that one rule takes in the file, its words at their longest (120 characters of
+// three bytes) with its figures at their longest, and the most that one rule of a session
+// takes, as the file is indented.
+inline constexpr qint64 kRuleBytes = 768;
+inline constexpr qint64 kSessionRuleBytes = 320;
 inline constexpr qint64 kMostBytes =
     1024 + RuleProgress::kMostRules *
                (kRuleBytes + static_cast<qint64>(RuleProgress::kSessions) * kSessionRuleBytes);

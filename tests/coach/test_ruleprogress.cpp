@@ -4,6 +4,7 @@
 #include "coach/judgedhand.h"
 #include "coach/progresstable.h"
 #include "coach/ruleprogress.h"
+#include "coach/statsfile.h"
 #include "support/smallstrategycards.h"
 #include "table/gamedescription.h"
 
@@ -93,6 +94,39 @@ private slots:
         QVERIFY(!progress.sessions().back().rules.contains("rule 0"));
         // What the bound leaves reads back as sound.
         QVERIFY(RuleProgress::of(progress.hands(), progress.rules(), progress.sessions()));
+    }
+
+    // The largest progress of a schedule the writer can make, its rules' words long and in
+    // wide characters, every figure at its longest, takes no more than the file's bound
+    // allows for it.
+    void largestProgressWithinItsBound()
+    {
+        RuleProgress progress;
+        JudgedHand widest = handCosting(1.0 / 3);
+        widest.bet = Money::fromCents(Money::kMaxCents / 4);
+        for (std::uint64_t session = 1; session <= RuleProgress::kSessions; ++session)
+            for (std::size_t rule = 0; rule < RuleProgress::kMostRules; ++rule)
+                progress.add(session, QString(120, QChar(0x20ac)) + QString::number(rule), widest,
+                             std::int64_t{1} << 52);
+        // The counts at their largest as the reader takes them.
+        std::map<QString, RuleTally> rules = progress.rules();
+        for (auto& [words, tally] : rules)
+            tally = {CoachFigures::kLargestCount, CoachFigures::kLargestCount, 1.0 / 3,
+                     Money::fromCents(Money::kMaxCents)};
+        std::deque<ProgressSession> sessions = progress.sessions();
+        for (ProgressSession& session : sessions) {
+            session.hands = session.msecs = CoachFigures::kLargestCount;
+            for (auto& [words, tally] : session.rules)
+                tally = rules.at(words);
+        }
+        const std::optional<RuleProgress> largest =
+            RuleProgress::of(CoachFigures::kLargestCount, rules, sessions);
+        QVERIFY(largest);
+        const QByteArray empty = StatsFile::serialize({});
+        const QByteArray written = StatsFile::serialize({}, {}, {{"jacks", *largest}});
+        QVERIFY2(written.size() - empty.size() <= ProgressJson::kMostBytes,
+                 qPrintable(QString::number(written.size() - empty.size())));
+        QCOMPARE(StatsFile::parseStored(written)->progress.at("jacks"), *largest);
     }
 
     // The card's rules, the costliest first (in bets; the card's order among equals), each
