@@ -1,10 +1,9 @@
 #include "coach/progressjson.h"
 
 #include "coach/coachfigures.h"
+#include "coach/jsonfigures.h"
 
 #include <QJsonArray>
-
-#include <cmath>
 
 namespace {
 
@@ -18,16 +17,8 @@ const QString kCostBets = QStringLiteral("costBets");
 const QString kCostCents = QStringLiteral("costCents");
 const QString kMsecs = QStringLiteral("msecs");
 
-std::optional<std::int64_t> countOf(const QJsonValue& value, std::int64_t largest)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!(number >= 0.0) || !std::isfinite(number) || std::floor(number) != number ||
-        number > static_cast<double>(largest))
-        return std::nullopt;
-    return static_cast<std::int64_t>(number);
-}
+using JsonFigures::amountOf;
+using JsonFigures::countOf;
 
 std::optional<RuleTally> tallyOf(const QJsonValue& decided, const QJsonValue& mistakes,
                                  const QJsonValue& costBets, const QJsonValue& costCents)
@@ -35,10 +26,10 @@ std::optional<RuleTally> tallyOf(const QJsonValue& decided, const QJsonValue& mi
     const auto hands = countOf(decided, CoachFigures::kLargestCount);
     const auto wrong = countOf(mistakes, CoachFigures::kLargestCount);
     const auto cents = countOf(costCents, Money::kMaxCents);
-    const double bets = costBets.toDouble(-1.0);
-    if (!hands || !wrong || !cents || !costBets.isDouble() || !std::isfinite(bets) || bets < 0.0)
+    const auto bets = amountOf(costBets);
+    if (!hands || !wrong || !cents || !bets)
         return std::nullopt;
-    return RuleTally{*hands, *wrong, bets, Money::fromCents(*cents)};
+    return RuleTally{*hands, *wrong, *bets, Money::fromCents(*cents)};
 }
 
 // [place, decided, mistakes, costBets, costCents]
