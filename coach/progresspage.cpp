@@ -35,7 +35,7 @@ QString summaryOf(const ProgressTable& table, bool carded)
     if (table.hands() == 0)
         return QStringLiteral("No hand of this paytable judged yet: each rule's figures build "
                               "up here as you play.");
-    QString text = QStringLiteral("%1 judged; the last %2 kept for the trend.")
+    QString text = QStringLiteral("%1 judged; %2 kept for the trend.")
                        .arg(count(table.hands(), QStringLiteral("hand"), QStringLiteral("hands")),
                             count(qint64(table.sessions()), QStringLiteral("session"),
                                   QStringLiteral("sessions")));

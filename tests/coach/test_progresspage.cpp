@@ -215,7 +215,8 @@ private slots:
                  QStringLiteral("Cost per hand it decided in each of the last 3 sessions, oldest "
                                 "first: 1.0305, 0.2170, 0.0000 bets. Falling: the newest session "
                                 "cost less than those before."));
-        QVERIFY(fixture.text("ProgressSummary").startsWith("3 hands judged; the last 3 sessions"));
+        QVERIFY(fixture.text("ProgressSummary")
+                    .startsWith("3 hands judged; 3 sessions kept for the trend."));
     }
 
     // Export: the rows as the tab shows them under a header row, then the session's mistake
