@@ -1,8 +1,10 @@
 // Grabs every table before and after a deal into the folder named on the command line, each
-// table at the top bet of the $10.00 game with other paytables, and rounds of 3, 5 and 10
-// hands after the draw in two games: the Hands window above the table.
+// table at the top bet of the $10.00 game with other paytables, Jacks or Better's with each
+// game of the bonus poker family, and rounds of 3, 5 and 10 hands after the draw in two
+// games: the Hands window above the table.
 #include "fakewindows.h"
 #include "otherpaytables.h"
+#include "support/namedcards.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -112,6 +114,33 @@ int main(int argc, char* argv[])
     for (Game game : {Game::JacksOrBetter, Game::DeucesWild}) {
         for (int hands : {3, 5, 10})
             grabRound(folder, game, hands);
+    }
+    // The bonus poker family at the top bet, and four Aces with a Two stood on at Double
+    // Double Bonus.
+    const std::array<QString, 5> known = {"8/5", "10/7", "9/6", "9/6", "9/7"};
+    for (std::size_t index = 0; index < bonusFamily().size(); ++index) {
+        const Game member = bonusFamily()[index];
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        SharedState state;
+        state.gBetUnit = Money::dollars(10);
+        state.gWinLoss = Money::dollars(100000);
+        StackedRandom random;
+        FakeWindows windows;
+        GameTableWindow window(jacks, state, random, windows);
+        window.show();
+        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
+            window.findChild<QPushButton*>("BetUp")->click();
+        window.setPaySchedule(familySchedule(member, known[index]));
+        const QString name = jacks.windowName + "-family-" + gameDescription(member).commandName;
+        window.grab().save(folder.filePath(name + ".png"));
+        if (member == Game::DoubleDoubleBonus) {
+            using namespace NamedCards;
+            random.pushCodes({kAceS, kAceH, kAceC, kAceD, kTwoS}, jacks.deckSize);
+            window.findChild<QPushButton*>("DrawDeal")->click();
+            window.findChild<QPushButton*>("Stand")->click();
+            window.grab().save(folder.filePath(name + "-four-aces.png"));
+        }
+        window.close();
     }
     return 0;
 }
