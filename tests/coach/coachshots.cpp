@@ -279,7 +279,10 @@ int main(int argc, char* argv[])
                 coached.random.stacked.pushCodes({card}, game.deckSize);
             press(table, "DrawDeal");
             settle(400);
-            const QString schedule = coachWindow->schedule().name;
+            // Another game's schedule after its game: "double-double-bonus-9-6".
+            const CoachSchedule& taught = coachWindow->schedule();
+            const QString schedule =
+                taught.game ? taught.game->commandName + u'-' + taught.name : taught.name;
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-paytable-" +
                                       QString(schedule).replace(u'/', u'-') + ".png"));

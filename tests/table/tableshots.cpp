@@ -63,6 +63,28 @@ void grabRound(const QDir& folder, Game game, int hands)
     window.close();
 }
 
+// A table of the $10.00 game shown at its top bet, on `winLoss`.
+struct TopBetTable
+{
+    TopBetTable(const GameDescription& game, Money winLoss)
+        : state([&] {
+              SharedState opened;
+              opened.gBetUnit = Money::dollars(10);
+              opened.gWinLoss = winLoss;
+              return opened;
+          }()),
+          window(game, state, random, windows)
+    {
+        window.show();
+        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
+            window.findChild<QPushButton*>("BetUp")->click();
+    }
+    SharedState state;
+    StackedRandom random;
+    FakeWindows windows;
+    GameTableWindow window;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,15 +115,8 @@ int main(int argc, char* argv[])
     }
     for (Game game : allGames()) {
         const GameDescription& description = gameDescription(game);
-        SharedState state;
-        state.gBetUnit = Money::dollars(10);
-        state.gWinLoss = Money::dollars(1000);
-        StackedRandom random;
-        FakeWindows windows;
-        GameTableWindow window(description, state, random, windows);
-        window.show();
-        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
-            window.findChild<QPushButton*>("BetUp")->click();
+        TopBetTable table(description, Money::dollars(1000));
+        GameTableWindow& window = table.window;
         for (const OtherPaytable& other : otherPaytables(game)) {
             window.setPaySchedule(other.schedule(description));
             QString name = other.name;
@@ -121,21 +136,14 @@ int main(int argc, char* argv[])
     for (std::size_t index = 0; index < bonusFamily().size(); ++index) {
         const Game member = bonusFamily()[index];
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
-        SharedState state;
-        state.gBetUnit = Money::dollars(10);
-        state.gWinLoss = Money::dollars(100000);
-        StackedRandom random;
-        FakeWindows windows;
-        GameTableWindow window(jacks, state, random, windows);
-        window.show();
-        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
-            window.findChild<QPushButton*>("BetUp")->click();
+        TopBetTable table(jacks, Money::dollars(100000));
+        GameTableWindow& window = table.window;
         window.setPaySchedule(familySchedule(member, known[index]));
         const QString name = jacks.windowName + "-family-" + gameDescription(member).commandName;
         window.grab().save(folder.filePath(name + ".png"));
         if (member == Game::DoubleDoubleBonus) {
             using namespace NamedCards;
-            random.pushCodes({kAceS, kAceH, kAceC, kAceD, kTwoS}, jacks.deckSize);
+            table.random.pushCodes({kAceS, kAceH, kAceC, kAceD, kTwoS}, jacks.deckSize);
             window.findChild<QPushButton*>("DrawDeal")->click();
             window.findChild<QPushButton*>("Stand")->click();
             window.grab().save(folder.filePath(name + "-four-aces.png"));
