@@ -175,39 +175,72 @@ void CoachWindow::buildLayout()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("CoachPages"));
     m_tabs->setDocumentMode(true);
-    m_sessionPage = new SessionPage(game.commandName, m_lifetime, this);
+    m_sessionPage = new SessionPage(playedGame().commandName, m_lifetime, this);
     m_sessionPage->drillFigures()->setSchedule(m_inForce.key(game));
     connect(m_sessionPage, &SessionPage::clearClicked, this, &CoachWindow::clearFigures);
     // Mistakes that waited enter the schedule once the drill's deals are built.
     connect(&m_drills, &DrillCache::ready, m_sessionPage->drillFigures(), &DrillFigures::refresh);
     m_tabs->addTab(m_sessionPage, QStringLiteral("Session"));
-    m_chart = new CoachChart(game, this);
-    m_chart->setObjectName(QStringLiteral("Chart"));
-    m_chart->setAccessibleName(QStringLiteral("Chart"));
-    m_tabs->addTab(m_chart, QStringLiteral("Chart"));
+    makeChart(m_tabs->count());
     m_mistakesPage = new MistakesPage(*m_session, this);
     m_tabs->addTab(m_mistakesPage, QStringLiteral("Mistakes"));
-    m_strategyPage = new StrategyPage(game, m_tier, this);
-    connect(m_strategyPage, &StrategyPage::tierChosen, this, &CoachWindow::setTier);
-    connect(m_strategyPage, &StrategyPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
-    m_tabs->addTab(m_strategyPage, QStringLiteral("Strategy"));
+    makeStrategyPage(m_tabs->count());
     // The chart is drawn when it is looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
     layout->addWidget(m_tabs, 1);
+}
+
+void CoachWindow::makeChart(int index)
+{
+    m_chart = new CoachChart(playedGame(), this);
+    m_chart->setObjectName(QStringLiteral("Chart"));
+    m_chart->setAccessibleName(QStringLiteral("Chart"));
+    m_tabs->insertTab(index, m_chart, QStringLiteral("Chart"));
+}
+
+void CoachWindow::makeStrategyPage(int index)
+{
+    m_strategyPage = new StrategyPage(playedGame(), m_tier, this);
+    connect(m_strategyPage, &StrategyPage::tierChosen, this, &CoachWindow::setTier);
+    connect(m_strategyPage, &StrategyPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
+    m_tabs->insertTab(index, m_strategyPage, QStringLiteral("Strategy"));
+}
+
+void CoachWindow::followGame()
+{
+    const int shown = m_tabs->currentIndex();
+    const int chartAt = m_tabs->indexOf(m_chart);
+    delete m_chart;
+    makeChart(chartAt);
+    const int strategyAt = m_tabs->indexOf(m_strategyPage);
+    delete m_strategyPage;
+    makeStrategyPage(strategyAt);
+    // Nothing here takes the keyboard.
+    for (QWidget* page : std::initializer_list<QWidget*>{m_chart, m_strategyPage}) {
+        page->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* child : page->findChildren<QWidget*>())
+            child->setFocusPolicy(Qt::NoFocus);
+    }
+    m_tabs->setCurrentIndex(shown);
+    m_sessionPage->drillFigures()->setGame(playedGame().commandName);
+    // The drill of the game left closes; F3 opens the one of the game played.
+    delete m_table.tableWindow()->findChild<DrillWindow*>(QStringLiteral("Drill"),
+                                                          Qt::FindDirectChildrenOnly);
 }
 
 void CoachWindow::takeStrategyCard()
 {
     const QString name = StrategyTiers::name(m_tier);
     std::shared_ptr<const StrategyCard> card =
-        m_analysis.strategyCard(m_table.tableGame(), m_inForce.pays, StrategyTiers::lines(m_tier));
-    if (card.get() == m_session->strategyCard() && !m_session->tierName().isEmpty())
+        m_analysis.strategyCard(playedGame(), m_inForce.pays, StrategyTiers::lines(m_tier));
+    if (card.get() == m_session->strategyCard() && !m_session->tierName().isEmpty() &&
+        card.get() == m_strategyPage->card())
         return;
     m_session->setStrategyCard(std::move(card), name);
     // The tier's card is there: the mistakes that waited for it, in this run or an earlier
     // one, can go into the drill's schedule.
     if (m_session->strategyCard())
-        m_drills.placeWaiting(m_lifetime, m_table.tableGame(), m_tier);
+        m_drills.placeWaiting(m_lifetime, playedGame(), m_tier);
     m_strategyPage->showCard(m_session->strategyCard(), m_tier);
     showDecidingRule();
 }
@@ -335,7 +368,7 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
     saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
-        m_drills.tableMistake(m_lifetime, m_table.tableGame(), m_inForce, m_tier, hand.dealt,
+        m_drills.tableMistake(m_lifetime, playedGame(), m_inForce, m_tier, hand.dealt,
                               hand.playedSlots);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.
@@ -351,7 +384,7 @@ void CoachWindow::takeDrawTable()
 {
     if (!m_session->analysing())
         return;
-    if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
+    if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(playedGame())) {
         m_session->setDrawTable(std::move(table));
         if (m_session->dealing() && !m_holdsArea->stopShown())
             showVerdict(choosingNote());
@@ -427,8 +460,7 @@ void CoachWindow::place()
 
 void CoachWindow::showPaytableReturn()
 {
-    const std::optional<double> rtp =
-        m_analysis.paytableReturn(m_table.tableGame(), m_inForce.pays);
+    const std::optional<double> rtp = m_analysis.paytableReturn(playedGame(), m_inForce.pays);
     m_paytableReturn->setText(rtp ? QStringLiteral("This paytable returns %1 with best play")
                                         .arg(CoachText::percent(*rtp))
                                   : kAnalysing);
@@ -515,8 +547,8 @@ void CoachWindow::holdBest()
 
 void CoachWindow::openDrill()
 {
-    DrillWindow* drill = DrillWindow::openFor(m_table.tableWindow(), m_table.tableGame(), m_inForce,
-                                              m_drills, m_lifetime);
+    DrillWindow* drill =
+        DrillWindow::openFor(m_table.tableWindow(), playedGame(), m_inForce, m_drills, m_lifetime);
     connect(drill, &DrillWindow::recordChanged, m_sessionPage->drillFigures(),
             &DrillFigures::refresh, Qt::UniqueConnection);
 }
@@ -529,7 +561,7 @@ void CoachWindow::clearFigures()
     showChart();
     const QString question =
         QStringLiteral("The session is cleared. Clear the lifetime figures of %1 too?")
-            .arg(m_table.tableGame().caption);
+            .arg(playedGame().caption);
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QStringLiteral("Coach"), question,
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -555,7 +587,10 @@ void CoachWindow::chooseSchedule(const CoachSchedule& schedule)
 void CoachWindow::teach(const CoachSchedule& schedule)
 {
     const GameDescription& game = m_table.tableGame();
+    const bool otherGame = &schedule.gameAt(game) != &playedGame();
     m_inForce = schedule;
+    if (otherGame)
+        followGame();
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     m_session = m_sessionOf(schedule);
@@ -597,6 +632,11 @@ CoachSchedule CoachWindow::scheduleOfTable() const
 QString CoachWindow::statsKey() const
 {
     return m_inForce.statsKey(m_table.tableGame());
+}
+
+const GameDescription& CoachWindow::playedGame() const
+{
+    return m_inForce.gameAt(m_table.tableGame());
 }
 
 void CoachWindow::saveLifetime()

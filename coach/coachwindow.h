@@ -93,6 +93,14 @@ private:
     CoachSchedule scheduleOfTable() const;
     // Where the lifetime figures of the schedule taught are kept.
     QString statsKey() const;
+    // The game the table plays by the schedule taught: its own, or one of the bonus poker
+    // family at Jacks or Better's table.
+    const GameDescription& playedGame() const;
+    // The pages that show the game played, made for it; made again for another game.
+    void makeChart(int index);
+    void makeStrategyPage(int index);
+    // Another game is played: the pages, the drill's figures and an open drill follow.
+    void followGame();
     void takeStrategyCard();
     void setTier(StrategyTier tier);
     // The rule that decides the hand, highlighted on the card once the mode shows it.

@@ -20,6 +20,12 @@ void DrillFigures::setSchedule(const QString& schedule)
     refresh();
 }
 
+void DrillFigures::setGame(QString game)
+{
+    m_game = std::move(game);
+    refresh();
+}
+
 void DrillFigures::refresh()
 {
     const DrillRecord& record = m_lifetime.drill(m_game);

@@ -3,7 +3,8 @@
 // 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
 // Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); the Strategy and
 // Mistakes tabs of a coach made larger; then the deal again at each other paytable the coach
-// offers (the library's, and one of the player's own); then rounds of 3, 5 and 10 hands in
+// offers (the library's, and one of the player's own), at the bonus poker family's schedules
+// with the chart and the card after the stand; then rounds of 3, 5 and 10 hands in
 // two games after a draw, the Hands window above the table and its coach, and the mistake log
 // after the round of 10; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
@@ -279,12 +280,29 @@ int main(int argc, char* argv[])
                 coached.random.stacked.pushCodes({card}, game.deckSize);
             press(table, "DrawDeal");
             settle(400);
-            const QString schedule = coachWindow->schedule().name;
+            // Another game's schedule after its game: "double-double-bonus-9-6".
+            const CoachSchedule& taught = coachWindow->schedule();
+            const QString schedule =
+                taught.game ? taught.game->commandName + u'-' + taught.name : taught.name;
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-paytable-" +
                                       QString(schedule).replace(u'/', u'-') + ".png"));
             press(table, "Stand");
             settle();
+            // Another game's chart and card, made for it.
+            if (taught.game) {
+                auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
+                for (const auto& [page, pageName] :
+                     {std::pair{1, "chart"}, std::pair{3, "strategy"}}) {
+                    pages->setCurrentIndex(page);
+                    settle();
+                    sideBySide(&table, coachWindow)
+                        .save(folder.filePath(name + "-coach-paytable-" +
+                                              QString(schedule).replace(u'/', u'-') + u'-' +
+                                              QLatin1String(pageName) + ".png"));
+                }
+                pages->setCurrentIndex(0);
+            }
             if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
