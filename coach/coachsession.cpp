@@ -90,18 +90,21 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
-    m_roundDue = m_hands > 1;
+    m_playedApart = m_keepApart;
+    m_roundDue = m_hands > 1 && !m_playedApart;
     m_heldSlots = slotMaskOf(held);
 
-    m_wagered += m_bet;
-    // What the table paid for the hand, by the paytable it pays.
-    if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
-        m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
-    countFinalHand(result);
-    if (result.treasure && m_game.runsTreasureHunt(result.code))
-        ++m_hunts;
+    if (!m_playedApart) {
+        m_wagered += m_bet;
+        // What the table paid for the hand, by the paytable it pays.
+        if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
+            m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
+        countFinalHand(result);
+        if (result.treasure && m_game.runsTreasureHunt(result.code))
+            ++m_hunts;
+    }
 
-    const Play play{m_deal, m_bet, m_hands, m_heldSlots, m_stoppedSlots};
+    const Play play{m_deal, m_bet, m_hands, m_heldSlots, m_stoppedSlots, m_playedApart};
     if (!m_table) {
         m_waiting.push_back(play);
         return;
@@ -113,7 +116,8 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
 
 void CoachSession::bonusPaid(Money bonus)
 {
-    m_paid += bonus;
+    if (!m_playedApart)
+        m_paid += bonus;
 }
 
 void CoachSession::roundPlayed(const std::vector<PlayedHand>& hands, Money /*total*/)
@@ -258,12 +262,19 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
 {
     const HoldChoice& best = ranking.front();
     JudgedHand drawn = judgedHold(play.dealt, play.bet, play.hands, ranking, play.playedSlots);
+    drawn.apart = play.apart;
     nameRules(drawn, ranking);
     // A stopped hold is the hand's mistake, even where a better one was played after it.
     JudgedHand hand = drawn;
     if (play.stoppedSlots >= 0) {
         hand = judgedHold(play.dealt, play.bet, play.hands, ranking, play.stoppedSlots);
+        hand.apart = play.apart;
         nameRules(hand, ranking);
+    }
+    if (play.apart) {
+        if (m_onJudged)
+            m_onJudged(hand, drawn);
+        return;
     }
 
     // Each hand of the round draws to the same hold, on average to the same final hands.

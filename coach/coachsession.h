@@ -52,6 +52,10 @@ public:
     int decidingRule() const;
     // Called with every hand as soon as it is judged.
     void setJudgedHandler(JudgedHandler handler) { m_onJudged = std::move(handler); }
+    // The hands drawn from now on are kept apart, as a Test run's: judged and handed to the
+    // judged handler marked `apart`, but out of the figures, the final hands, the money and
+    // the mistakes.
+    void keepApart(bool apart) { m_keepApart = apart; }
 
     // TableObserver. A deal told without its number of hands plays one.
     void dealt(const Hand& hand, Money bet) override { dealt(hand, bet, 1); }
@@ -133,6 +137,7 @@ private:
         int hands = 1;
         int playedSlots = 0;
         int stoppedSlots = -1;
+        bool apart = false;
     };
 
     void rank();
@@ -147,6 +152,8 @@ private:
     std::shared_ptr<const StrategyCard> m_card;
     QString m_tierName;
     JudgedHandler m_onJudged;
+    bool m_keepApart = false;
+    bool m_playedApart = false; // the hand just played, and its bonus
 
     bool m_dealing = false;
     Hand m_deal{};

@@ -5,7 +5,8 @@
 // Mistakes tabs of a coach made larger; then the deal again at each other paytable the coach
 // offers (the library's, and one of the player's own); then rounds of 3, 5 and 10 hands in
 // two games after a draw, the Hands window above the table and its coach, and the mistake log
-// after the round of 10; with --dark on a dark desktop's palette.
+// after the round of 10; then the score of a Test run in two games, after three runs; with
+// --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -327,6 +328,32 @@ int main(int argc, char* argv[])
             }
             coached.table.close();
         }
+    }
+
+    // Three Test runs of 25 hands in two games, the best hold mostly and now and then one of
+    // the player's own: the score panel of the last with the chart of the three.
+    for (const Scene& scene : {kScenes[1], kScenes[0]}) {
+        const GameDescription& game = gameDescription(scene.game);
+        CoachedTable coached(game, coach, 25);
+        CoachWindow* coachWindow = coached.coachWindow;
+        coachWindow->findChild<QAbstractButton*>("ModeTest")->click();
+        std::mt19937 player(11);
+        for (int hand = 0; hand < 75; ++hand) {
+            press(coached.table, "DrawDeal");
+            const int best = coachWindow->session().ranking().front().heldSlots;
+            const bool own = player() % 6 == 0;
+            for (int slot = 0; slot < 5; ++slot) {
+                if (own ? player() % 2 == 0 : (best >> slot & 1) != 0)
+                    coached.table.pressCard(slot);
+            }
+            press(coached.table, "DrawDeal");
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(coached.table, "DrawDeal");
+        }
+        settle(400);
+        sideBySide(&coached.table, coachWindow)
+            .save(folder.filePath(game.windowName + "-coach-test-score.png"));
+        coached.table.close();
     }
     return 0;
 }
