@@ -234,6 +234,7 @@ void CoachSession::clear()
     m_waiting.clear();
     m_judged.clear();
     m_mistakes.clear();
+    m_mistakesMade = 0;
     m_figures = {};
     m_wagered = Money();
     m_paid = Money();
@@ -271,27 +272,25 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
         hand.apart = play.apart;
         nameRules(hand, ranking);
     }
-    if (play.apart) {
-        if (m_onJudged)
-            m_onJudged(hand, drawn);
-        return;
+    if (!play.apart) {
+        // Each hand of the round draws to the same hold, on average to the same final hands.
+        const double draws = static_cast<double>(best.draws) / static_cast<double>(play.hands);
+        for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
+            m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
+        m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
+
+        m_judged.push_back(hand);
+        if (m_judged.size() > kKept)
+            m_judged.pop_front();
+        m_figures.add(hand);
     }
-
-    // Each hand of the round draws to the same hold, on average to the same final hands.
-    const double draws = static_cast<double>(best.draws) / static_cast<double>(play.hands);
-    for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
-        m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
-    m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
-
-    m_judged.push_back(hand);
-    if (m_judged.size() > kKept)
-        m_judged.pop_front();
+    // A Test run's mistakes are listed too, for the player to look back on.
     if (hand.verdict == Verdict::Mistake) {
+        ++m_mistakesMade;
         m_mistakes.push_back(hand);
         if (m_mistakes.size() > kKept)
             m_mistakes.pop_front();
     }
-    m_figures.add(hand);
     if (m_onJudged)
         m_onJudged(hand, drawn);
 }

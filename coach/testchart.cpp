@@ -15,7 +15,7 @@ TestChart::TestChart(QWidget* parent) : QChartView(parent)
     setObjectName(QStringLiteral("TestChart"));
     setAccessibleName(QStringLiteral("Cost per hand of the last Test runs"));
     m_cost = new QLineSeries;
-    m_cost->setName(QStringLiteral("Cost per hand of the last runs"));
+    m_cost->setName(QStringLiteral("Cost per hand of the last runs, in bets"));
     m_cost->setPointsVisible(true);
 
     QChart* chart = this->chart();
@@ -26,7 +26,6 @@ TestChart::TestChart(QWidget* parent) : QChartView(parent)
     m_runs->setRange(1, kShown);
     m_runs->setTickCount(5);
     m_costAxis = new QValueAxis;
-    m_costAxis->setTitleText(QStringLiteral("Bets a hand"));
     m_costAxis->setLabelFormat(QStringLiteral("%.3f"));
     m_costAxis->setTickCount(3);
     for (QValueAxis* axis : {m_runs, m_costAxis}) {

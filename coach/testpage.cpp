@@ -42,15 +42,15 @@ TestPage::TestPage(QWidget* parent) : QWidget(parent)
     m_line->setWordWrap(true);
     page->addWidget(m_line);
 
+    // The figures two by two, then the grade with the bands beside it: short enough for the
+    // chart below in a window as tall as the table.
     m_score = new QFrame(this);
     m_score->setObjectName(QStringLiteral("TestScore"));
     m_score->setAccessibleName(QStringLiteral("Test score"));
-    auto* panel = new QHBoxLayout(m_score);
+    auto* panel = new QGridLayout(m_score);
     panel->setContentsMargins(0, 0, 0, 0);
-    panel->setSpacing(24);
-    auto* figures = new QGridLayout;
-    figures->setVerticalSpacing(1);
-    figures->setHorizontalSpacing(12);
+    panel->setVerticalSpacing(1);
+    panel->setHorizontalSpacing(12);
     const std::array<std::pair<QString, QString>, kFigureRows> rows = {{
         {QStringLiteral("Hands"), QStringLiteral("TestHands")},
         {QStringLiteral("Mistakes"), QStringLiteral("TestMistakes")},
@@ -62,39 +62,40 @@ TestPage::TestPage(QWidget* parent) : QWidget(parent)
     }};
     for (std::size_t row = 0; row < kFigureRows; ++row) {
         const auto& [title, name] = rows[row];
-        figures->addWidget(new QLabel(title, m_score), int(row), 0);
+        const int line = int(row / 2);
+        const int column = int(row % 2) * 2;
+        panel->addWidget(new QLabel(title, m_score), line, column);
         m_figures[row] = named(new QLabel(m_score), name);
         m_figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_figures[row]->setAccessibleDescription(title);
-        figures->addWidget(m_figures[row], int(row), 1);
+        panel->addWidget(m_figures[row], line, column + 1);
     }
-    QFont large = m_figures.back()->font();
-    large.setBold(true);
-    m_figures.back()->setFont(large);
-    panel->addLayout(figures);
+    QFont bold = m_figures.back()->font();
+    bold.setBold(true);
+    m_figures.back()->setFont(bold);
+    panel->setColumnStretch(1, 1);
+    panel->setColumnStretch(3, 1);
 
-    // The bands beside the grade, the run's own in bold.
-    auto* bands = new QGridLayout;
-    bands->setVerticalSpacing(1);
-    bands->setHorizontalSpacing(8);
-    bands->addWidget(new QLabel(QStringLiteral("Grade bands, bets a hand"), m_score), 0, 0, 1, 2);
+    // Beside the grade, its bands in bets a hand, the run's own in bold, a line of their own.
+    auto* bands = new QHBoxLayout;
+    bands->setSpacing(10);
     for (std::size_t band = 0; band < m_bands.size(); ++band) {
         const TestGrade::Band& shown = TestGrade::bands()[band];
-        m_bands[band] = named(new QLabel(shown.grade, m_score),
+        m_bands[band] = named(new QLabel(shown.grade + u' ' + shortBand(band), m_score),
                               QStringLiteral("TestBand") + QString::number(band));
-        m_edges[band] = new QLabel(shortBand(band), m_score);
-        m_edges[band]->setToolTip(TestGrade::bandText(shown));
-        bands->addWidget(m_bands[band], int(band) + 1, 0);
-        bands->addWidget(m_edges[band], int(band) + 1, 1);
+        m_bands[band]->setToolTip(TestGrade::bandText(shown));
+        bands->addWidget(m_bands[band]);
     }
-    bands->setRowStretch(int(m_bands.size()) + 1, 1);
-    panel->addLayout(bands);
-    panel->addStretch(1);
+    bands->addStretch(1);
+    const int gradeLine = int(kFigureRows / 2);
+    panel->addWidget(new QLabel(QStringLiteral("Its bands, bets a hand:"), m_score), gradeLine, 2,
+                     1, 2);
+    panel->addLayout(bands, gradeLine + 1, 0, 1, 4);
     page->addWidget(m_score);
     m_score->hide();
 
     m_chart = new TestChart(this);
-    m_chart->setMinimumHeight(110);
+    m_chart->setMinimumHeight(90);
     page->addWidget(m_chart, 1);
 }
 
@@ -125,9 +126,8 @@ void TestPage::showScore(const TestScore& score)
     m_figures[6]->setText(score.grade());
     for (std::size_t band = 0; band < m_bands.size(); ++band) {
         QFont font = m_bands[band]->font();
-        font.setBold(m_bands[band]->text() == score.grade());
+        font.setBold(TestGrade::bands()[band].grade == score.grade());
         m_bands[band]->setFont(font);
-        m_edges[band]->setFont(font);
     }
     m_score->show();
 }

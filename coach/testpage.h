@@ -39,8 +39,7 @@ private:
     // Hands, mistakes, accuracy, cost per hand, your holds, best play, grade.
     static constexpr std::size_t kFigureRows = 7;
     std::array<QLabel*, kFigureRows> m_figures{};
-    // The grade bands: each grade and its edge.
+    // The grade bands, each with its edge: "A+ ≤ 0.001".
     std::array<QLabel*, 6> m_bands{};
-    std::array<QLabel*, 6> m_edges{};
     TestChart* m_chart = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/custompaytablesdialog.h"
+#include "coach/handssetting.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -334,6 +335,7 @@ int main(int argc, char* argv[])
     // the player's own: the score panel of the last with the chart of the three.
     for (const Scene& scene : {kScenes[1], kScenes[0]}) {
         const GameDescription& game = gameDescription(scene.game);
+        HandsSetting::save(game, 1);
         CoachedTable coached(game, coach, 25);
         CoachWindow* coachWindow = coached.coachWindow;
         coachWindow->findChild<QAbstractButton*>("ModeTest")->click();
@@ -341,7 +343,7 @@ int main(int argc, char* argv[])
         for (int hand = 0; hand < 75; ++hand) {
             press(coached.table, "DrawDeal");
             const int best = coachWindow->session().ranking().front().heldSlots;
-            const bool own = player() % 6 == 0;
+            const bool own = player() % 25 == 0;
             for (int slot = 0; slot < 5; ++slot) {
                 if (own ? player() % 2 == 0 : (best >> slot & 1) != 0)
                     coached.table.pressCard(slot);

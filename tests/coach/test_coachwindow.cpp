@@ -884,8 +884,8 @@ private slots:
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("0"));
         QCOMPARE(fixture.text("SessionActual"), QStringLiteral("\u2013"));
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("0"));
-        // Its mistake still goes to the drill.
-        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
+        // Its mistake is listed for a look back, and goes to the drill.
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 1);
         QTest::ignoreMessage(QtWarningMsg,
                              "Test run ended unscored: coach closed after 1 of 25 hands.");
     }
@@ -929,7 +929,8 @@ private slots:
         QVERIFY(fixture.part<QLabel>("TestBand3")->font().bold());
         QVERIFY(!fixture.part<QLabel>("TestBand2")->font().bold());
         QCOMPARE(fixture.part<TestChart>("TestChart")->cost().size(), 1);
-        // The session counts the Practice hands alone.
+        // The session counts the Practice hands alone; the run's mistakes are listed.
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 2);
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("0"));
         QCOMPARE(fixture.text("SessionActual"), QStringLiteral("2500.00%"));
