@@ -52,7 +52,9 @@ void TestChart::showRuns(const std::vector<TestScore>& runs)
         largest = std::max(largest, run->costPerHand());
     }
     m_cost->replace(cost);
+    // Room above the costliest run, on round steps.
     m_costAxis->setRange(0, largest);
+    m_costAxis->applyNiceNumbers();
 }
 
 QList<QPointF> TestChart::cost() const

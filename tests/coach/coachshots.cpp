@@ -331,8 +331,8 @@ int main(int argc, char* argv[])
         }
     }
 
-    // Three Test runs of 25 hands in two games, the best hold mostly and now and then one of
-    // the player's own: the score panel of the last with the chart of the three.
+    // Three Test runs of 25 hands in two games, the best hold mostly and now and then the
+    // second best: the score panel of the last with the chart of the three.
     for (const Scene& scene : {kScenes[1], kScenes[0]}) {
         const GameDescription& game = gameDescription(scene.game);
         HandsSetting::save(game, 1);
@@ -342,10 +342,10 @@ int main(int argc, char* argv[])
         std::mt19937 player(11);
         for (int hand = 0; hand < 75; ++hand) {
             press(coached.table, "DrawDeal");
-            const int best = coachWindow->session().ranking().front().heldSlots;
-            const bool own = player() % 25 == 0;
+            // One hand in eight the second best hold: a near miss.
+            const int held = coachWindow->session().ranking()[player() % 8 == 0 ? 1 : 0].heldSlots;
             for (int slot = 0; slot < 5; ++slot) {
-                if (own ? player() % 2 == 0 : (best >> slot & 1) != 0)
+                if ((held >> slot & 1) != 0)
                     coached.table.pressCard(slot);
             }
             press(coached.table, "DrawDeal");

@@ -385,6 +385,9 @@ private slots:
         QCOMPARE(own, stats.testRuns("jacks"));
         QCOMPARE(read.tests.at(ninesSixes), std::vector<TestScore>{someRun(7, 1)});
         QVERIFY(contentOf("vpstats.json").contains("\"date\": \"2027-01-05T03:07:00Z\""));
+        // Within the room the reader's bound gives each run.
+        QVERIFY(contentOf("vpstats.json").size() <
+                (TestScore::kKept + 1) * StatsFile::kTestRunBytes);
         // The file as it stands, read by a reader of the same build.
         QCOMPARE(StatsFile::parseStored(contentOf("vpstats.json"))->tests, read.tests);
         QVERIFY(StatsFile::parseStored(withRuns(kRun)));
