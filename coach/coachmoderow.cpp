@@ -1,5 +1,7 @@
 #include "coach/coachmoderow.h"
 
+#include "coach/testscore.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,9 +9,38 @@
 #include <QRadioButton>
 
 #include <array>
+#include <tuple>
 #include <utility>
 
-CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, QWidget* parent) : QWidget(parent)
+namespace {
+
+// A list of `choices` in `unit` ("0.01 bets") after its label at the end of `row`, with
+// `current` chosen.
+template <typename Choices>
+std::pair<QLabel*, QComboBox*>
+addChoice(QHBoxLayout& row, const QString& label, const QString& name, const QString& tip,
+          const Choices& choices, typename Choices::value_type current, const QString& unit)
+{
+    QWidget* parent = row.parentWidget();
+    auto* title = new QLabel(label, parent);
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    title->setBuddy(box);
+    for (auto choice : choices) {
+        box->addItem(QStringLiteral("%1 %2").arg(choice).arg(unit), choice);
+        if (choice == current)
+            box->setCurrentIndex(box->count() - 1);
+    }
+    row.addWidget(title);
+    row.addWidget(box);
+    return {title, box};
+}
+
+} // namespace
+
+CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, int testLength, QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,24 +60,33 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, QWidget* parent) : 
     }
     connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
         const auto chosen = static_cast<CoachMode>(id);
-        m_tolerance->setEnabled(chosen == CoachMode::Practice);
+        showChoicesOf(chosen);
         emit modeChosen(chosen);
     });
     layout->addStretch(1);
 
-    auto* toleranceName = new QLabel(QStringLiteral("Tolerance"), this);
-    layout->addWidget(toleranceName);
-    m_tolerance = new QComboBox(this);
-    m_tolerance->setObjectName(QStringLiteral("Tolerance"));
-    m_tolerance->setToolTip(QStringLiteral("Practice stops a hold that costs more"));
-    toleranceName->setBuddy(m_tolerance);
-    for (double choice : CoachModeSetting::kTolerances) {
-        m_tolerance->addItem(QStringLiteral("%1 bets").arg(choice), choice);
-        if (choice == tolerance)
-            m_tolerance->setCurrentIndex(m_tolerance->count() - 1);
-    }
-    m_tolerance->setEnabled(mode == CoachMode::Practice);
+    std::tie(m_toleranceName, m_tolerance) =
+        addChoice(*layout, QStringLiteral("Tolerance"), QStringLiteral("Tolerance"),
+                  QStringLiteral("Practice stops a hold that costs more"),
+                  CoachModeSetting::kTolerances, tolerance, QStringLiteral("bets"));
     connect(m_tolerance, &QComboBox::activated, this,
             [this](int index) { emit toleranceChosen(m_tolerance->itemData(index).toDouble()); });
-    layout->addWidget(m_tolerance);
+    std::tie(m_testLengthName, m_testLength) =
+        addChoice(*layout, QStringLiteral("Run"), QStringLiteral("TestLength"),
+                  QStringLiteral("The hands of a Test run, scored at its end"), TestScore::kLengths,
+                  testLength, QStringLiteral("hands"));
+    connect(m_testLength, &QComboBox::activated, this,
+            [this](int index) { emit testLengthChosen(m_testLength->itemData(index).toInt()); });
+    showChoicesOf(mode);
+}
+
+void CoachModeRow::showChoicesOf(CoachMode mode)
+{
+    m_tolerance->setEnabled(mode == CoachMode::Practice);
+    const bool test = mode == CoachMode::Test;
+    m_toleranceName->setVisible(!test);
+    m_tolerance->setVisible(!test);
+    m_testLength->setEnabled(test);
+    m_testLengthName->setVisible(test);
+    m_testLength->setVisible(test);
 }

@@ -19,6 +19,8 @@
 #include "coach/paytablechoice.h"
 #include "coach/sessionpage.h"
 #include "coach/strategypage.h"
+#include "coach/testlengthsetting.h"
+#include "coach/testpage.h"
 #include "table/gamedescription.h"
 #include "table/watchedtable.h"
 
@@ -34,12 +36,19 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 namespace {
 
 const QString kAnalysing = QStringLiteral("Analysing\u2026");
 const QString kPracticeWaits =
     QStringLiteral("Practice stops no draw until the analysis is ready.");
+
+QString unscoredLine(const TestScore& run, const QString& why)
+{
+    return QStringLiteral("Test run ended unscored: %1 after %2 of %3 hands.")
+        .arg(why, QString::number(run.figures.hands), QString::number(run.length));
+}
 
 } // namespace
 
@@ -56,11 +65,13 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_mode = CoachModeSetting::restoreMode();
     m_tolerance = CoachModeSetting::restoreTolerance();
     m_tier = CoachModeSetting::restoreTier();
+    m_testLength = TestLengthSetting::restore();
     // The chosen paytable goes to the table, which pays it from now between hands, else from
     // its next deal; the coach teaches what the table pays.
     m_table.setPaySchedule(m_chosen.tableSchedule(m_table.tableGame()));
     m_inForce = scheduleOfTable();
     m_session = m_sessionOf(m_inForce);
+    m_session->keepApart(m_mode == CoachMode::Test);
     buildLayout();
     setMinimumSize(kWidth, kLeastHeight);
     m_sizeSave = new QTimer(this);
@@ -100,6 +111,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     showPaytableReturn();
     showHolds();
     showSession();
+    showTestRuns();
+    m_testPage->showWaiting(m_testLength);
 
     m_table.tableWindow()->installEventFilter(this);
     if (m_table.tableWindow()->isVisible()) {
@@ -114,6 +127,10 @@ CoachWindow::~CoachWindow()
         CoachWindowSize::save(size());
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
+    m_session->keepApart(false);
+    // Closed with its table or by F2: the window that would tell of it goes too.
+    if (m_testRun)
+        qWarning().noquote() << unscoredLine(*m_testRun, QStringLiteral("coach closed"));
     if (m_saveDue)
         saveLifetime();
 }
@@ -124,9 +141,10 @@ void CoachWindow::buildLayout()
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
 
-    auto* modes = new CoachModeRow(m_mode, m_tolerance, this);
+    auto* modes = new CoachModeRow(m_mode, m_tolerance, m_testLength, this);
     connect(modes, &CoachModeRow::modeChosen, this, &CoachWindow::setMode);
     connect(modes, &CoachModeRow::toleranceChosen, this, &CoachWindow::setTolerance);
+    connect(modes, &CoachModeRow::testLengthChosen, this, &CoachWindow::setTestLength);
     layout->addWidget(modes);
     // What the table plays: its paytable and its hands, one row, so that the best holds and
     // the pages keep their room.
@@ -185,6 +203,8 @@ void CoachWindow::buildLayout()
     m_mistakesPage = new MistakesPage(*m_session, this);
     m_tabs->addTab(m_mistakesPage, QStringLiteral("Mistakes"));
     makeStrategyPage(m_tabs->count());
+    m_testPage = new TestPage(this);
+    m_tabs->addTab(m_testPage, QStringLiteral("Test"));
     // The chart is drawn when it is looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
     layout->addWidget(m_tabs, 1);
@@ -272,6 +292,7 @@ void CoachWindow::dealt(const Hand& hand, Money bet)
     if (m_inForce.statsKey(m_table.tableGame()) != m_chosen.statsKey(m_table.tableGame()))
         teach(m_chosen);
     m_paytables->setChangeable(false);
+    startTestRunIfDue();
     // The count in force during a hand is the one it was dealt with.
     m_session->dealt(hand, bet, m_table.handCount());
     m_handsChoice->setBetweenHands(false);
@@ -289,14 +310,15 @@ void CoachWindow::holdsChanged(const HoldFlags& held)
 
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
-    const std::int64_t before = m_session->figures().hands;
     const Money wagered = m_session->wagered();
     const Money paid = m_session->paid();
+    // A hand counts in the mode it is drawn in, whatever the mode at its deal.
+    startTestRunIfDue();
     m_session->played(held, final, result);
     m_paytables->setChangeable(true);
     addPlayToLifetime(wagered, paid);
     m_handsChoice->setBetweenHands(true);
-    if (m_session->figures().hands == before)
+    if (m_session->analysing())
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
     showSession();
@@ -364,7 +386,10 @@ void CoachWindow::stopAnswered(bool played)
 
 void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
-    m_lifetime.add(statsKey(), hand);
+    if (hand.apart)
+        countTestHand(hand);
+    else
+        m_lifetime.add(statsKey(), hand);
     saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
@@ -500,6 +525,11 @@ void CoachWindow::setMode(CoachMode mode)
         return;
     m_mode = mode;
     CoachModeSetting::saveMode(mode);
+    m_session->keepApart(mode == CoachMode::Test);
+    if (m_testRun)
+        endTestRunUnscored(QStringLiteral("mode changed"));
+    else if (mode == CoachMode::Test)
+        m_testPage->showWaiting(m_testLength);
     if (m_session->dealing() && !m_holdsArea->stopShown())
         showVerdict(choosingNote());
     showHolds();
@@ -512,6 +542,59 @@ void CoachWindow::setTolerance(double tolerance)
     CoachModeSetting::saveTolerance(tolerance);
     // The list had the keyboard; it goes back to the table.
     giveBackKeyboard();
+}
+
+void CoachWindow::setTestLength(int hands)
+{
+    // From the next run: the one in progress keeps the length it began with.
+    m_testLength = hands;
+    TestLengthSetting::save(hands);
+    if (!m_testRun)
+        m_testPage->showWaiting(hands);
+    giveBackKeyboard();
+}
+
+void CoachWindow::startTestRunIfDue()
+{
+    if (m_mode != CoachMode::Test || m_testRun)
+        return;
+    m_testRun.emplace();
+    m_testRun->tier = StrategyTiers::name(m_tier);
+    m_testRun->length = m_testLength;
+    m_testRunKey = statsKey();
+    m_testPage->showRun(*m_testRun);
+}
+
+void CoachWindow::countTestHand(const JudgedHand& hand)
+{
+    // A hand of a run that ended unscored while it waited for the draw tables counts nowhere.
+    if (!m_testRun)
+        return;
+    m_testRun->add(hand);
+    if (!m_testRun->isComplete()) {
+        m_testPage->showRun(*m_testRun);
+        return;
+    }
+    m_testRun->date = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    m_lifetime.addTestRun(m_testRunKey, *m_testRun);
+    m_testPage->showScore(*m_testRun);
+    m_testRun.reset();
+    showTestRuns();
+    m_tabs->setCurrentWidget(m_testPage);
+}
+
+void CoachWindow::endTestRunUnscored(const QString& why)
+{
+    const QString line = unscoredLine(*m_testRun, why);
+    m_testRun.reset();
+    qWarning().noquote() << line;
+    m_testPage->showUnscored(line);
+    showVerdict(line);
+}
+
+void CoachWindow::showTestRuns()
+{
+    m_testPage->showRuns(m_lifetime.testRuns(statsKey()));
 }
 
 void CoachWindow::setHands(int hands)
@@ -569,6 +652,7 @@ void CoachWindow::clearFigures()
         m_lifetime.clear(statsKey());
         m_lifetime.save();
         showSession();
+        showTestRuns();
     }
     // The question had the keyboard; it goes back to the table.
     giveBackKeyboard();
@@ -578,6 +662,8 @@ void CoachWindow::chooseSchedule(const CoachSchedule& schedule)
 {
     m_chosen = schedule;
     const GameDescription& game = m_table.tableGame();
+    if (m_testRun && schedule.statsKey(game) != m_testRunKey)
+        endTestRunUnscored(QStringLiteral("paytable changed"));
     CoachPaytableSetting::save(game, schedule);
     m_table.setPaySchedule(schedule.tableSchedule(game));
     if (m_table.tableState().gDrawPhase == DrawPhase::Ready)
@@ -594,6 +680,7 @@ void CoachWindow::teach(const CoachSchedule& schedule)
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     m_session = m_sessionOf(schedule);
+    m_session->keepApart(m_mode == CoachMode::Test);
     m_session->setJudgedHandler(
         [this](const JudgedHand& counted, const JudgedHand& drawn) { judged(counted, drawn); });
     m_session->forgetDeal();
@@ -608,6 +695,7 @@ void CoachWindow::teach(const CoachSchedule& schedule)
     showHolds();
     showSession();
     showChart();
+    showTestRuns();
 }
 
 CoachSchedule CoachWindow::scheduleOfTable() const

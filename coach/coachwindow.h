@@ -3,11 +3,13 @@
 #include "coach/coachmodesetting.h"
 #include "coach/coachschedule.h"
 #include "coach/coachsession.h"
+#include "coach/testscore.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AnalysisCache;
 class BestHoldsArea;
@@ -23,6 +25,7 @@ class QTabWidget;
 class QTimer;
 class SessionPage;
 class StrategyPage;
+class TestPage;
 class WatchedTable;
 
 // "Coach": a window of its own beside a game table, belonging to it so that it stays
@@ -33,7 +36,8 @@ class WatchedTable;
 //
 // In Advice the holds show at the deal; in Practice and Test they show after the draw,
 // and Practice stops a draw or stand that costs more than the tolerance until the player
-// changes the hold or draws anyway.
+// changes the hold or draws anyway. Test plays runs of a chosen length, apart from the
+// session's and lifetime figures, each scored on the Test tab at its end.
 //
 // The window hears the table (TableObserver), tells the session, and shows what changed on
 // its parts: the mode row, the best holds, the verdict, and a page per tab (Session,
@@ -119,6 +123,7 @@ private:
     QString choosingNote() const;
     void setMode(CoachMode mode);
     void setTolerance(double tolerance);
+    void setTestLength(int hands);
     // The table plays `hands` hands a round from the next deal (at once between hands).
     void setHands(int hands);
     // What the session counted as wagered and paid since it stood at `wagered` and `paid`
@@ -128,6 +133,14 @@ private:
     void showChart();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
     void giveBackKeyboard();
+
+    // A Test run begins with the first hand in Test, counts every hand judged apart until it
+    // has its length, and is then scored and kept; it ends unscored, saying so, when the
+    // coach stops teaching it (`why`: "paytable changed").
+    void startTestRunIfDue();
+    void countTestHand(const JudgedHand& hand);
+    void endTestRunUnscored(const QString& why);
+    void showTestRuns();
 
     void holdBest();
     void clearFigures();
@@ -150,6 +163,10 @@ private:
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
+    int m_testLength = TestScore::kDefaultLength;
+    // The Test run in progress and the key of the figures of its game and schedule.
+    std::optional<TestScore> m_testRun;
+    QString m_testRunKey;
 
     PaytableChoice* m_paytables = nullptr;
     HandsChoice* m_handsChoice = nullptr;
@@ -162,4 +179,5 @@ private:
     CoachChart* m_chart = nullptr;
     MistakesPage* m_mistakesPage = nullptr;
     StrategyPage* m_strategyPage = nullptr;
+    TestPage* m_testPage = nullptr;
 };

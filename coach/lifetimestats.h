@@ -4,8 +4,9 @@
 
 struct JudgedHand;
 
-// The coach's lifetime figures of every game: read from the stats file when first asked
-// for, added to after every judged hand, written back by save().
+// The coach's lifetime figures of every game and its finished Test runs: read from the
+// stats file when first asked for, added to after every judged hand and every run, written
+// back by save().
 class LifetimeStats
 {
 public:
@@ -15,7 +16,11 @@ public:
     void add(const QString& game, const JudgedHand& hand);
     // A played hand's wager and pay, or a bonus paid after it (no wager).
     void addPlay(const QString& game, Money wager, Money pay);
+    // The figures and the Test runs.
     void clear(const QString& game);
+    // The newest TestScore::kKept finished Test runs of a game and schedule, oldest first.
+    std::vector<TestScore> testRuns(const QString& game);
+    void addTestRun(const QString& game, const TestScore& run);
     // The drill's record of a game, to read and change; save() writes it with the figures.
     DrillRecord& drill(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
@@ -35,4 +40,5 @@ private:
     bool m_told = false;
     StatsFile::Figures m_figures;
     StatsFile::Drills m_drills;
+    StatsFile::TestRuns m_tests;
 };

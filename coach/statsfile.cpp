@@ -3,6 +3,7 @@
 #include "app/regularfile.h"
 #include "coach/coachschedule.h"
 #include "coach/drill/drilljson.h"
+#include "coach/testrunjson.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -22,6 +23,8 @@ constexpr int kVersion = 1;
 const QString kGamesKey = QStringLiteral("games");
 // Written only when some game has a drill record: a file without is as it was before.
 const QString kDrillsKey = QStringLiteral("drills");
+// Written only when some schedule has a finished Test run, for the same reason.
+const QString kTestsKey = QStringLiteral("tests");
 
 const QString kHands = QStringLiteral("hands");
 const QString kMistakes = QStringLiteral("mistakes");
@@ -137,9 +140,12 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         return std::nullopt;
     const QJsonObject root = document.object();
     const bool drills = root.contains(kDrillsKey);
-    if (root.size() != (drills ? 4 : 3) || root.value(kFormatKey).toString() != kFormat ||
+    const bool tests = root.contains(kTestsKey);
+    if (root.size() != 3 + (drills ? 1 : 0) + (tests ? 1 : 0) ||
+        root.value(kFormatKey).toString() != kFormat ||
         root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject() ||
-        (drills && !root.value(kDrillsKey).isObject()))
+        (drills && !root.value(kDrillsKey).isObject()) ||
+        (tests && !root.value(kTestsKey).isObject()))
         return std::nullopt;
 
     Content content;
@@ -165,6 +171,14 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
+    }
+    // A damaged run is damage to the file, as a damaged drill record is.
+    const QJsonObject runs = root.value(kTestsKey).toObject();
+    for (auto it = runs.begin(); it != runs.end(); ++it) {
+        std::optional<std::vector<TestScore>> kept = TestRunJson::fromJson(it.value());
+        if (!CoachSchedule::gameOfStatsKey(it.key()) || !kept)
+            return std::nullopt;
+        content.stored.tests.emplace(it.key(), std::move(*kept));
     }
     return content;
 }
@@ -249,7 +263,7 @@ StatsFile::Stored StatsFile::resetOutOfRange(Stored kept, const QStringList& gam
                               "The file is kept as %3; the figures of %4 start afresh, and the "
                               "other games' stay.")
                    .arg(m_fileName, why, badName(), reset);
-    if (write(kept.figures, kept.drills))
+    if (write(kept.figures, kept.drills, kept.tests))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -297,7 +311,7 @@ void StatsFile::keepDamaged()
                                 .arg(m_fileName, badName());
 }
 
-bool StatsFile::write(const Figures& figures, const Drills& drills)
+bool StatsFile::write(const Figures& figures, const Drills& drills, const TestRuns& tests)
 {
     RegularFile file(m_fileName);
     m_error.clear();
@@ -305,7 +319,7 @@ bool StatsFile::write(const Figures& figures, const Drills& drills)
         m_error = QStringLiteral("it is left alone for this run: %1").arg(m_leftAlone);
         return false;
     }
-    if (file.write(serialize(figures, drills)))
+    if (file.write(serialize(figures, drills, tests)))
         return true;
     m_error = file.errorString();
     return false;
@@ -334,7 +348,7 @@ bool StatsFile::isWrittenStart(QByteArrayView content)
     return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
-QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
+QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills, const TestRuns& tests)
 {
     QJsonObject games;
     for (const auto& [name, game] : figures) {
@@ -359,5 +373,11 @@ QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
             records.insert(name, DrillJson::toJson(record));
     if (!records.isEmpty())
         root.insert(kDrillsKey, records);
+    QJsonObject runs;
+    for (const auto& [key, kept] : tests)
+        if (!kept.empty())
+            runs.insert(key, TestRunJson::toJson(kept));
+    if (!runs.isEmpty())
+        root.insert(kTestsKey, runs);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -1,6 +1,7 @@
 #include "coach/drill/drilljson.h"
 
 #include "coach/coachfigures.h"
+#include "coach/jsonnumber.h"
 
 #include <QJsonArray>
 
@@ -28,23 +29,8 @@ const QString kHeld = QStringLiteral("held");
 const QString kSchedule = QStringLiteral("schedule");
 constexpr qsizetype kRecordFields = 6;
 
-std::optional<std::int64_t> countOf(const QJsonValue& value, std::int64_t largest)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!(number >= 0.0) || !std::isfinite(number) || std::floor(number) != number ||
-        number > static_cast<double>(largest))
-        return std::nullopt;
-    return static_cast<std::int64_t>(number);
-}
-
-std::optional<double> amountOf(const QJsonValue& value)
-{
-    if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() < 0.0)
-        return std::nullopt;
-    return value.toDouble();
-}
+using JsonNumber::amountOf;
+using JsonNumber::countOf;
 
 std::optional<Confusion> confusionOf(const QJsonValue& value)
 {

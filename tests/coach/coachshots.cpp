@@ -6,7 +6,8 @@
 // offers (the library's, and one of the player's own), at the bonus poker family's schedules
 // with the chart and the card after the stand; then rounds of 3, 5 and 10 hands in
 // two games after a draw, the Hands window above the table and its coach, and the mistake log
-// after the round of 10; with --dark on a dark desktop's palette.
+// after the round of 10; then the score of a Test run in two games, after three runs; with
+// --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -16,6 +17,7 @@
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/custompaytablesdialog.h"
+#include "coach/handssetting.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -345,6 +347,33 @@ int main(int argc, char* argv[])
             }
             coached.table.close();
         }
+    }
+
+    // Three Test runs of 25 hands in two games, the best hold mostly and now and then the
+    // second best: the score panel of the last with the chart of the three.
+    for (const Scene& scene : {kScenes[1], kScenes[0]}) {
+        const GameDescription& game = gameDescription(scene.game);
+        HandsSetting::save(game, 1);
+        CoachedTable coached(game, coach, 25);
+        CoachWindow* coachWindow = coached.coachWindow;
+        coachWindow->findChild<QAbstractButton*>("ModeTest")->click();
+        std::mt19937 player(11);
+        for (int hand = 0; hand < 75; ++hand) {
+            press(coached.table, "DrawDeal");
+            // One hand in eight the second best hold: a near miss.
+            const int held = coachWindow->session().ranking()[player() % 8 == 0 ? 1 : 0].heldSlots;
+            for (int slot = 0; slot < 5; ++slot) {
+                if ((held >> slot & 1) != 0)
+                    coached.table.pressCard(slot);
+            }
+            press(coached.table, "DrawDeal");
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(coached.table, "DrawDeal");
+        }
+        settle(400);
+        sideBySide(&coached.table, coachWindow)
+            .save(folder.filePath(game.windowName + "-coach-test-score.png"));
+        coached.table.close();
     }
     return 0;
 }
