@@ -1,5 +1,6 @@
 #include "coach/drill/drilldeals.h"
 
+#include "analysis/rulelanguage.h"
 #include "analysis/strategydeals.h"
 #include "table/gamedescription.h"
 
@@ -13,12 +14,16 @@ DrillDeals::DrillDeals(const GameDescription& game, std::shared_ptr<const Strate
     const StrategyDeals deals(*m_table, m_pays, workers);
     for (const StrategyCard::Line& line : m_card->lines())
         m_texts << line.words;
-    collect(deals);
+    const RuleLanguage& language = RuleLanguage::of(m_card->game());
+    const std::vector<StrategyRule>& shapes = language.shapeRules();
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        m_shapeIds.insert(shapes[shape].text(m_card->game()), Shape(shape));
+    collect(deals, language.shapes());
 }
 
 DrillDeals::~DrillDeals() = default;
 
-void DrillDeals::collect(const StrategyDeals& deals)
+void DrillDeals::collect(const StrategyDeals& deals, const StrategyMatcher& shapes)
 {
     // A value's difference as bets: the deals' sums are on a scale of every deal.
     const double perBet = deals.returnOf(Wide(deals.dealCount()));
@@ -34,17 +39,35 @@ void DrillDeals::collect(const StrategyDeals& deals)
                 next = std::max(next, deal.value[std::size_t(held)]);
         entry.gapBets = double(best - next) * perBet;
         const StrategyMatcher::HoldRules rules = matcher().rulesOfHoldsCanonical(deal.cards);
+        const StrategyMatcher::HoldRules shapesOfHolds = shapes.rulesOfHoldsCanonical(deal.cards);
+        std::uint32_t bestHolds = 0;
         for (int held = 0; held < 32; ++held) {
-            const int rule = rules[std::size_t(held)];
-            if (rule < 0 || rule >= kMostRules)
-                continue;
-            entry.fits |= std::uint64_t{1} << rule;
             // Worth the best as the coach counts it (HoldAnalysis::bestHolds).
             if (double(best - deal.value[std::size_t(held)]) * perBet <= HoldAnalysis::kSameValue)
-                entry.asBest |= std::uint64_t{1} << rule;
+                bestHolds |= std::uint32_t{1} << held;
+            const int rule = rules[std::size_t(held)];
+            if (rule >= 0 && rule < kMostRules)
+                entry.fits |= std::uint64_t{1} << rule;
+        }
+        entry.bestShape = Shape(StrategyMatcher::firstRuleOf(shapesOfHolds, bestHolds));
+        entry.lesserFrom = std::uint32_t(m_lesserShapes.size());
+        for (int held = 0; held < 32; ++held) {
+            const Shape shape = Shape(shapesOfHolds[std::size_t(held)]);
+            if (shape != kNoShape && !(bestHolds & (std::uint32_t{1} << held)) &&
+                !hasLesser(entry, shape)) {
+                m_lesserShapes.push_back(shape);
+                ++entry.lesserCount;
+            }
         }
         m_deals.push_back(entry);
     }
+    m_lesserShapes.shrink_to_fit();
+}
+
+bool DrillDeals::hasLesser(const Deal& deal, Shape shape) const
+{
+    const auto from = m_lesserShapes.begin() + deal.lesserFrom;
+    return std::find(from, from + deal.lesserCount, shape) != from + deal.lesserCount;
 }
 
 std::array<HoldChoice, 32> DrillDeals::rank(const Hand& dealt) const
