@@ -15,13 +15,14 @@
 
 struct SuitMasks;
 
-// How many final hands of each result code (0 to 10) a set of final hands holds, and in
-// slot kTreasure how many of them earn the Treasure Hunt.
+// How many final hands of each result code a set of final hands holds, and in slot
+// kTreasure how many of them earn the Treasure Hunt; whole vectors of four (DrawTable's
+// plainCodeCounts).
 struct CodeCounts
 {
-    static constexpr int kCodes = 11;
-    static constexpr int kTreasure = 11;
-    std::array<std::uint32_t, 12> n{};
+    static constexpr int kCodes = kResultCodeCount;
+    static constexpr int kTreasure = kCodes;
+    alignas(16) std::array<std::uint32_t, (kTreasure + 4) / 4 * 4> n{};
 };
 
 // One result that an evaluation gives to some five-card hand: its code, and whether the
@@ -257,7 +258,8 @@ private:
     int m_plainClasses = 0; // classes 0 .. m_plainClasses - 1 are the codes of their place
     // CodeCounts in vectors: all ones in the lanes of the plain classes; by class, all ones
     // at the code and the hunt that a hand of the class counts for.
-    static constexpr int kCodeVectors = (CodeCounts::kCodes + 1) / 4;
+    static constexpr int kCodeVectors = int(sizeof(CodeCounts::n)) / 16;
+    static_assert(kCodeVectors * 4 <= ClassCounts::kLanes);
     std::array<Uint32x4, kCodeVectors> m_plainLanes{};
     std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};
     std::array<std::uint32_t, ClassCounts::kLanes> m_treasureLane{}; // all ones for the hunts

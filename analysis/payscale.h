@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/wide.h"
+#include "cards/handresult.h"
 
 #include <QString>
 
@@ -23,9 +24,9 @@ struct PayScale
     // The Treasure Hunt's chests in bets, each one chance in ten.
     static constexpr std::array<int, 10> kChests = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30};
 
-    std::array<std::int64_t, 11> perCode{}; // by result code; code 0 pays nothing
-    std::int64_t treasureHunt = 0;          // the mean chest, 16.5 bets
-    std::int64_t treasureHuntSquare = 0;    // the mean of the squared chest, in millionths
+    ByResultCode<std::int64_t> perCode{}; // code 0 pays nothing
+    std::int64_t treasureHunt = 0;        // the mean chest, 16.5 bets
+    std::int64_t treasureHuntSquare = 0;  // the mean of the squared chest, in millionths
 
     // The game's own paytable (Deuces Wild: codes 3 and 2 both pay the Flush/Straight row).
     static PayScale ofGame(const GameDescription& game);

@@ -72,7 +72,7 @@ private:
     friend struct AnalysisCacheProbe; // the tests' look at what is held
 
     using TableKey = std::pair<int, Evaluation>; // deck size, evaluation
-    using ReturnKey = std::tuple<int, Evaluation, Game, std::array<std::int64_t, 11>>;
+    using ReturnKey = std::tuple<int, Evaluation, Game, ByResultCode<std::int64_t>>;
 
     struct Paytable
     {
@@ -93,6 +93,6 @@ private:
     std::map<ReturnKey, double> m_returns;
     std::stop_source m_stop;
     CardMaker m_cardMaker;
-    using CardKey = std::tuple<Game, int, std::array<std::int64_t, 11>>; // lines, pays
-    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;      // empty while made
+    using CardKey = std::tuple<Game, int, ByResultCode<std::int64_t>>; // lines, pays
+    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;    // empty while made
 };

@@ -66,7 +66,7 @@ PaySchedule PaySchedule::own(const GameDescription& game)
 }
 
 PaySchedule PaySchedule::of(const GameDescription& game, const QString& name,
-                            const std::array<std::int64_t, 11>& perCode)
+                            const ByResultCode<std::int64_t>& perCode)
 {
     PaySchedule schedule;
     schedule.name = name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/money.h"
+#include "cards/handresult.h"
 
 #include <QString>
 #include <QStringView>
@@ -53,5 +54,5 @@ struct PaySchedule
     // `name`: the game's own rows, except that a row whose codes are paid apart becomes a
     // row per code, named by the code's result text.
     static PaySchedule of(const GameDescription& game, const QString& name,
-                          const std::array<std::int64_t, 11>& perCode);
+                          const ByResultCode<std::int64_t>& perCode);
 };

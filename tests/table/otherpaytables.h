@@ -16,7 +16,7 @@
 struct OtherPaytable
 {
     QString name;
-    std::array<std::int64_t, 11> perCode; // thousandths of the bet, by result code
+    ByResultCode<std::int64_t> perCode; // thousandths of the bet, by result code
 
     PaySchedule schedule(const GameDescription& game) const
     {
@@ -48,7 +48,7 @@ inline const std::vector<OtherPaytable>& otherPaytables(Game game)
         return jacks;
     case Game::JokerWild:
         return joker;
-    case Game::TreasureTrips:
+    default: // Treasure Trips; the bonus poker family is no table's game of its own
         break;
     }
     return treasure;

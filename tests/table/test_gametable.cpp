@@ -833,7 +833,7 @@ void TestGameTable::otherPaytablesShowAndPay()
     QFETCH(int, code);
     QFETCH(Money, gain);
     TableFixture fixture(game, HandResult{.code = code}, Money::dollars(1000000), unit, false);
-    std::array<std::int64_t, 11> perCode{};
+    ByResultCode<std::int64_t> perCode{};
     for (int i = 0; i < int(pays.size()); ++i)
         perCode[std::size_t(pays.size() - i)] = pays[i];
     fixture.table.setPaySchedule(PaySchedule::of(fixture.description, name, perCode));
@@ -861,8 +861,8 @@ void TestGameTable::anotherPaytableWaitsForTheNextDeal()
 {
     TableFixture fixture(Game::JacksOrBetter, HandResult{.code = 6}, Money::dollars(100),
                          cents(100), false);
-    std::array<std::int64_t, 11> nineSix = {0,    1000, 2000,  3000,  4000,
-                                            6000, 9000, 25000, 50000, 800000};
+    ByResultCode<std::int64_t> nineSix = {0,    1000, 2000,  3000,  4000,
+                                          6000, 9000, 25000, 50000, 800000};
     const TableDisplay& shown = fixture.table.display();
     fixture.press("D");
     fixture.table.setPaySchedule(PaySchedule::of(fixture.description, "9/6", nineSix));

@@ -292,8 +292,8 @@ void TestHandsWindow::rowsFitAndLineUp()
     auto* result = hands->findChild<QLabel*>("HandResult2");
     for (const QString& text : fixture.description.resultTexts)
         TextFit::verifyFits(result, text);
-    for (const PairAnnouncement& pair : fixture.description.pairAnnouncements)
-        TextFit::verifyFits(result, pair.text);
+    for (const DetailAnnouncement& detail : fixture.description.detailAnnouncements)
+        TextFit::verifyFits(result, detail.text);
     auto* output2 = fixture.control<QLabel>("Output2");
     TextFit::verifyFits(output2, GameTable::kDoubleUpPlaysOneHand);
     TextFit::verifyFits(output2, GameTable::kNotEnoughCreditsForHands.arg(10).arg("$2,000.00"));

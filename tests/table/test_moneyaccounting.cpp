@@ -51,7 +51,7 @@ const std::vector<int>& multipliers(Game game)
         return jacks;
     case Game::JokerWild:
         return joker;
-    case Game::TreasureTrips:
+    default: // Treasure Trips; the bonus poker family is no table's game of its own
         break;
     }
     return treasure;
@@ -208,10 +208,10 @@ void TestMoneyAccounting::randomPlayBalances()
 
     // The pays of the paytable last chosen, and of the one the hand was dealt under, by
     // code in thousandths of the bet.
-    std::array<std::int64_t, 11> chosen{};
-    std::array<std::int64_t, 11> ofTheHand{};
+    ByResultCode<std::int64_t> chosen{};
+    ByResultCode<std::int64_t> ofTheHand{};
     const auto ownPays = [&] {
-        std::array<std::int64_t, 11> pays{};
+        ByResultCode<std::int64_t> pays{};
         for (std::size_t code = 1; code <= multipliers(game).size(); ++code)
             pays[code] = multipliers(game)[code - 1] * 1000;
         return pays;

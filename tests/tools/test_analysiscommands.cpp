@@ -71,6 +71,7 @@ private slots:
     void batchRefusesBadLines();
     void jsonCarriesTheFigures();
     void rtpPrintsReturnAndTable();
+    void rtpNamesTheFamilysHands();
     void rtpOfRoundsAddsTheirVariance();
     void riskPrintsTheBankrollsFate();
     void riskOfRoundsPlaysThemWhole();
@@ -197,6 +198,22 @@ void TestAnalysisCommands::paysListsCodesFromTheTop_data()
                                          << "200, 100,50,15,10,5,3,2,0.125" << 1 << qint64(125);
     QTest::newRow("zero is allowed") << "treasure"
                                      << "0,0,0,0,0,0,0,0,0" << 9 << qint64(0);
+    // The bonus poker family from the royal flush down, as their paytables list the hands.
+    const QString nineSix = "800,50,400,160,160,80,50,9,6,4,3,1,1";
+    QTest::newRow("double double bonus: the royal on top")
+        << "double-double-bonus" << nineSix << 13 << qint64(800'000);
+    QTest::newRow("double double bonus: four Aces with a kicker third")
+        << "double-double-bonus" << nineSix << 11 << qint64(400'000);
+    QTest::newRow("double double bonus: four Fives to Kings below the other fours")
+        << "double-double-bonus" << nineSix << 7 << qint64(50'000);
+    QTest::newRow("double double bonus: the full house eighth")
+        << "double-double-bonus" << nineSix << 6 << qint64(9'000);
+    QTest::newRow("bonus poker: four Twos to Fours fourth")
+        << "bonus"
+        << "800,50,80,40,25,8,5,4,3,2,1" << 8 << qint64(40'000);
+    QTest::newRow("bonus poker deluxe: any four third")
+        << "bonus-deluxe"
+        << "800,50,80,9,6,4,3,1,1" << 7 << qint64(80'000);
 }
 
 void TestAnalysisCommands::paysListsCodesFromTheTop()
@@ -459,6 +476,28 @@ void TestAnalysisCommands::rtpPrintsReturnAndTable()
     QCOMPARE(alone.out, result.out);
 }
 
+// Double Double Bonus: a row per code from the royal flush down, its fours named as its
+// paytable names them, and the return of 9/6.
+void TestAnalysisCommands::rtpNamesTheFamilysHands()
+{
+#ifndef NDEBUG
+    QSKIP("a whole return takes long without optimisation; checked in optimised builds");
+#endif
+    const Run result = run(runRtp, {"double-double-bonus"});
+    QCOMPARE(result.status, 0);
+    const QStringList rows = lines(result.out);
+    QCOMPARE(rows.size(), 6 + 14);
+    QVERIFY2(rows[0].startsWith("Double Double Bonus: return to player 98.9808%"),
+             qPrintable(rows[0]));
+    QStringList hands;
+    for (const QString& row : rows.mid(6))
+        hands << row.left(26).trimmed();
+    QCOMPARE(hands, (QStringList{"13  Royal Flush", "12  Straight Flush", "11  Four Aces w/2-4",
+                                 "10  Four 2-4 w/A-4", "9  Four Aces", "8  Four 2-4", "7  Four 5-K",
+                                 "6  Full House", "5  Flush", "4  Straight", "3  Three of a Kind",
+                                 "2  Two Pair", "1  Jacks or Better", "0  No win"}));
+}
+
 // --play N: three lines after the hit frequency, the same figures otherwise; --play 1 is
 // the output of one hand. 9/6 Jacks or Better: the covariance 1.96639 and the round
 // variance of five hands 136.90 of an analysis of its own.
@@ -663,6 +702,24 @@ void TestAnalysisCommands::namedPaysPrintAsTheirList_data()
     QTest::newRow("risk, 6/5 Jacks or Better")
         << risk << QStringList{"jacks", "--bankroll", "20", "--hands", "100"} << "6/5"
         << "800,50,25,6,5,4,3,2,1" << QString();
+    QTest::newRow("rtp, 10/6 Double Double Bonus")
+        << rtp << QStringList{"double-double-bonus"} << "10/6"
+        << "800,50,400,160,160,80,50,10,6,4,3,1,1" << QString();
+    QTest::newRow("rtp, 9/6 Double Double Bonus as without --pays")
+        << rtp << QStringList{"double-double-bonus", "--json"} << "9/6" << QString() << QString();
+    QTest::newRow("hold -, 7/5 Bonus Poker") << hold << QStringList{"bonus", "-"} << "7/5"
+                                             << "800,50,80,40,25,7,5,4,3,2,1"
+                                             << "9d 9c Ts Js Qd\nAs Ac Ad 2h 9c\t0 1 2 3\n";
+    QTest::newRow("hold, 9/7 Double Bonus")
+        << hold << QStringList{"double-bonus", "As", "Ac", "Ad", "2h", "2c"} << "9/7"
+        << "800,50,160,80,50,9,7,5,3,1,1" << QString();
+    QTest::newRow("risk, 8/6 Bonus Poker Deluxe")
+        << risk << QStringList{"bonus-deluxe", "--bankroll", "50", "--hands", "200"} << "8/6"
+        << "800,50,80,8,6,4,3,1,1" << QString();
+    QTest::newRow("risk of rounds, Triple Double Bonus's own")
+        << risk
+        << QStringList{"triple-double-bonus", "--bankroll", "100", "--hands", "50", "--play", "3"}
+        << "9/7" << QString() << QString();
 }
 
 // A paytable's name gives the very figures of its list, byte for byte.
@@ -706,6 +763,8 @@ void TestAnalysisCommands::unknownPaytableNamesTheGamesPaytables_data()
                                                    << "full-pay";
     QTest::newRow("a name that is one number") << "treasure"
                                                << "800";
+    QTest::newRow("double double bonus, a name of double bonus") << "double-double-bonus"
+                                                                 << "10/7";
 }
 
 // The refusal names the game's paytables, its own first, and how many multipliers a list

@@ -90,6 +90,15 @@ private slots:
                                  << "strategy check: expected one strategy file after the game\n";
         QTest::newRow("words after the game")
             << QStringList{"jacks", "extra"} << "strategy: unexpected \"extra\" after the game\n";
+        QTest::newRow("no wild cards to group by")
+            << QStringList{"jacks", "--by-wild"}
+            << "strategy: --by-wild groups the rules by wild cards, and Jacks or Better has "
+               "none\n";
+        QTest::newRow("a switch with a value")
+            << QStringList{"deuces", "--examples=yes"} << "strategy: --examples takes no value\n";
+        QTest::newRow("views of answers")
+            << QStringList{"deuces", "--hold", "-", "--by-wild"}
+            << "strategy: --hold - answers hands: no --examples or --by-wild\n";
     }
     void badInputIsRefused()
     {
@@ -271,6 +280,90 @@ private slots:
         QVERIFY2(named.out.startsWith("# Jacks or Better (pays 800,50,25,9,6,4,3,2,1): "),
                  qPrintable(named.out));
         QVERIFY(named.out.contains("optimal 99.543904%"));
+    }
+
+    // The bonus poker family reads the words of Jacks or Better: a rule picks the same
+    // cards in each of its games, whatever their fours pay (four Aces are no Royal Flush,
+    // the paying cards of any four are the four); the figures are the game's.
+    void familyReadsTheWordsOfJacksOrBetter_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("optimal");
+        QTest::newRow("bonus poker") << "bonus"
+                                     << "99.165973";
+        QTest::newRow("double bonus") << "double-bonus"
+                                      << "100.172522";
+        QTest::newRow("double double bonus") << "double-double-bonus"
+                                             << "98.980783";
+        QTest::newRow("bonus poker deluxe") << "bonus-deluxe"
+                                            << "99.641711";
+        QTest::newRow("triple double bonus") << "triple-double-bonus"
+                                             << "99.577809";
+    }
+    void familyReadsTheWordsOfJacksOrBetter()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, optimal);
+        const QString path =
+            file("family.txt", "Royal Flush\nThree of a Kind or better\n" + QString(kJacks));
+        const QString hands = "As Ac Ad Ah 9c\nAs Ac Ad Ah 2c\nAs Ac Ad 2h 9c\nTs Js Qs Ks As\n"
+                              "4s 4h 4c 4d As\n9s 9h 9c 9d Ks\nQs Qh 9c 9d 2s\n7h 8h 9h Th 2c\n"
+                              "Ks Qd 5c 8h 2s\n";
+        const QStringList hold = {"--hold", "-", "--cards", "short"};
+        const Run family = strategy(QStringList{"check", game, path} + hold, hands);
+        QCOMPARE(family.err, QString());
+        QCOMPARE(family.status, 0);
+        QCOMPARE(family.out, strategy(QStringList{"check", "jacks", path} + hold, hands).out);
+        const Run figures = strategy({"check", game, path});
+        QCOMPARE(figures.status, 0);
+        QVERIFY2(figures.out.contains("optimal " + optimal + "%"), qPrintable(figures.out));
+    }
+
+    // Grouped by wild cards with examples: a heading per number of Deuces, most first, the
+    // card's rules under it with their numbers and an example of that many Deuces; the
+    // JSON gives the same groups and each rule's example. The rules read as the card's own
+    // order without the views.
+    void viewsGroupByWildCardsWithExamples()
+    {
+        const QString path = file("deuces.txt", "Four Deuces\nThree Deuces\nTwo Deuces\n"
+                                                "Deuce alone\nPair with no Deuce\n");
+        const Run plain = strategy({"check", "deuces", path});
+        const Run run =
+            strategy({"check", "deuces", path, "--by-wild", "--examples", "--cards", "short"});
+        QCOMPARE(run.status, 0);
+        QStringList headings;
+        QStringList lines = run.out.split('\n');
+        for (const QString& line : lines) {
+            if (QRegularExpression("^# [A-Z][a-z]+ Deuces?:$").match(line).hasMatch())
+                headings << line;
+        }
+        QCOMPARE(headings, QStringList({"# Four Deuces:", "# Three Deuces:", "# Two Deuces:",
+                                        "# One Deuce:", "# No Deuce:"}));
+        const int two = int(lines.indexOf("# Two Deuces:"));
+        QVERIFY2(lines[two + 1].startsWith("Two Deuces"), qPrintable(run.out));
+        QVERIFY(lines[two + 1].contains(QRegularExpression("#  3  .* e\\.g\\. 2. 2. \\(")));
+        QCOMPARE(lines.last(), QString());
+        // A pair held, three cards thrown.
+        QVERIFY(run.out.contains(QRegularExpression(
+            "\nPair with no Deuce +#  5 .* e\\.g\\. (\\w)\\S \\1\\S \\(\\S+ \\S+ \\S+\\)\n")));
+        QCOMPARE(rulesOf(plain.out),
+                 QStringList({"Four Deuces", "Three Deuces", "Two Deuces", "Deuce alone",
+                              "Pair with no Deuce", "Discard everything"}));
+
+        const Run json = strategy({"check", "deuces", path, "--by-wild", "--examples", "--json"});
+        const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        const QJsonArray groups = object["byWild"].toArray();
+        QCOMPARE(groups.size(), 5);
+        QCOMPARE(groups[0].toObject()["wilds"].toInt(), 4);
+        QCOMPARE(groups[0].toObject()["rules"].toArray(), QJsonArray({1}));
+        QCOMPARE(groups[4].toObject()["rules"].toArray(), QJsonArray({5, 6}));
+        const QJsonObject twoDeuces = object["rules"].toArray()[2].toObject();
+        const QJsonArray example = twoDeuces["example"].toArray();
+        QCOMPARE(example.size(), 5);
+        QCOMPARE(example[0].toInt() % 13, 1); // a Deuce
+        QCOMPARE(example[1].toInt() % 13, 1);
+        QCOMPARE(twoDeuces["exampleHeld"].toArray(), QJsonArray({0, 1}));
+        QVERIFY(!strategy({"check", "deuces", path, "--json"}).out.contains("example"));
     }
 
     // A generated strategy read back by check is the same strategy with the same figures,

@@ -160,7 +160,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
         }
     }
     if (plain.isEmpty()) {
-        *error = QStringLiteral("no game given (deuces, jacks, joker or treasure)");
+        *error = QStringLiteral("no game given (%1)").arg(HandArguments::gameNames());
         return false;
     }
     game = HandArguments::parseGame(plain.first(), *error);

@@ -12,6 +12,12 @@ struct GameDescription;
 // Texts shared by the analysis commands.
 namespace AnalysisText {
 
+// `text` in lines of at most 80 columns, broken at blanks, each line after the first
+// indented by `indent` blanks; the first line starts where the caller's text ends, at
+// column `column`.
+QString wrapped(const QString& text, int column = 0, int indent = 0);
+// The GAME line of the help texts: the games' command names.
+QString gameHelp();
 // What --pays takes, for the help texts.
 QString paysHelp();
 // The names of the library's paytables, a line per game ("jacks: own, 9/6, ..."), each

@@ -24,9 +24,9 @@ QString holdHelp()
                "            [--threads N]\n"
                "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n"
                "The exact value of every hold of a dealt hand, or the best hold of each hand\n"
-               "on standard input.\n"
-               "  GAME         deuces, jacks, joker or treasure\n"
-               "  C1 ... C5    the dealt cards, slot by slot (slots 0 to 4)\n") +
+               "on standard input.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral("  C1 ... C5    the dealt cards, slot by slot (slots 0 to 4)\n") +
            AnalysisText::cardsHelp() + AnalysisText::paysHelp() +
            QStringLiteral(
                "  --cards short  print the cards as names (Qh, Ts, Jk) instead of codes\n"

@@ -27,8 +27,9 @@ QString riskHelp()
                "a bet a hand: computed exactly, hand by hand, over every whole number of\n"
                "bets the bankroll can reach; a bankroll of less than one bet before a hand\n"
                "is lost. With --play N, H rounds of N hands dealt at once, a round costing\n"
-               "N bets: a bankroll of less than N bets before a round is lost.\n"
-               "  GAME         deuces, jacks, joker or treasure\n"
+               "N bets: a bankroll of less than N bets before a round is lost.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral(
                "  --bankroll B the bankroll in bets (of one hand), 1 to 100000\n"
                "  --hands H    the hands played, or with --play the rounds, 1 to 100000\n") +
            AnalysisText::playHelp() + AnalysisText::paysHelp() +

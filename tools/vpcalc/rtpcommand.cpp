@@ -24,9 +24,8 @@ QString rtpHelp()
                "usage: rtp GAME [--pays LIST] [--play N] [--json] [--threads N]\n"
                "The exact return to player when every deal is played by its hold of highest\n"
                "expected return (ties as in hold --help: the lower variance first), over\n"
-               "every deal of the game's deck.\n"
-               "  GAME         deuces, jacks, joker or treasure\n") +
-           AnalysisText::paysHelp() + AnalysisText::playHelp() +
+               "every deal of the game's deck.\n") +
+           AnalysisText::gameHelp() + AnalysisText::paysHelp() + AnalysisText::playHelp() +
            QStringLiteral("  --json       one JSON object with the same figures, unrounded and as\n"
                           "               fractions rather than percent\n") +
            AnalysisText::threadsHelp() +
