@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +203,16 @@ int main(int argc, char* argv[])
         settle();
         coach->grab().save(
             folder.filePath(name + QStringLiteral("-coach-session-drill%1.png").arg(suffix)));
+        // Where the page scrolls, its end too.
+        auto* scroll = coach->findChild<QTabWidget*>(QStringLiteral("CoachPages"))
+                           ->widget(0)
+                           ->findChild<QScrollArea*>();
+        if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            settle();
+            coach->grab().save(folder.filePath(
+                name + QStringLiteral("-coach-session-drill%1-scrolled.png").arg(suffix)));
+        }
     }
     QApplication::setFont(font);
     return 0;
