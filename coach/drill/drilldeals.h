@@ -4,6 +4,7 @@
 #include "analysis/holdanalysis.h"
 #include "analysis/payscale.h"
 #include "analysis/strategycard.h"
+#include "analysis/strategydeals.h"
 #include "cards/card.h"
 
 #include <QHash>
@@ -15,7 +16,6 @@
 #include <vector>
 
 struct GameDescription;
-class StrategyDeals;
 
 // What the drill deals from, for one game's paytable and one strategy card: every deal up
 // to a renaming of the suits, with how often it occurs, the card's rules of its holds, the
@@ -70,7 +70,12 @@ public:
     int ruleOfHold(const Hand& dealt, int heldSlots) const;
 
 private:
-    void collect(const StrategyDeals& deals, const StrategyMatcher& shapes);
+    // Every deal of `deals` as the drill keeps it, `workers` threads sharing the work.
+    void collect(const StrategyDeals& deals, const StrategyMatcher& shapes, int workers);
+    // One deal, the shapes of its holds worth less added to `lesser` (lesserFrom counts
+    // from the start of `lesser`).
+    Deal entryOf(const StrategyDeals& deals, const StrategyDeals::Deal& deal,
+                 const StrategyMatcher& shapes, std::vector<Shape>& lesser) const;
 
     const GameDescription& m_game;
     std::shared_ptr<const StrategyCard> m_card;

@@ -1,7 +1,8 @@
 // How long the drill takes to show the next hand after "Next", per source, in two games:
 // from the key until the window has painted the new hand. And the first deal of a
 // confusion or a close call, which walks every suit class once (later deals draw from
-// what that walk found). Offscreen, so the figures leave out the display's own frame:
+// what that walk found), and the walk that builds the drill's deals of a game. Offscreen,
+// so the figures leave out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_drill
 
 #include "benchfixtures.h"
@@ -107,6 +108,21 @@ void firstWalk(benchmark::State& state, Game game, bool confusion)
     }
 }
 
+// The deals of a game at the default tier built again from the coach's card and draw
+// tables (four workers): the walk over every suit class that the drill waits for once per
+// game, schedule and tier.
+void buildDeals(benchmark::State& state, Game game)
+{
+    const GameDescription& description = gameDescription(game);
+    dealsOf(game); // the card and the tables are made first
+    AnalysisCache& analysis = cache().analysis();
+    const std::shared_ptr<const StrategyCard> card =
+        analysis.strategyCard(description, StrategyTiers::lines(CoachModeSetting::kDefaultTier));
+    const std::shared_ptr<const DrawTable> table = analysis.drawTable(description);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrillDeals(description, card, table, 4));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,6 +143,10 @@ int main(int argc, char* argv[])
                 ("firstwalk/" + name + (confusion ? "/confusion" : "/close")).c_str(),
                 [game, confusion](benchmark::State& state) { firstWalk(state, game, confusion); })
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("deals/" + name).c_str(),
+                                     [game](benchmark::State& state) { buildDeals(state, game); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
