@@ -496,6 +496,80 @@ private slots:
         QVERIFY2(figures.text().endsWith("; 1 mistake to learn."), qPrintable(figures.text()));
     }
 
+    // The scripted learner of the schedule (wrong twice, then always right) played through
+    // the window, once at one tier and once with the tier changed at hand 10, whose card
+    // has other rules and fewer: the confusion is dealt at the same turns from the same
+    // boxes, the same hands, and learned the same.
+    void scriptedLearnerAcrossATierChange()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const auto run = [&jacks](int tierChangesAt) {
+            AnalysisCache coach;
+            coach.setCardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
+                if (lines != StrategyTiers::lines(StrategyTier::Beginner))
+                    return smallStrategyCard(game, pays, lines);
+                QString error;
+                auto card = StrategyCard::read(
+                    QStringLiteral("Straight or better\nThree of a Kind\nTwo Pair\n"
+                                   "High Pair (Jacks or Better)\nFour to a Royal Flush\n"
+                                   "Four to a Flush\nLow Pair\n"),
+                    game, pays, 1, error);
+                if (!card)
+                    qFatal("%s", qPrintable(error));
+                return card;
+            });
+            CoachModeSetting::saveTier(StrategyTier::Expert);
+            DrillSetting::saveSource(DrillSource::Mistakes);
+            QFile::remove(QStringLiteral("vpstats.json")); // each run a learner of its own
+            DrillFixture drill(Game::JacksOrBetter, &coach);
+            drill.limit = &noTolerance;
+            DrillSchedule(drill.lifetime.drill("jacks"))
+                .mistake("Four to a Flush, one high card", "Pair of Fives");
+            StrategyTier tier = StrategyTier::Expert;
+            std::vector<std::tuple<std::int64_t, int, Hand>> dealtFor;
+            QStringList rules;
+            int wrong = 2;
+            for (int hand = 0; hand < 40; ++hand) {
+                if (hand == 0 || hand == tierChangesAt) {
+                    tier = hand == 0 ? tier : StrategyTier::Beginner;
+                    CoachModeSetting::saveTier(tier);
+                    drill.cache.waitFor(jacks, tier);
+                    drill.open();
+                    if (!QTest::qWaitForWindowActive(drill.window))
+                        qFatal("the drill is not shown");
+                }
+                const DrillDeals& deals = *drill.cache.waitFor(jacks, tier);
+                rules = deals.ruleTexts();
+                const Hand cards = *drill.window->hand();
+                const DrillRecord& record = drill.lifetime.drill("jacks");
+                const bool due = drill.text("DrillNote") == QStringLiteral("A mistake due again.");
+                if (due)
+                    dealtFor.emplace_back(record.hands, record.confusions.front().box, cards);
+                hold(drill, due && wrong-- > 0 ? holdOfShape(cards, "Pair of Fives")
+                                               : DrillAnswer::judge(deals, cards, 0, 0).bestSlots);
+                drill.key(Qt::Key_Return); // Check
+                if (hand + 1 != tierChangesAt)
+                    drill.key(Qt::Key_Return); // Next, unless the drill opens again at the tier
+            }
+            return std::tuple(dealtFor, drill.lifetime.drill("jacks").confusions, rules);
+        };
+        const auto [dealtFor, confusions, rules] = run(-1);
+        std::vector<std::int64_t> turns;
+        std::vector<int> boxes;
+        for (const auto& [turn, box, hand] : dealtFor) {
+            turns.push_back(turn);
+            boxes.push_back(box);
+        }
+        QCOMPARE(turns, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
+        QCOMPARE(boxes, (std::vector<int>{1, 1, 1, 2, 3, 4, 5}));
+        QCOMPARE(confusions.size(), std::size_t(1));
+        QVERIFY(confusions.front().learned);
+        const auto [acrossDealtFor, acrossConfusions, acrossRules] = run(10);
+        QVERIFY(acrossRules != rules);
+        QCOMPARE(acrossDealtFor, dealtFor);
+        QCOMPARE(acrossConfusions, confusions);
+    }
+
     // A mistake at the table enters the schedule in box 1 by the shapes of its holds, once
     // the game's rule language and the values of the holds are there if it came before
     // them: it waits in the record as what happened until then; placed, the record is saved.
