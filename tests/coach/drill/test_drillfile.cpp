@@ -6,6 +6,7 @@
 #include "coach/drill/drillschedule.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "support/confusionof.h"
 #include "support/filecontent.h"
 #include "table/gamedescription.h"
 
@@ -55,18 +56,6 @@ const QByteArray kBefore = R"({"format": "Vandrel Poker coach figures", "version
        "schedule": "800,50,25,9,6,4,3,2,1"}],
     "waiting": [{"dealt": [0, 1, 2, 3, 51], "held": 31, "tier": "expert",
                  "schedule": "own"}]}}})";
-
-Confusion confusionOf(const QString& best, const QString& played, int box, std::int64_t due,
-                      std::int64_t added)
-{
-    Confusion c;
-    c.best = best;
-    c.played = played;
-    c.box = box;
-    c.due = due;
-    c.added = added;
-    return c;
-}
 
 DrillRecord someRecord(int confusions)
 {

@@ -2,6 +2,8 @@
 // due order, the schedules kept apart, and the bound on confusions.
 #include "coach/drill/drillschedule.h"
 
+#include "support/confusionof.h"
+
 #include <QTest>
 
 namespace {
@@ -9,18 +11,6 @@ namespace {
 const QStringList kRules = {QStringLiteral("Four to a Flush, one high card"),
                             QStringLiteral("Pair of Fives"), QStringLiteral("Pair of Kings"),
                             QStringLiteral("Ace alone")};
-
-Confusion confusionOf(const QString& best, const QString& played, int box, std::int64_t due,
-                      std::int64_t added)
-{
-    Confusion c;
-    c.best = best;
-    c.played = played;
-    c.box = box;
-    c.due = due;
-    c.added = added;
-    return c;
-}
 
 } // namespace
 

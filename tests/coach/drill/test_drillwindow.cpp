@@ -91,6 +91,18 @@ int holdOfShape(const Hand& dealt, const QString& shape)
     return -1;
 }
 
+// A card of the rules of `text`, one a line, in place of a tier's.
+std::shared_ptr<const StrategyCard> cardOf(const char* text, const GameDescription& game,
+                                           const PayScale& pays)
+{
+    QString error;
+    std::shared_ptr<const StrategyCard> card =
+        StrategyCard::read(QString::fromUtf8(text), game, pays, 1, error);
+    if (!card)
+        qFatal("%s", qPrintable(error));
+    return card;
+}
+
 // A drill window of its own, with the short test cards and seeded numbers.
 struct DrillFixture
 {
@@ -508,15 +520,10 @@ private slots:
             coach.setCardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
                 if (lines != StrategyTiers::lines(StrategyTier::Beginner))
                     return smallStrategyCard(game, pays, lines);
-                QString error;
-                auto card = StrategyCard::read(
-                    QStringLiteral("Straight or better\nThree of a Kind\nTwo Pair\n"
-                                   "High Pair (Jacks or Better)\nFour to a Royal Flush\n"
-                                   "Four to a Flush\nLow Pair\n"),
-                    game, pays, 1, error);
-                if (!card)
-                    qFatal("%s", qPrintable(error));
-                return card;
+                return cardOf("Straight or better\nThree of a Kind\nTwo Pair\n"
+                              "High Pair (Jacks or Better)\nFour to a Royal Flush\n"
+                              "Four to a Flush\nLow Pair\n",
+                              game, pays);
             });
             CoachModeSetting::saveTier(StrategyTier::Expert);
             DrillSetting::saveSource(DrillSource::Mistakes);
@@ -633,16 +640,11 @@ private slots:
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         AnalysisCache coach;
         coach.setCardMaker([](const GameDescription& game, const PayScale& pays, int) {
-            QString error;
-            auto card = StrategyCard::read(
-                QStringLiteral("Full House or better\nFour to a Royal Flush\nThree of a Kind\n"
-                               "Straight or better\nTwo Pair\nHigh Pair (Jacks or Better)\n"
-                               "Four to a Flush\nLow Pair\nThree to a Royal Flush\n"
-                               "Two Suited High Cards\nDiscard everything\n"),
-                game, pays, 1, error);
-            if (!card)
-                qFatal("%s", qPrintable(error));
-            return card;
+            return cardOf("Full House or better\nFour to a Royal Flush\nThree of a Kind\n"
+                          "Straight or better\nTwo Pair\nHigh Pair (Jacks or Better)\n"
+                          "Four to a Flush\nLow Pair\nThree to a Royal Flush\n"
+                          "Two Suited High Cards\nDiscard everything\n",
+                          game, pays);
         });
         const std::vector<CoachSchedule> schedules = CoachSchedule::library(jacks);
         const auto nineSix = std::find_if(schedules.begin(), schedules.end(),
