@@ -427,8 +427,8 @@ private slots:
         for (int held = 0; held < 32; ++held)
             if (const auto shape = RuleLanguage::of(words).shapeOf(hand, held))
                 named << shape->text(words);
-        for (const CardCode code : hand)
-            named << cardName(code) << CoachText::heldCards(hand, 1 << int(&code - hand.data()));
+        for (int slot = 0; slot < 5; ++slot)
+            named << cardName(hand[std::size_t(slot)]) << CoachText::heldCards(hand, 1 << slot);
         auto* holds = drill.part<QTreeWidget>(QStringLiteral("DrillHolds"));
         const QString shown = drill.text("DrillNote") + u'|' + drill.verdict() + u'|' +
                               holds->topLevelItem(0)->text(0) + holds->topLevelItem(0)->text(2) +
