@@ -257,10 +257,10 @@ void CoachWindow::takeStrategyCard()
         card.get() == m_strategyPage->card())
         return;
     m_session->setStrategyCard(std::move(card), name);
-    // The tier's card is there: the mistakes that waited for it, in this run or an earlier
-    // one, can go into the drill's schedule.
+    // The tier's card is there, and so the values of the holds: the mistakes that waited
+    // for them, in this run or an earlier one, can go into the drill's schedule.
     if (m_session->strategyCard())
-        m_drills.placeWaiting(m_lifetime, playedGame(), m_tier);
+        m_drills.placeWaiting(m_lifetime, playedGame());
     m_strategyPage->showCard(m_session->strategyCard(), m_tier);
     showDecidingRule();
 }

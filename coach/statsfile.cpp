@@ -130,6 +130,7 @@ struct Content
 {
     StatsFile::Stored stored;
     QStringList outOfRange;
+    int droppedConfusions = 0; // of an earlier version, in no shapes
 };
 
 std::optional<Content> contentOf(QByteArrayView bytes)
@@ -167,7 +168,8 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         const GameDescription* game = gameByCommandName(it.key());
         if (!game)
             return std::nullopt;
-        std::optional<DrillRecord> record = DrillJson::fromJson(it.value(), game->deckSize);
+        std::optional<DrillRecord> record =
+            DrillJson::fromJson(it.value(), *game, content.droppedConfusions);
         if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
@@ -223,6 +225,13 @@ StatsFile::Stored StatsFile::readStored()
         keepDamaged();
         return {};
     }
+    if (const int dropped = read->droppedConfusions; dropped > 0)
+        qWarning().noquote() << QStringLiteral("%1: %2 of the drill's mistakes kept by an earlier "
+                                               "version could not be carried over and %3 left out.")
+                                    .arg(m_fileName)
+                                    .arg(dropped)
+                                    .arg(dropped == 1 ? QStringLiteral("is")
+                                                      : QStringLiteral("are"));
     if (!read->outOfRange.isEmpty())
         return resetOutOfRange(std::move(read->stored), read->outOfRange);
     return std::move(read->stored);
