@@ -31,6 +31,12 @@ public:
     // StrategyMatcher::rulesOfHolds), the one that fits the fewest deals, ties going to the
     // vocabulary's order; none where no rule picks it.
     std::optional<StrategyRule> shapeOf(const Hand& dealt, int heldSlots) const;
+    // The shapes of every hold at once, as ids: the rules of a matcher whose strategy is
+    // shapeRules(), so that the lowest id of some holds (StrategyMatcher::firstRuleOf) is
+    // the most specific of their shapes.
+    const StrategyMatcher& shapes() const { return *m_shapes; }
+    // The rules by their ids as shapes: the fewest deals first.
+    const std::vector<StrategyRule>& shapeRules() const { return m_byShape.rules; }
 
 private:
     explicit RuleLanguage(const StrategyGame& game);

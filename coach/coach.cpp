@@ -47,6 +47,6 @@ std::shared_ptr<CoachSession> Coach::sessionOf(WatchedTable& table, const CoachS
     const GameDescription& game = table.tableGame();
     std::shared_ptr<CoachSession>& session = found->second.bySchedule[schedule.statsKey(game)];
     if (!session)
-        session = std::make_shared<CoachSession>(game, schedule.pays);
+        session = std::make_shared<CoachSession>(schedule.gameAt(game), schedule.pays);
     return session;
 }

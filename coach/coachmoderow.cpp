@@ -1,5 +1,7 @@
 #include "coach/coachmoderow.h"
 
+#include "coach/testscore.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,9 +10,38 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <tuple>
 #include <utility>
 
-CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, QWidget* parent)
+namespace {
+
+// A list of `choices` in `unit` ("0.01 bets") after its label at the end of `row`, with
+// `current` chosen.
+template <typename Choices>
+std::pair<QLabel*, QComboBox*>
+addChoice(QHBoxLayout& row, const QString& label, const QString& name, const QString& tip,
+          const Choices& choices, typename Choices::value_type current, const QString& unit)
+{
+    QWidget* parent = row.parentWidget();
+    auto* title = new QLabel(label, parent);
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    title->setBuddy(box);
+    for (auto choice : choices) {
+        box->addItem(QStringLiteral("%1 %2").arg(choice).arg(unit), choice);
+        if (choice == current)
+            box->setCurrentIndex(box->count() - 1);
+    }
+    row.addWidget(title);
+    row.addWidget(box);
+    return {title, box};
+}
+
+} // namespace
+
+CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, int testLength,
+                           QWidget* parent)
     : QWidget(parent)
 {
     auto* rows = new QVBoxLayout(this);
@@ -33,25 +64,23 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, 
         layout->addWidget(button);
     }
     connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
-        enableChoices();
+        showChoices();
         emit modeChosen(static_cast<CoachMode>(id));
     });
     layout->addStretch(1);
 
-    auto* toleranceName = new QLabel(QStringLiteral("Tolerance"), this);
-    layout->addWidget(toleranceName);
-    m_tolerance = new QComboBox(this);
-    m_tolerance->setObjectName(QStringLiteral("Tolerance"));
-    m_tolerance->setToolTip(QStringLiteral("Practice stops a hold that costs more"));
-    toleranceName->setBuddy(m_tolerance);
-    for (double choice : CoachModeSetting::kTolerances) {
-        m_tolerance->addItem(QStringLiteral("%1 bets").arg(choice), choice);
-        if (choice == tolerance)
-            m_tolerance->setCurrentIndex(m_tolerance->count() - 1);
-    }
+    std::tie(m_toleranceName, m_tolerance) =
+        addChoice(*layout, QStringLiteral("Tolerance"), QStringLiteral("Tolerance"),
+                  QStringLiteral("Practice stops a hold that costs more"),
+                  CoachModeSetting::kTolerances, tolerance, QStringLiteral("bets"));
     connect(m_tolerance, &QComboBox::activated, this,
             [this](int index) { emit toleranceChosen(m_tolerance->itemData(index).toDouble()); });
-    layout->addWidget(m_tolerance);
+    std::tie(m_testLengthName, m_testLength) =
+        addChoice(*layout, QStringLiteral("Run"), QStringLiteral("TestLength"),
+                  QStringLiteral("The hands of a Test run, scored at its end"), TestScore::kLengths,
+                  testLength, QStringLiteral("hands"));
+    connect(m_testLength, &QComboBox::activated, this,
+            [this](int index) { emit testLengthChosen(m_testLength->itemData(index).toInt()); });
 
     auto* stopRow = new QHBoxLayout;
     rows->addLayout(stopRow);
@@ -66,16 +95,23 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, 
     m_stop->addItem(QStringLiteral("Stop when I leave the card"), int(PracticeStop::Card));
     m_stop->setCurrentIndex(m_stop->findData(int(stop)));
     connect(m_stop, &QComboBox::activated, this, [this](int index) {
-        enableChoices();
+        showChoices();
         emit practiceStopChosen(static_cast<PracticeStop>(m_stop->itemData(index).toInt()));
     });
     stopRow->addWidget(m_stop, 1);
-    enableChoices();
+    showChoices();
 }
 
-void CoachModeRow::enableChoices()
+void CoachModeRow::showChoices()
 {
-    const bool practice = m_modes->checkedId() == int(CoachMode::Practice);
+    const int mode = m_modes->checkedId();
+    const bool practice = mode == int(CoachMode::Practice);
+    const bool test = mode == int(CoachMode::Test);
     m_stop->setEnabled(practice);
     m_tolerance->setEnabled(practice && m_stop->currentData().toInt() == int(PracticeStop::Cost));
+    m_toleranceName->setVisible(!test);
+    m_tolerance->setVisible(!test);
+    m_testLength->setEnabled(test);
+    m_testLengthName->setVisible(test);
+    m_testLength->setVisible(test);
 }

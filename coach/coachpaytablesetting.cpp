@@ -13,11 +13,20 @@ const QString kChoice = QStringLiteral("Settings/CoachPaytable/%1");
 const QString kCustom = QStringLiteral("Settings/CoachCustomPaytables/%1");
 const QString kCustomPrefix = QStringLiteral("custom:");
 const QString kName = QStringLiteral("name");
+const QChar kGameSeparator = u'@';
 const QString kPays = QStringLiteral("pays");
 
 void warn(const QString& what)
 {
     qWarning().noquote() << what;
+}
+
+// How the settings name a library schedule: by its name, after its game's where that is not
+// the table's, so that a version without the other games finds no schedule of that name.
+QString wordOf(const CoachSchedule& schedule)
+{
+    return schedule.game ? schedule.game->commandName + kGameSeparator + schedule.name
+                         : schedule.name;
 }
 
 } // namespace
@@ -81,7 +90,7 @@ CoachSchedule CoachPaytableSetting::restore(const GameDescription& game)
     const QString stored = settings->value(key).toString();
     std::vector<CoachSchedule> known = CoachSchedule::library(game);
     for (const CoachSchedule& schedule : known) {
-        if (!schedule.isOwn() && stored == schedule.name)
+        if (!schedule.isOwn() && stored == wordOf(schedule))
             return schedule;
     }
     if (stored == QLatin1String("own"))
@@ -105,6 +114,6 @@ void CoachPaytableSetting::save(const GameDescription& game, const CoachSchedule
                            schedule.isOwn() ? QStringLiteral("own")
                            : schedule.origin == CoachSchedule::Origin::Custom
                                ? kCustomPrefix + schedule.name
-                               : schedule.name);
+                               : wordOf(schedule));
     }
 }

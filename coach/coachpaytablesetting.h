@@ -8,7 +8,10 @@ struct GameDescription;
 
 // The paytable the coach teaches at each game's table, and the player's own schedules,
 // kept per user beside the coach's other settings:
-//   Settings/CoachPaytable/<game>         "own", a library name ("9/6") or "custom:<name>"
+//   Settings/CoachPaytable/<game>         "own", a library name ("9/6"), one of another
+//                                         game played at the table, after that game's
+//                                         command name ("double-double-bonus@9/6"), or
+//                                         "custom:<name>"
 //   Settings/CoachCustomPaytables/<game>  up to kMostCustom schedules, each a name and
 //                                         its pays as --pays takes them
 // What cannot be read (damaged, unknown, out of range) falls back to the game's own table,

@@ -9,27 +9,57 @@ namespace {
 
 constexpr QChar kKeySeparator = u'@';
 
+// The library's schedules of `game`, other than its own table, as played at a table of
+// `table`.
+void addLibrary(std::vector<CoachSchedule>& schedules, const GameDescription& game,
+                const GameDescription& table)
+{
+    const bool atOwnTable = game.game == table.game;
+    for (const PaytableEntry* entry : PaytableLibrary::ofGame(game.commandName)) {
+        if (entry->isOwn())
+            continue;
+        CoachSchedule schedule;
+        schedule.origin = CoachSchedule::Origin::Library;
+        schedule.name = entry->label;
+        schedule.label = atOwnTable ? entry->title() : game.title + u' ' + entry->label;
+        schedule.published = entry->published;
+        schedule.pays = entry->scale();
+        schedule.game = atOwnTable ? nullptr : &game;
+        schedules.push_back(schedule);
+    }
+}
+
 } // namespace
 
-bool CoachSchedule::paysAsOwn(const GameDescription& game) const
+bool CoachSchedule::sameChoice(const CoachSchedule& other) const
 {
-    return isOwn() || pays == PayScale::ofGame(game);
+    return origin == other.origin && game == other.game && name == other.name;
 }
 
-QString CoachSchedule::key(const GameDescription& game) const
+bool CoachSchedule::paysAsOwn(const GameDescription& table) const
 {
-    return paysAsOwn(game) ? QStringLiteral("own") : pays.listText(game);
+    return isOwn() || pays == PayScale::ofGame(gameAt(table));
 }
 
-QString CoachSchedule::statsKey(const GameDescription& game) const
+QString CoachSchedule::key(const GameDescription& table) const
 {
-    return paysAsOwn(game) ? game.commandName
-                           : game.commandName + kKeySeparator + pays.listText(game);
+    return paysAsOwn(table) ? QStringLiteral("own") : pays.listText(gameAt(table));
 }
 
-PaySchedule CoachSchedule::tableSchedule(const GameDescription& game) const
+QString CoachSchedule::statsKey(const GameDescription& table) const
 {
-    return isOwn() ? PaySchedule::own(game) : PaySchedule::of(game, name, pays.perCode);
+    const GameDescription& played = gameAt(table);
+    return paysAsOwn(table) ? played.commandName
+                            : played.commandName + kKeySeparator + pays.listText(played);
+}
+
+PaySchedule CoachSchedule::tableSchedule(const GameDescription& table) const
+{
+    if (isOwn())
+        return PaySchedule::own(table);
+    PaySchedule schedule = PaySchedule::of(gameAt(table), name, pays.perCode);
+    schedule.game = game;
+    return schedule;
 }
 
 CoachSchedule CoachSchedule::own(const GameDescription& game)
@@ -46,16 +76,11 @@ std::vector<CoachSchedule> CoachSchedule::library(const GameDescription& game)
 {
     std::vector<CoachSchedule> schedules;
     schedules.push_back(own(game));
-    for (const PaytableEntry* entry : PaytableLibrary::ofGame(game.commandName)) {
-        if (entry->isOwn())
-            continue;
-        CoachSchedule schedule;
-        schedule.origin = Origin::Library;
-        schedule.name = entry->label;
-        schedule.label = entry->title();
-        schedule.published = entry->published;
-        schedule.pays = entry->scale();
-        schedules.push_back(schedule);
+    addLibrary(schedules, game, game);
+    // The family is Jacks or Better with its fours paid apart: the same deck and table.
+    if (game.game == Game::JacksOrBetter) {
+        for (Game member : bonusFamily())
+            addLibrary(schedules, gameDescription(member), game);
     }
     return schedules;
 }

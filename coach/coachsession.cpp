@@ -92,18 +92,21 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
-    m_roundDue = m_hands > 1;
+    m_playedApart = m_keepApart;
+    m_roundDue = m_hands > 1 && !m_playedApart;
     m_heldSlots = slotMaskOf(held);
 
-    m_wagered += m_bet;
-    // What the table paid for the hand, by the paytable it pays.
-    if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
-        m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
-    countFinalHand(result);
-    if (result.treasure && m_game.runsTreasureHunt(result.code))
-        ++m_hunts;
+    if (!m_playedApart) {
+        m_wagered += m_bet;
+        // What the table paid for the hand, by the paytable it pays.
+        if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
+            m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
+        countFinalHand(result);
+        if (result.treasure && m_game.runsTreasureHunt(result.code))
+            ++m_hunts;
+    }
 
-    const Play play{m_deal, m_bet, m_hands, m_heldSlots, m_stoppedSlots};
+    const Play play{m_deal, m_bet, m_hands, m_heldSlots, m_stoppedSlots, m_playedApart};
     if (!m_table) {
         m_waiting.push_back(play);
         return;
@@ -115,7 +118,8 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
 
 void CoachSession::bonusPaid(Money bonus)
 {
-    m_paid += bonus;
+    if (!m_playedApart)
+        m_paid += bonus;
 }
 
 void CoachSession::roundPlayed(const std::vector<PlayedHand>& hands, Money /*total*/)
@@ -259,6 +263,7 @@ void CoachSession::clear()
     m_waiting.clear();
     m_judged.clear();
     m_mistakes.clear();
+    m_mistakesMade = 0;
     m_figures = {};
     m_wagered = Money();
     m_paid = Money();
@@ -287,29 +292,34 @@ void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ran
 {
     const HoldChoice& best = ranking.front();
     JudgedHand drawn = judgedHold(play.dealt, play.bet, play.hands, ranking, play.playedSlots);
+    drawn.apart = play.apart;
     nameRules(drawn, ranking);
     // A stopped hold is the hand's mistake, even where a better one was played after it.
     JudgedHand hand = drawn;
     if (play.stoppedSlots >= 0) {
         hand = judgedHold(play.dealt, play.bet, play.hands, ranking, play.stoppedSlots);
+        hand.apart = play.apart;
         nameRules(hand, ranking);
     }
+    if (!play.apart) {
+        // Each hand of the round draws to the same hold, on average to the same final hands.
+        const double draws = static_cast<double>(best.draws) / static_cast<double>(play.hands);
+        for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
+            m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
+        m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
 
-    // Each hand of the round draws to the same hold, on average to the same final hands.
-    const double draws = static_cast<double>(best.draws) / static_cast<double>(play.hands);
-    for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
-        m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
-    m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;
-
-    m_judged.push_back(hand);
-    if (m_judged.size() > kKept)
-        m_judged.pop_front();
+        m_judged.push_back(hand);
+        if (m_judged.size() > kKept)
+            m_judged.pop_front();
+        m_figures.add(hand);
+    }
+    // A Test run's mistakes are listed too, for the player to look back on.
     if (hand.verdict == Verdict::Mistake) {
+        ++m_mistakesMade;
         m_mistakes.push_back(hand);
         if (m_mistakes.size() > kKept)
             m_mistakes.pop_front();
     }
-    m_figures.add(hand);
     if (m_onJudged)
         m_onJudged(hand, drawn);
 }

@@ -52,6 +52,10 @@ public:
     int decidingRule() const;
     // Called with every hand as soon as it is judged.
     void setJudgedHandler(JudgedHandler handler) { m_onJudged = std::move(handler); }
+    // The hands drawn from now on are kept apart, as a Test run's: judged, listed among the
+    // mistakes where they are some, and handed to the judged handler marked `apart`, but out
+    // of the figures, the final hands and the money.
+    void keepApart(bool apart) { m_keepApart = apart; }
 
     // TableObserver. A deal told without its number of hands plays one.
     void dealt(const Hand& hand, Money bet) override { dealt(hand, bet, 1); }
@@ -110,7 +114,10 @@ public:
     // The figures and the final hands below count every hand of the session.
     static constexpr std::size_t kKept = 10'000;
     const std::deque<JudgedHand>& judged() const { return m_judged; }
+    // The mistakes of Test runs among them, which the figures leave out.
     const std::deque<JudgedHand>& mistakes() const { return m_mistakes; }
+    // Every mistake of the session, listed or no longer.
+    std::int64_t mistakesMade() const { return m_mistakesMade; }
     const CoachFigures& figures() const { return m_figures; }
     // What the played hands cost and paid, every hand of a round: the paytable's win at the
     // bet, and the Treasure Hunt's bonus; a Double Up gamble is not counted.
@@ -143,6 +150,7 @@ private:
         int hands = 1;
         int playedSlots = 0;
         int stoppedSlots = -1;
+        bool apart = false;
     };
 
     void rank();
@@ -160,6 +168,8 @@ private:
     std::shared_ptr<const StrategyCard> m_card;
     QString m_tierName;
     JudgedHandler m_onJudged;
+    bool m_keepApart = false;
+    bool m_playedApart = false; // the hand just played, and its bonus
 
     bool m_dealing = false;
     Hand m_deal{};
@@ -175,6 +185,7 @@ private:
     std::vector<Play> m_waiting; // played before the draw tables were there
     std::deque<JudgedHand> m_judged;
     std::deque<JudgedHand> m_mistakes;
+    std::int64_t m_mistakesMade = 0;
     CoachFigures m_figures;
     Money m_wagered;
     Money m_paid;

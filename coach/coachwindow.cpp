@@ -20,6 +20,8 @@
 #include "coach/progresspage.h"
 #include "coach/sessionpage.h"
 #include "coach/strategypage.h"
+#include "coach/testlengthsetting.h"
+#include "coach/testpage.h"
 #include "table/gamedescription.h"
 #include "table/watchedtable.h"
 
@@ -35,12 +37,19 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 namespace {
 
 const QString kAnalysing = QStringLiteral("Analysing\u2026");
 const QString kPracticeWaits =
     QStringLiteral("Practice stops no draw until the analysis is ready.");
+
+QString unscoredLine(const TestScore& run, const QString& why)
+{
+    return QStringLiteral("Test run ended unscored: %1 after %2 of %3 hands.")
+        .arg(why, QString::number(run.figures.hands), QString::number(run.length));
+}
 
 } // namespace
 
@@ -58,11 +67,13 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_tolerance = CoachModeSetting::restoreTolerance();
     m_practiceStop = CoachModeSetting::restorePracticeStop();
     m_tier = CoachModeSetting::restoreTier();
+    m_testLength = TestLengthSetting::restore();
     // The chosen paytable goes to the table, which pays it from now between hands, else from
     // its next deal; the coach teaches what the table pays.
     m_table.setPaySchedule(m_chosen.tableSchedule(m_table.tableGame()));
     m_inForce = scheduleOfTable();
     m_session = m_sessionOf(m_inForce);
+    m_session->keepApart(m_mode == CoachMode::Test);
     buildLayout();
     setMinimumSize(kWidth, kLeastHeight);
     m_sizeSave = new QTimer(this);
@@ -102,6 +113,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     showPaytableReturn();
     showHolds();
     showSession();
+    showTestRuns();
+    m_testPage->showWaiting(m_testLength);
 
     m_table.tableWindow()->installEventFilter(this);
     if (m_table.tableWindow()->isVisible()) {
@@ -116,6 +129,10 @@ CoachWindow::~CoachWindow()
         CoachWindowSize::save(size());
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
+    m_session->keepApart(false);
+    // Closed with its table or by F2: the window that would tell of it goes too.
+    if (m_testRun)
+        qWarning().noquote() << unscoredLine(*m_testRun, QStringLiteral("coach closed"));
     if (m_saveDue)
         saveLifetime();
 }
@@ -126,10 +143,11 @@ void CoachWindow::buildLayout()
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
 
-    auto* modes = new CoachModeRow(m_mode, m_tolerance, m_practiceStop, this);
+    auto* modes = new CoachModeRow(m_mode, m_tolerance, m_practiceStop, m_testLength, this);
     connect(modes, &CoachModeRow::modeChosen, this, &CoachWindow::setMode);
     connect(modes, &CoachModeRow::toleranceChosen, this, &CoachWindow::setTolerance);
     connect(modes, &CoachModeRow::practiceStopChosen, this, &CoachWindow::setPracticeStop);
+    connect(modes, &CoachModeRow::testLengthChosen, this, &CoachWindow::setTestLength);
     layout->addWidget(modes);
     // What the table plays: its paytable and its hands, one row, so that the best holds and
     // the pages keep their room.
@@ -178,25 +196,21 @@ void CoachWindow::buildLayout()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("CoachPages"));
     m_tabs->setDocumentMode(true);
-    m_sessionPage = new SessionPage(game.commandName, m_lifetime, this);
+    m_sessionPage = new SessionPage(playedGame().commandName, m_lifetime, this);
     m_sessionPage->drillFigures()->setSchedule(m_inForce.key(game));
     connect(m_sessionPage, &SessionPage::clearClicked, this, &CoachWindow::clearFigures);
     // Mistakes that waited enter the schedule once the drill's deals are built.
     connect(&m_drills, &DrillCache::ready, m_sessionPage->drillFigures(), &DrillFigures::refresh);
     m_tabs->addTab(m_sessionPage, QStringLiteral("Session"));
-    m_chart = new CoachChart(game, this);
-    m_chart->setObjectName(QStringLiteral("Chart"));
-    m_chart->setAccessibleName(QStringLiteral("Chart"));
-    m_tabs->addTab(m_chart, QStringLiteral("Chart"));
+    makeChart(m_tabs->count());
     m_mistakesPage = new MistakesPage(*m_session, this);
     m_tabs->addTab(m_mistakesPage, QStringLiteral("Mistakes"));
-    m_strategyPage = new StrategyPage(game, m_tier, this);
-    connect(m_strategyPage, &StrategyPage::tierChosen, this, &CoachWindow::setTier);
-    connect(m_strategyPage, &StrategyPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
-    m_tabs->addTab(m_strategyPage, QStringLiteral("Strategy"));
-    m_progressPage = new ProgressPage(game, this);
+    makeStrategyPage(m_tabs->count());
+    m_progressPage = new ProgressPage(playedGame(), this);
     connect(m_progressPage, &ProgressPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
     m_tabs->addTab(m_progressPage, QStringLiteral("Progress"));
+    m_testPage = new TestPage(this);
+    m_tabs->addTab(m_testPage, QStringLiteral("Test"));
     // The chart and the progress are drawn when they are looked at, not after every hand.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         showChart();
@@ -205,18 +219,58 @@ void CoachWindow::buildLayout()
     layout->addWidget(m_tabs, 1);
 }
 
+void CoachWindow::makeChart(int index)
+{
+    m_chart = new CoachChart(playedGame(), this);
+    m_chart->setObjectName(QStringLiteral("Chart"));
+    m_chart->setAccessibleName(QStringLiteral("Chart"));
+    m_tabs->insertTab(index, m_chart, QStringLiteral("Chart"));
+}
+
+void CoachWindow::makeStrategyPage(int index)
+{
+    m_strategyPage = new StrategyPage(playedGame(), m_tier, this);
+    connect(m_strategyPage, &StrategyPage::tierChosen, this, &CoachWindow::setTier);
+    connect(m_strategyPage, &StrategyPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
+    m_tabs->insertTab(index, m_strategyPage, QStringLiteral("Strategy"));
+}
+
+void CoachWindow::followGame()
+{
+    const int shown = m_tabs->currentIndex();
+    const int chartAt = m_tabs->indexOf(m_chart);
+    delete m_chart;
+    makeChart(chartAt);
+    const int strategyAt = m_tabs->indexOf(m_strategyPage);
+    delete m_strategyPage;
+    makeStrategyPage(strategyAt);
+    // Nothing here takes the keyboard.
+    for (QWidget* page : std::initializer_list<QWidget*>{m_chart, m_strategyPage}) {
+        page->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* child : page->findChildren<QWidget*>())
+            child->setFocusPolicy(Qt::NoFocus);
+    }
+    m_tabs->setCurrentIndex(shown);
+    m_sessionPage->drillFigures()->setGame(playedGame().commandName);
+    m_progressPage->setGame(playedGame());
+    // The drill of the game left closes; F3 opens the one of the game played.
+    delete m_table.tableWindow()->findChild<DrillWindow*>(QStringLiteral("Drill"),
+                                                          Qt::FindDirectChildrenOnly);
+}
+
 void CoachWindow::takeStrategyCard()
 {
     const QString name = StrategyTiers::name(m_tier);
     std::shared_ptr<const StrategyCard> card =
-        m_analysis.strategyCard(m_table.tableGame(), m_inForce.pays, StrategyTiers::lines(m_tier));
-    if (card.get() == m_session->strategyCard() && !m_session->tierName().isEmpty())
+        m_analysis.strategyCard(playedGame(), m_inForce.pays, StrategyTiers::lines(m_tier));
+    if (card.get() == m_session->strategyCard() && !m_session->tierName().isEmpty() &&
+        card.get() == m_strategyPage->card())
         return;
     m_session->setStrategyCard(std::move(card), name);
-    // The tier's card is there: the mistakes that waited for it, in this run or an earlier
-    // one, can go into the drill's schedule.
+    // The tier's card is there, and so the values of the holds: the mistakes that waited
+    // for them, in this run or an earlier one, can go into the drill's schedule.
     if (m_session->strategyCard())
-        m_drills.placeWaiting(m_lifetime, m_table.tableGame(), m_tier);
+        m_drills.placeWaiting(m_lifetime, playedGame());
     m_strategyPage->showCard(m_session->strategyCard(), m_tier);
     showDecidingRule();
     showProgress();
@@ -249,6 +303,7 @@ void CoachWindow::dealt(const Hand& hand, Money bet)
     if (m_inForce.statsKey(m_table.tableGame()) != m_chosen.statsKey(m_table.tableGame()))
         teach(m_chosen);
     m_paytables->setChangeable(false);
+    startTestRunIfDue();
     // The count in force during a hand is the one it was dealt with.
     m_session->dealt(hand, bet, m_table.handCount());
     m_handsChoice->setBetweenHands(false);
@@ -266,14 +321,15 @@ void CoachWindow::holdsChanged(const HoldFlags& held)
 
 void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandResult& result)
 {
-    const std::int64_t before = m_session->figures().hands;
     const Money wagered = m_session->wagered();
     const Money paid = m_session->paid();
+    // A hand counts in the mode it is drawn in, whatever the mode at its deal.
+    startTestRunIfDue();
     m_session->played(held, final, result);
     m_paytables->setChangeable(true);
     addPlayToLifetime(wagered, paid);
     m_handsChoice->setBetweenHands(true);
-    if (m_session->figures().hands == before)
+    if (m_session->analysing())
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
     showSession();
@@ -357,19 +413,24 @@ void CoachWindow::stopAnswered(bool played)
 
 void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
-    m_lifetime.add(statsKey(), hand);
-    // Filed under the words of the rule that decided the deal, which another tier may share.
-    const StrategyCard* card = m_session->strategyCard();
-    const bool decided = card && hand.ruled && hand.decidingRule >= 0 &&
-                         std::size_t(hand.decidingRule) < card->lines().size();
-    m_lifetime.addProgress(
-        statsKey(), m_session->serial(),
-        decided ? card->lines()[std::size_t(hand.decidingRule)].words : QString(), hand);
-    showProgress();
+    if (hand.apart) {
+        countTestHand(hand);
+    } else {
+        m_lifetime.add(statsKey(), hand);
+        // Filed under the words of the rule that decided the deal, which another tier may
+        // share.
+        const StrategyCard* card = m_session->strategyCard();
+        const bool decided = card && hand.ruled && hand.decidingRule >= 0 &&
+                             std::size_t(hand.decidingRule) < card->lines().size();
+        m_lifetime.addProgress(
+            statsKey(), m_session->serial(),
+            decided ? card->lines()[std::size_t(hand.decidingRule)].words : QString(), hand);
+        showProgress();
+    }
     saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
-        m_drills.tableMistake(m_lifetime, m_table.tableGame(), m_inForce, m_tier, hand.dealt,
+        m_drills.tableMistake(m_lifetime, playedGame(), m_inForce, m_tier, hand.dealt,
                               hand.playedSlots);
     }
     // The verdict belongs to the hand on the table, not to a deal judged late.
@@ -385,7 +446,7 @@ void CoachWindow::takeDrawTable()
 {
     if (!m_session->analysing())
         return;
-    if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(m_table.tableGame())) {
+    if (std::shared_ptr<const DrawTable> table = m_analysis.drawTable(playedGame())) {
         m_session->setDrawTable(std::move(table));
         if (m_session->dealing() && !m_holdsArea->stopShown())
             showVerdict(choosingNote());
@@ -461,8 +522,7 @@ void CoachWindow::place()
 
 void CoachWindow::showPaytableReturn()
 {
-    const std::optional<double> rtp =
-        m_analysis.paytableReturn(m_table.tableGame(), m_inForce.pays);
+    const std::optional<double> rtp = m_analysis.paytableReturn(playedGame(), m_inForce.pays);
     m_paytableReturn->setText(rtp ? QStringLiteral("This paytable returns %1 with best play")
                                         .arg(CoachText::percent(*rtp))
                                   : kAnalysing);
@@ -502,6 +562,11 @@ void CoachWindow::setMode(CoachMode mode)
         return;
     m_mode = mode;
     CoachModeSetting::saveMode(mode);
+    m_session->keepApart(mode == CoachMode::Test);
+    if (m_testRun)
+        endTestRunUnscored(QStringLiteral("mode changed"));
+    else if (mode == CoachMode::Test)
+        m_testPage->showWaiting(m_testLength);
     if (m_session->dealing() && !m_holdsArea->stopShown())
         showVerdict(choosingNote());
     showHolds();
@@ -521,6 +586,59 @@ void CoachWindow::setPracticeStop(PracticeStop stop)
     m_practiceStop = stop;
     CoachModeSetting::savePracticeStop(stop);
     giveBackKeyboard();
+}
+
+void CoachWindow::setTestLength(int hands)
+{
+    // From the next run: the one in progress keeps the length it began with.
+    m_testLength = hands;
+    TestLengthSetting::save(hands);
+    if (!m_testRun)
+        m_testPage->showWaiting(hands);
+    giveBackKeyboard();
+}
+
+void CoachWindow::startTestRunIfDue()
+{
+    if (m_mode != CoachMode::Test || m_testRun)
+        return;
+    m_testRun.emplace();
+    m_testRun->tier = StrategyTiers::name(m_tier);
+    m_testRun->length = m_testLength;
+    m_testRunKey = statsKey();
+    m_testPage->showRun(*m_testRun);
+}
+
+void CoachWindow::countTestHand(const JudgedHand& hand)
+{
+    // A hand of a run that ended unscored while it waited for the draw tables counts nowhere.
+    if (!m_testRun)
+        return;
+    m_testRun->add(hand);
+    if (!m_testRun->isComplete()) {
+        m_testPage->showRun(*m_testRun);
+        return;
+    }
+    m_testRun->date = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    m_lifetime.addTestRun(m_testRunKey, *m_testRun);
+    m_testPage->showScore(*m_testRun);
+    m_testRun.reset();
+    showTestRuns();
+    m_tabs->setCurrentWidget(m_testPage);
+}
+
+void CoachWindow::endTestRunUnscored(const QString& why)
+{
+    const QString line = unscoredLine(*m_testRun, why);
+    m_testRun.reset();
+    qWarning().noquote() << line;
+    m_testPage->showUnscored(line);
+    showVerdict(line);
+}
+
+void CoachWindow::showTestRuns()
+{
+    m_testPage->showRuns(m_lifetime.testRuns(statsKey()));
 }
 
 void CoachWindow::setHands(int hands)
@@ -563,8 +681,8 @@ void CoachWindow::holdBest()
 
 void CoachWindow::openDrill()
 {
-    DrillWindow* drill = DrillWindow::openFor(m_table.tableWindow(), m_table.tableGame(), m_inForce,
-                                              m_drills, m_lifetime);
+    DrillWindow* drill =
+        DrillWindow::openFor(m_table.tableWindow(), playedGame(), m_inForce, m_drills, m_lifetime);
     connect(drill, &DrillWindow::recordChanged, m_sessionPage->drillFigures(),
             &DrillFigures::refresh, Qt::UniqueConnection);
 }
@@ -577,7 +695,7 @@ void CoachWindow::clearFigures()
     showChart();
     const QString question =
         QStringLiteral("The session is cleared. Clear the lifetime figures of %1 too?")
-            .arg(m_table.tableGame().caption);
+            .arg(playedGame().caption);
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QStringLiteral("Coach"), question,
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -585,6 +703,7 @@ void CoachWindow::clearFigures()
         m_lifetime.clear(statsKey());
         m_lifetime.save();
         showSession();
+        showTestRuns();
     }
     showProgress();
     // The question had the keyboard; it goes back to the table.
@@ -595,6 +714,8 @@ void CoachWindow::chooseSchedule(const CoachSchedule& schedule)
 {
     m_chosen = schedule;
     const GameDescription& game = m_table.tableGame();
+    if (m_testRun && schedule.statsKey(game) != m_testRunKey)
+        endTestRunUnscored(QStringLiteral("paytable changed"));
     CoachPaytableSetting::save(game, schedule);
     m_table.setPaySchedule(schedule.tableSchedule(game));
     if (m_table.tableState().gDrawPhase == DrawPhase::Ready)
@@ -604,10 +725,14 @@ void CoachWindow::chooseSchedule(const CoachSchedule& schedule)
 void CoachWindow::teach(const CoachSchedule& schedule)
 {
     const GameDescription& game = m_table.tableGame();
+    const bool otherGame = &schedule.gameAt(game) != &playedGame();
     m_inForce = schedule;
+    if (otherGame)
+        followGame();
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     m_session = m_sessionOf(schedule);
+    m_session->keepApart(m_mode == CoachMode::Test);
     m_session->setJudgedHandler(
         [this](const JudgedHand& counted, const JudgedHand& drawn) { judged(counted, drawn); });
     m_session->forgetDeal();
@@ -623,6 +748,7 @@ void CoachWindow::teach(const CoachSchedule& schedule)
     showSession();
     showChart();
     showProgress();
+    showTestRuns();
 }
 
 CoachSchedule CoachWindow::scheduleOfTable() const
@@ -647,6 +773,11 @@ CoachSchedule CoachWindow::scheduleOfTable() const
 QString CoachWindow::statsKey() const
 {
     return m_inForce.statsKey(m_table.tableGame());
+}
+
+const GameDescription& CoachWindow::playedGame() const
+{
+    return m_inForce.gameAt(m_table.tableGame());
 }
 
 void CoachWindow::saveLifetime()

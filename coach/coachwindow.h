@@ -3,11 +3,13 @@
 #include "coach/coachmodesetting.h"
 #include "coach/coachschedule.h"
 #include "coach/coachsession.h"
+#include "coach/testscore.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AnalysisCache;
 class BestHoldsArea;
@@ -24,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class SessionPage;
 class StrategyPage;
+class TestPage;
 class WatchedTable;
 
 // "Coach": a window of its own beside a game table, belonging to it so that it stays
@@ -35,12 +38,13 @@ class WatchedTable;
 // In Advice the holds show at the deal; in Practice and Test they show after the draw,
 // and Practice stops a draw or stand that costs more than the tolerance (or, as the player
 // chooses, any that leaves the strategy card) until the player changes the hold or draws
-// anyway.
+// anyway. Test plays runs of a chosen length, apart from the session's, lifetime and
+// progress figures, each scored on the Test tab at its end.
 //
 // The window hears the table (TableObserver), tells the session, and shows what changed on
 // its parts: the mode row, the best holds, the verdict, and a page per tab (Session,
-// Chart, Mistakes, Strategy, Progress). It keeps the settings and the lifetime figures' file up to
-// date and hands the table's mistakes to the drill.
+// Chart, Mistakes, Strategy, Progress, Test). It keeps the settings and the lifetime
+// figures' file up to date and hands the table's mistakes to the drill.
 class CoachWindow final : public QWidget, public TableObserver
 {
     Q_OBJECT
@@ -95,6 +99,14 @@ private:
     CoachSchedule scheduleOfTable() const;
     // Where the lifetime figures of the schedule taught are kept.
     QString statsKey() const;
+    // The game the table plays by the schedule taught: its own, or one of the bonus poker
+    // family at Jacks or Better's table.
+    const GameDescription& playedGame() const;
+    // The pages that show the game played, made for it; made again for another game.
+    void makeChart(int index);
+    void makeStrategyPage(int index);
+    // Another game is played: the pages, the drill's figures and an open drill follow.
+    void followGame();
     void takeStrategyCard();
     void setTier(StrategyTier tier);
     // The rule that decides the hand, highlighted on the card once the mode shows it.
@@ -116,6 +128,7 @@ private:
     void setPracticeStop(PracticeStop stop);
     // Practice stops the draw of `held`: why, in the verdict.
     void showStop(const HoldFlags& held);
+    void setTestLength(int hands);
     // The table plays `hands` hands a round from the next deal (at once between hands).
     void setHands(int hands);
     // What the session counted as wagered and paid since it stood at `wagered` and `paid`
@@ -127,6 +140,14 @@ private:
     void showProgress();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
     void giveBackKeyboard();
+
+    // A Test run begins with the first hand in Test, counts every hand judged apart until it
+    // has its length, and is then scored and kept; it ends unscored, saying so, when the
+    // coach stops teaching it (`why`: "paytable changed").
+    void startTestRunIfDue();
+    void countTestHand(const JudgedHand& hand);
+    void endTestRunUnscored(const QString& why);
+    void showTestRuns();
 
     void holdBest();
     void clearFigures();
@@ -150,6 +171,10 @@ private:
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     PracticeStop m_practiceStop = CoachModeSetting::kDefaultPracticeStop;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
+    int m_testLength = TestScore::kDefaultLength;
+    // The Test run in progress and the key of the figures of its game and schedule.
+    std::optional<TestScore> m_testRun;
+    QString m_testRunKey;
 
     PaytableChoice* m_paytables = nullptr;
     HandsChoice* m_handsChoice = nullptr;
@@ -163,4 +188,5 @@ private:
     MistakesPage* m_mistakesPage = nullptr;
     StrategyPage* m_strategyPage = nullptr;
     ProgressPage* m_progressPage = nullptr;
+    TestPage* m_testPage = nullptr;
 };

@@ -30,6 +30,8 @@ struct JudgedHand
     // of every hand alike, and the cost in money that of them all.
     int hands = 1;
     Verdict verdict = Verdict::BestPlay;
+    // Drawn in a Test run: counted by the run, not by the session's or lifetime figures.
+    bool apart = false;
 
     // The rules of the strategy card the coach follows, once it has one: "rule 9, Four to
     // a Flush" or "no rule", and their numbers (-1 for none).

@@ -33,7 +33,24 @@ void LifetimeStats::clear(const QString& game)
 {
     load();
     m_figures.erase(game);
+    m_tests.erase(game);
     m_progress.erase(game);
+}
+
+std::vector<TestScore> LifetimeStats::testRuns(const QString& game)
+{
+    load();
+    const auto found = m_tests.find(game);
+    return found != m_tests.end() ? found->second : std::vector<TestScore>();
+}
+
+void LifetimeStats::addTestRun(const QString& game, const TestScore& run)
+{
+    load();
+    std::vector<TestScore>& runs = m_tests[game];
+    runs.push_back(run);
+    if (runs.size() > std::size_t(TestScore::kKept))
+        runs.erase(runs.begin(), runs.end() - TestScore::kKept);
 }
 
 const RuleProgress& LifetimeStats::progress(const QString& game)
@@ -62,7 +79,7 @@ DrillRecord& LifetimeStats::drill(const QString& game)
 bool LifetimeStats::save()
 {
     load();
-    const bool written = m_file.write(m_figures, m_drills, m_progress);
+    const bool written = m_file.write(m_figures, m_drills, m_tests, m_progress);
     if (!written && !m_failing)
         qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the coach's lifetime "
                                                "figures are kept for this run only.")
@@ -79,6 +96,7 @@ void LifetimeStats::load()
     StatsFile::Stored stored = m_file.readStored();
     m_figures = std::move(stored.figures);
     m_drills = std::move(stored.drills);
+    m_tests = std::move(stored.tests);
     m_progress = std::move(stored.progress);
     // The read has told of what it found; the writes that it refuses need not.
     m_failing = !m_file.leftAlone().isEmpty() || !m_file.notice().isEmpty();

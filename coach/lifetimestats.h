@@ -6,8 +6,9 @@
 
 struct JudgedHand;
 
-// The coach's lifetime figures of every game: read from the stats file when first asked
-// for, added to after every judged hand, written back by save().
+// The coach's lifetime figures of every game, its finished Test runs and its progress by
+// rule: read from the stats file when first asked for, added to after every judged hand and
+// every run, written back by save().
 class LifetimeStats
 {
 public:
@@ -17,8 +18,11 @@ public:
     void add(const QString& game, const JudgedHand& hand);
     // A played hand's wager and pay, or a bonus paid after it (no wager).
     void addPlay(const QString& game, Money wager, Money pay);
-    // The game's figures and its progress by rule go.
+    // The figures, the Test runs and the progress by rule go.
     void clear(const QString& game);
+    // The newest TestScore::kKept finished Test runs of a game and schedule, oldest first.
+    std::vector<TestScore> testRuns(const QString& game);
+    void addTestRun(const QString& game, const TestScore& run);
     // The progress by rule of a game and schedule, and a hand judged there, which the rule
     // of `words` decided (CoachSession::serial, RuleProgress::add), at the clock's time.
     const RuleProgress& progress(const QString& game);
@@ -46,6 +50,7 @@ private:
     bool m_told = false;
     StatsFile::Figures m_figures;
     StatsFile::Drills m_drills;
+    StatsFile::TestRuns m_tests;
     StatsFile::Progress m_progress;
     Clock m_clock;
 };

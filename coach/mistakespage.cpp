@@ -116,7 +116,7 @@ void MistakesPage::setSession(const CoachSession& session)
 
 void MistakesPage::showDropped()
 {
-    const std::int64_t mistakes = m_session->figures().mistakes;
+    const std::int64_t mistakes = m_session->mistakesMade();
     const auto listed = static_cast<std::int64_t>(m_session->mistakes().size());
     m_dropped->setVisible(mistakes > listed);
     if (mistakes > listed) {

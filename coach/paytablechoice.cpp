@@ -57,7 +57,7 @@ void PaytableChoice::fill()
     int chosenIndex = 0;
     for (std::size_t i = 0; i < m_schedules.size(); ++i) {
         m_box->addItem(QString());
-        if (m_schedules[i].origin == m_chosen.origin && m_schedules[i].name == m_chosen.name)
+        if (m_schedules[i].sameChoice(m_chosen))
             chosenIndex = int(i);
     }
     m_box->addItem(kCustomItem);
@@ -69,9 +69,10 @@ void PaytableChoice::showReturns()
 {
     for (std::size_t i = 0; i < m_schedules.size(); ++i) {
         const CoachSchedule& schedule = m_schedules[i];
-        const std::optional<double> exact = schedule.published.isEmpty()
-                                                ? m_analysis.paytableReturn(m_game, schedule.pays)
-                                                : std::nullopt;
+        const std::optional<double> exact =
+            schedule.published.isEmpty()
+                ? m_analysis.paytableReturn(schedule.gameAt(m_game), schedule.pays)
+                : std::nullopt;
         m_box->setItemText(int(i), itemText(schedule, exact));
     }
 }
@@ -107,8 +108,7 @@ void PaytableChoice::openCustom()
         m_chosen = same != left.end() ? *same : CoachSchedule::own(m_game);
     }
     fill();
-    if (m_chosen.origin != before.origin || m_chosen.name != before.name ||
-        !(m_chosen.pays == before.pays))
+    if (!m_chosen.sameChoice(before) || !(m_chosen.pays == before.pays))
         emit chosen(m_chosen);
     emit doneWithKeyboard();
 }

@@ -1,7 +1,7 @@
 #include "coach/progressjson.h"
 
 #include "coach/coachfigures.h"
-#include "coach/jsonfigures.h"
+#include "coach/jsonnumber.h"
 
 #include <QJsonArray>
 
@@ -17,8 +17,8 @@ const QString kCostBets = QStringLiteral("costBets");
 const QString kCostCents = QStringLiteral("costCents");
 const QString kMsecs = QStringLiteral("msecs");
 
-using JsonFigures::amountOf;
-using JsonFigures::countOf;
+using JsonNumber::amountOf;
+using JsonNumber::countOf;
 
 std::optional<RuleTally> tallyOf(const QJsonValue& decided, const QJsonValue& mistakes,
                                  const QJsonValue& costBets, const QJsonValue& costCents)

@@ -50,7 +50,7 @@ QString summaryOf(const ProgressTable& table, bool carded)
 } // namespace
 
 ProgressPage::ProgressPage(const GameDescription& game, QWidget* parent)
-    : QWidget(parent), m_game(game)
+    : QWidget(parent), m_game(&game)
 {
     setObjectName(QStringLiteral("Progress"));
     setAccessibleName(QStringLiteral("Progress"));
@@ -128,7 +128,7 @@ void ProgressPage::exportCsv()
     if (!m_mistakes)
         return;
     QFileDialog dialog(this, QStringLiteral("Export the progress by rule"),
-                       QStringLiteral("%1-progress.csv").arg(m_game.commandName),
+                       QStringLiteral("%1-progress.csv").arg(m_game->commandName),
                        QStringLiteral("CSV (*.csv)"));
     dialog.setObjectName(QStringLiteral("ProgressExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -24,6 +24,9 @@ class ProgressPage final : public QWidget
 public:
     explicit ProgressPage(const GameDescription& game, QWidget* parent = nullptr);
 
+    // The game whose name the export offers, from now on.
+    void setGame(const GameDescription& game) { m_game = &game; }
+
     // The figures of `progress` by the rules of `card` (none while it is made); the export
     // adds `mistakes`, the session's, which must outlive the next call.
     void showProgress(const StrategyCard* card, const RuleProgress& progress,
@@ -40,7 +43,7 @@ private:
     void exportCsv();
     void fitColumns();
 
-    const GameDescription& m_game;
+    const GameDescription* m_game = nullptr;
     const std::deque<JudgedHand>* m_mistakes = nullptr;
     QLabel* m_summary = nullptr;
     ProgressModel* m_model = nullptr;

@@ -3,6 +3,7 @@
 #include "app/regularfile.h"
 #include "coach/coachschedule.h"
 #include "coach/drill/drilljson.h"
+#include "coach/testrunjson.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -22,8 +23,9 @@ constexpr int kVersion = 1;
 const QString kGamesKey = QStringLiteral("games");
 // Written only when some game has a drill record: a file without is as it was before.
 const QString kDrillsKey = QStringLiteral("drills");
-// The same of the progress by rule.
+// The same of the progress by rule, and of the finished Test runs.
 const QString kProgressKey = QStringLiteral("progress");
+const QString kTestsKey = QStringLiteral("tests");
 
 const QString kHands = QStringLiteral("hands");
 const QString kMistakes = QStringLiteral("mistakes");
@@ -129,6 +131,7 @@ struct Content
 {
     StatsFile::Stored stored;
     QStringList outOfRange;
+    int droppedConfusions = 0; // of an earlier version, in no shapes
 };
 
 std::optional<Content> contentOf(QByteArrayView bytes)
@@ -140,11 +143,13 @@ std::optional<Content> contentOf(QByteArrayView bytes)
     const QJsonObject root = document.object();
     const bool drills = root.contains(kDrillsKey);
     const bool progress = root.contains(kProgressKey);
-    if (root.size() != 3 + (drills ? 1 : 0) + (progress ? 1 : 0) ||
+    const bool tests = root.contains(kTestsKey);
+    if (root.size() != 3 + (drills ? 1 : 0) + (progress ? 1 : 0) + (tests ? 1 : 0) ||
         root.value(kFormatKey).toString() != kFormat ||
         root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject() ||
         (drills && !root.value(kDrillsKey).isObject()) ||
-        (progress && !root.value(kProgressKey).isObject()))
+        (progress && !root.value(kProgressKey).isObject()) ||
+        (tests && !root.value(kTestsKey).isObject()))
         return std::nullopt;
 
     Content content;
@@ -166,7 +171,8 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         const GameDescription* game = gameByCommandName(it.key());
         if (!game)
             return std::nullopt;
-        std::optional<DrillRecord> record = DrillJson::fromJson(it.value(), game->deckSize);
+        std::optional<DrillRecord> record =
+            DrillJson::fromJson(it.value(), *game, content.droppedConfusions);
         if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
@@ -177,6 +183,14 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         if (!CoachSchedule::gameOfStatsKey(it.key()) || !read)
             return std::nullopt;
         content.stored.progress.emplace(it.key(), std::move(*read));
+    }
+    // A damaged run is damage to the file, as a damaged drill record is.
+    const QJsonObject runs = root.value(kTestsKey).toObject();
+    for (auto it = runs.begin(); it != runs.end(); ++it) {
+        std::optional<std::vector<TestScore>> kept = TestRunJson::fromJson(it.value());
+        if (!CoachSchedule::gameOfStatsKey(it.key()) || !kept)
+            return std::nullopt;
+        content.stored.tests.emplace(it.key(), std::move(*kept));
     }
     return content;
 }
@@ -221,6 +235,13 @@ StatsFile::Stored StatsFile::readStored()
         keepDamaged();
         return {};
     }
+    if (const int dropped = read->droppedConfusions; dropped > 0)
+        qWarning().noquote() << QStringLiteral("%1: %2 of the drill's mistakes kept by an earlier "
+                                               "version could not be carried over and %3 left out.")
+                                    .arg(m_fileName)
+                                    .arg(dropped)
+                                    .arg(dropped == 1 ? QStringLiteral("is")
+                                                      : QStringLiteral("are"));
     if (!read->outOfRange.isEmpty())
         return resetOutOfRange(std::move(read->stored), read->outOfRange);
     return std::move(read->stored);
@@ -261,7 +282,7 @@ StatsFile::Stored StatsFile::resetOutOfRange(Stored kept, const QStringList& gam
                               "The file is kept as %3; the figures of %4 start afresh, and the "
                               "other games' stay.")
                    .arg(m_fileName, why, badName(), reset);
-    if (write(kept.figures, kept.drills, kept.progress))
+    if (write(kept.figures, kept.drills, kept.tests, kept.progress))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -309,7 +330,8 @@ void StatsFile::keepDamaged()
                                 .arg(m_fileName, badName());
 }
 
-bool StatsFile::write(const Figures& figures, const Drills& drills, const Progress& progress)
+bool StatsFile::write(const Figures& figures, const Drills& drills, const TestRuns& tests,
+                      const Progress& progress)
 {
     RegularFile file(m_fileName);
     m_error.clear();
@@ -317,7 +339,7 @@ bool StatsFile::write(const Figures& figures, const Drills& drills, const Progre
         m_error = QStringLiteral("it is left alone for this run: %1").arg(m_leftAlone);
         return false;
     }
-    if (file.write(serialize(figures, drills, progress)))
+    if (file.write(serialize(figures, drills, tests, progress)))
         return true;
     m_error = file.errorString();
     return false;
@@ -346,7 +368,7 @@ bool StatsFile::isWrittenStart(QByteArrayView content)
     return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
-QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills,
+QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills, const TestRuns& tests,
                                 const Progress& progress)
 {
     QJsonObject games;
@@ -372,6 +394,12 @@ QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills,
             records.insert(name, DrillJson::toJson(record));
     if (!records.isEmpty())
         root.insert(kDrillsKey, records);
+    QJsonObject runs;
+    for (const auto& [key, kept] : tests)
+        if (!kept.empty())
+            runs.insert(key, TestRunJson::toJson(kept));
+    if (!runs.isEmpty())
+        root.insert(kTestsKey, runs);
     QJsonObject schedules;
     for (const auto& [key, rules] : progress)
         if (!rules.isEmpty())

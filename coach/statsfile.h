@@ -3,6 +3,7 @@
 #include "coach/coachfigures.h"
 #include "coach/drill/drillrecord.h"
 #include "coach/progressjson.h"
+#include "coach/testscore.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,9 +15,9 @@
 
 // vpstats.json: the coach's lifetime figures of each game and paytable schedule, by the
 // game's command name for its own paytable ("jacks") and CoachSchedule::statsKey for the
-// others ("jacks@800,50,25,9,6,4,3,2,1"), and the drill's record of each game, looked up in
-// the working directory beside vpdata.dat. Read and written only
-// while the name holds a regular file or nothing (see RegularFile).
+// others ("jacks@800,50,25,9,6,4,3,2,1"), the finished Test runs of each under the same key,
+// and the drill's record of each game, looked up in the working directory beside vpdata.dat. Read
+// and written only while the name holds a regular file or nothing (see RegularFile).
 class StatsFile
 {
 public:
@@ -30,21 +31,30 @@ public:
     // game the file may hold: the library's and the player's own, at most.
     static constexpr qint64 kFiguresBytes = 1024;
     static constexpr qint64 kMostSchedules = 40;
-    // Far more than four games' figures and drills take; a larger file is not the coach's.
+    // The most that one finished Test run takes.
+    static constexpr qint64 kTestRunBytes = 512;
+    // Far more than four games' figures, Test runs, progress and drills take; a larger file
+    // is not the coach's.
     static constexpr qint64 kReadLimit =
-        64 * 1024 + 4 * kMostSchedules * (kFiguresBytes + ProgressJson::kMostBytes) +
+        64 * 1024 +
+        4 * kMostSchedules *
+            (kFiguresBytes + TestScore::kKept * kTestRunBytes + ProgressJson::kMostBytes) +
         4 * DrillRecord::kMostConfusions * kConfusionBytes +
         4 * DrillRecord::kMostWaiting * kWaitingBytes;
 
     using Figures = std::map<QString, CoachFigures>;
     using Drills = std::map<QString, DrillRecord>;
+    // The finished Test runs by the key of their figures, oldest first.
+    using TestRuns = std::map<QString, std::vector<TestScore>>;
     // The progress by rule, by the key of the figures.
     using Progress = std::map<QString, RuleProgress>;
-    // The whole file: the figures, the drill's records by game and the progress by rule.
+    // The whole file: the figures, the drill's records by game, the Test runs and the
+    // progress by rule.
     struct Stored
     {
         Figures figures;
         Drills drills;
+        TestRuns tests;
         Progress progress;
         bool operator==(const Stored&) const = default;
     };
@@ -68,12 +78,13 @@ public:
     // damaged one that cannot be kept as badName() (a folder or a link of that name).
     // Each of these leaves a notice() for the player.
     Figures read() { return readStored().figures; }
-    // The same with the drill's records.
+    // The same with the Test runs and the drill's records.
     Stored readStored();
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
-    bool write(const Figures& figures, const Drills& drills = {}, const Progress& progress = {});
+    bool write(const Figures& figures, const Drills& drills = {}, const TestRuns& tests = {},
+               const Progress& progress = {});
     QString errorString() const { return m_error; }
     // Why write() refuses for the rest of the run, empty when it does not: the last read
     // could not read the file ("Permission denied"), or found it damaged and could not
@@ -86,9 +97,9 @@ public:
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
     static std::optional<Stored> parseStored(QByteArrayView content);
-    // Without drills or progress, the file is written as before they were kept.
+    // Without drills, Test runs or progress, the file is written as before they were kept.
     static QByteArray serialize(const Figures& figures, const Drills& drills = {},
-                                const Progress& progress = {});
+                                const TestRuns& tests = {}, const Progress& progress = {});
     // Whether `content` is the start of what write() writes: the shape of the temporary
     // that an interrupted write leaves.
     static bool isWrittenStart(QByteArrayView content);

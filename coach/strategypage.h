@@ -24,6 +24,8 @@ class StrategyPage final : public QWidget
 
 public:
     StrategyPage(const GameDescription& game, StrategyTier tier, QWidget* parent = nullptr);
+    // The card shown; nullptr while none is.
+    const StrategyCard* card() const { return m_card; }
 
     // The card of `tier`, or nullptr while it is prepared.
     void showCard(const StrategyCard* card, StrategyTier tier);

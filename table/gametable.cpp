@@ -406,7 +406,7 @@ void GameTable::dealOrDraw()
 
 HandResult GameTable::resultOf(const Hand& hand) const
 {
-    HandResult result = m_game.evaluate(hand);
+    HandResult result = playedGame().evaluate(hand);
     result.treasure = result.treasure && m_game.hasTreasureHunt();
     return result;
 }
@@ -470,7 +470,8 @@ void GameTable::ShowPaytable()
 
 void GameTable::showCaption()
 {
-    m_display.caption = m_game.caption;
+    m_display.caption = playedGame().caption;
+    m_display.title = playedGame().title;
     if (!m_schedule.isOwn())
         m_display.caption += QStringLiteral(", ") + m_schedule.name;
     if (m_handCount > 1)
@@ -479,11 +480,11 @@ void GameTable::showCaption()
 
 void GameTable::ShowResult()
 {
-    const QString text = m_game.announcement({.code = m_hand.gHandRank,
-                                              .pairRank = m_hand.gPairRank,
-                                              .pairOfAces = m_hand.gPairOfAces,
-                                              .fourRank = m_hand.gFourRank,
-                                              .kickerRank = m_hand.gKickerRank});
+    const QString text = playedGame().announcement({.code = m_hand.gHandRank,
+                                                    .pairRank = m_hand.gPairRank,
+                                                    .pairOfAces = m_hand.gPairOfAces,
+                                                    .fourRank = m_hand.gFourRank,
+                                                    .kickerRank = m_hand.gKickerRank});
     if (text.isEmpty())
         return;
     m_host.ringBell();
@@ -511,7 +512,7 @@ void GameTable::PayWin()
     }
 
     m_display.credit = format(m_state.gCredit, kWinLoss);
-    m_display.win = format(m_state.gWin, m_game.winFormat(m_hand.gHandRank));
+    m_display.win = format(m_state.gWin, playedGame().winFormat(m_hand.gHandRank));
 }
 
 bool GameTable::handStaysInRange() const
@@ -592,7 +593,7 @@ void GameTable::payRound()
             line.cardPictures[slot] = m_game.pictureFileName(hand.cards[slot]);
             line.cardNames[slot] = cardName(hand.cards[slot]);
         }
-        line.result = m_game.announcement(hand.result);
+        line.result = playedGame().announcement(hand.result);
         line.win = format(hand.win, kTenThousands);
     }
     m_state.gCredit += total;

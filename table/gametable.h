@@ -64,6 +64,8 @@ public:
               TableHost& host);
 
     const GameDescription& game() const { return m_game; }
+    // The game whose hands the table plays: its own, or that of the schedule in force.
+    const GameDescription& playedGame() const { return m_schedule.gameAt(m_game); }
     const TableDisplay& display() const { return m_display; }
     // The evaluation and the bonuses of the hand in play, or of the last one.
     const HandState& hand() const { return m_hand; }
@@ -139,8 +141,8 @@ private:
     void ShowCards();
     void ShowCardBacks();
     void ShowPaytable();
-    // The window's title: the game's, the schedule's name after it for another paytable,
-    // and the number of hands beyond one.
+    // The window's title: the game played, the schedule's name after it for another
+    // paytable, and the number of hands beyond one; the table's title names the game.
     void showCaption();
     void ShowResult();
     void PayWin();

@@ -29,6 +29,17 @@
 
 namespace {
 
+// The paytable's top, and the Credits frame's, which covers a paytable taller than the room
+// between them (Jacks or Better's).
+constexpr int kPaytableTop = 120;
+constexpr int kCreditsTop = 3600;
+// The title's size, and the least it takes to fit the name of another game played.
+constexpr double kTitlePoints = 24;
+constexpr double kLeastTitlePoints = 14;
+// The paytable's font, and a smaller one for rows closer than a box is high.
+constexpr int kBoxHeight = 285;
+constexpr double kCloseRowPoints = 7.5;
+
 QColor colourOf(const Rgb& rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -174,14 +185,15 @@ void GameTableWindow::buildLayout()
 
     // The title's line is taller than its label; set on the bottom, descenders and
     // capitals both stay inside.
-    QLabel* title = label(this, QStringLiteral("Label1"), m_game.title, m_game.titleRect,
-                          Qt::AlignLeft | Qt::AlignBottom);
-    title->setFont(UiFont::sans(24, true, true));
+    m_title = label(this, QStringLiteral("Label1"), m_game.title, m_game.titleRect,
+                    Qt::AlignLeft | Qt::AlignBottom);
+    m_title->setFont(UiFont::sans(kTitlePoints, true, true));
     if (!m_game.subtitleName.isEmpty())
         label(this, m_game.subtitleName, m_game.subtitleText, m_game.subtitleRect);
 
     // The paytable.
-    m_frame1 = panel(this, QStringLiteral("Frame1"), {240, 120, 2655, m_game.paytableHeight});
+    m_frame1 =
+        panel(this, QStringLiteral("Frame1"), {240, kPaytableTop, 2655, m_game.paytableHeight});
     m_frame1->setFont(small);
     paint(m_frame1, display, Qt::black);
     buildPaytable(m_table.display());
@@ -253,7 +265,7 @@ void GameTableWindow::buildLayout()
     // Credits. In Jacks or Better the longer paytable reaches into this frame, which is
     // kept on top so that all of its controls stay visible.
     QGroupBox* frame2 = captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Credits"),
-                                       {240, 3600, 2655, 2175});
+                                       {240, kCreditsTop, 2655, 2175});
     for (std::size_t index = 0; index < m_options.size(); ++index) {
         const QString caption =
             MoneyFormat::format(GameTable::kPurchaseAmounts[index], MoneyFormat::kWinLoss);
@@ -316,10 +328,15 @@ void GameTableWindow::buildPaytable(const TableDisplay& model)
     } else {
         // Another schedule: as many rows as it has, and the boxes as wide as its largest
         // amount at the top bet, from the frame's right edge.
+        // Rows closer than the game's own where more are shown than the visible panel
+        // holds, in a smaller font where they are closer than a box is high.
         const int lines = int(model.paytable.size()) + (model.paytableNote.isEmpty() ? 0 : 1);
-        const int pitch = std::min(360, (m_game.paytableHeight - 150) / std::max(1, lines));
-        const int height = std::min(285, pitch - 15);
-        const QFontMetrics metrics(m_frame1->font());
+        const int room = std::min(m_game.paytableHeight, kCreditsTop - kPaytableTop) - 150;
+        const int pitch = std::min(360, room / std::max(1, lines));
+        const int height = std::min(kBoxHeight, pitch - 15);
+        const QFont font =
+            pitch < kBoxHeight ? UiFont::sans(kCloseRowPoints, true) : m_frame1->font();
+        const QFontMetrics metrics(font);
         int widest = 0;
         for (const TableDisplay::PaytableLine& line : model.paytable)
             widest = std::max(widest, metrics.horizontalAdvance(line.widest));
@@ -334,6 +351,8 @@ void GameTableWindow::buildPaytable(const TableDisplay& model)
             QLineEdit* amount =
                 box(m_frame1, line.boxName, {boxLeft, top, boxWidth, height}, display, Qt::black);
             amount->setAccessibleName(PaytableRow::nameOf(line.label));
+            name->setFont(font);
+            amount->setFont(font);
             m_paytable.push_back({name, amount});
         }
         if (!model.paytableNote.isEmpty()) {
@@ -350,6 +369,18 @@ void GameTableWindow::buildPaytable(const TableDisplay& model)
     if (m_paytableNote)
         m_paytableNote->show();
     m_paytableLayout = model.paytable;
+}
+
+void GameTableWindow::showTitle(const QString& title)
+{
+    // Another game's name may be longer than the label: a smaller size, down to the least.
+    double points = kTitlePoints;
+    while (points > kLeastTitlePoints &&
+           QFontMetrics(UiFont::sans(points, true, true)).horizontalAdvance(title) >
+               m_title->width())
+        --points;
+    m_title->setFont(UiFont::sans(points, true, true));
+    m_title->setText(title);
 }
 
 void GameTableWindow::connectControls()
@@ -447,6 +478,8 @@ void GameTableWindow::showModel()
         m_paytable[row].box->setText(model.paytable[row].amount);
     if (windowTitle() != model.caption)
         setWindowTitle(model.caption);
+    if (m_title->text() != model.title)
+        showTitle(model.title);
     m_drawDeal->setText(model.drawDealCaption);
     m_stand->setText(model.standCaption);
     m_purchase->setEnabled(model.purchaseEnabled);

@@ -67,6 +67,8 @@ private:
     void buildLayout();
     // The paytable's rows in Frame1, as the table pays them now.
     void buildPaytable(const TableDisplay& model);
+    // Label1 names the game played, in a size that fits.
+    void showTitle(const QString& title);
     void connectControls();
     void setTabOrderByLayout();
     // Copies the display model into the controls, and a round of several hands into the
@@ -94,6 +96,7 @@ private:
     QLineEdit* m_profLoss = nullptr;
     QLabel* m_plTitle = nullptr;
     QLabel* m_output2 = nullptr;
+    QLabel* m_title = nullptr; // Label1
     std::array<QLabel*, 5> m_holdLabels{};
     std::array<CardButton*, 5> m_cards{};
     QFrame* m_frame1 = nullptr;

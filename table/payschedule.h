@@ -15,7 +15,9 @@ struct GameDescription;
 // What a table pays: the rows of its paytable top to bottom, each with the result codes it
 // pays and its multiplier. Either the game's own paytable, paid through the shared pay
 // amounts as the table has always paid it, or another schedule of the same hands that the
-// coach chooses ("9/6"), which may pay in thousandths of the bet.
+// coach chooses ("9/6"), which may pay in thousandths of the bet. A schedule may pay the
+// hands of another game of the table's deck and cards (the bonus poker family at Jacks or
+// Better's table): then the table plays that game, its evaluation and announcements.
 struct PaySchedule
 {
     // Multipliers in thousandths of the bet, as vpcalc's --pays takes them.
@@ -33,8 +35,15 @@ struct PaySchedule
 
     QString name; // "9/6", "Full Pay", a custom name; empty: the game's own paytable
     std::vector<Row> rows;
+    // The game whose hands it pays; nullptr: the table's own.
+    const GameDescription* game = nullptr;
 
     bool isOwn() const { return name.isEmpty(); }
+    // The game the table plays by this schedule.
+    const GameDescription& gameAt(const GameDescription& table) const
+    {
+        return game ? *game : table;
+    }
     bool operator==(const PaySchedule&) const = default;
     // Some multiplier is no whole number: each win is rounded half up to the cent.
     bool hasFractions() const;

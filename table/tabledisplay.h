@@ -33,6 +33,7 @@ struct TableDisplay
     bool ownPaytable = true;
     QString paytableNote;
     QString caption; // the window's title: the game's, with the schedule's name after it
+    QString title;   // Label1: the game played
     std::array<QString, 5> cardPictures; // bare file names on Card0 to Card4
     std::array<QString, 5> cardNames;    // the same cards in words, for screen readers
     // A round of more than one hand, as the Hands window shows it; empty while the table

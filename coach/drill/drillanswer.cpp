@@ -21,7 +21,8 @@ DrillAnswer DrillAnswer::judge(const DrillDeals& deals, const Hand& dealt, int p
             answer.best.push_back({choice.heldSlots, choice.expectedReturn()});
     }
     const StrategyMatcher::HoldRules rules = deals.matcher().rulesOfHolds(dealt);
-    answer.bestRule = StrategyMatcher::firstRuleOf(rules, HoldAnalysis::bestHolds(ranking));
+    answer.bestHolds = HoldAnalysis::bestHolds(ranking);
+    answer.bestRule = StrategyMatcher::firstRuleOf(rules, answer.bestHolds);
     answer.playedRule = rules[std::size_t(playedSlots)];
     // Holds of equal value are right whatever the tolerance.
     answer.right = answer.costBets() <= tolerance + JudgedHand::kTie;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 class DrillDeals;
@@ -28,6 +29,7 @@ struct DrillAnswer
     double bestBets = 0;
     int bestRule = -1; // index into the rules; -1: no rule
     int playedRule = -1;
+    std::uint32_t bestHolds = 0; // bit m: the hold of slot mask m is worth the best
     bool right = false;
     std::vector<Row> best; // the best holds, best first
 

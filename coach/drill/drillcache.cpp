@@ -1,6 +1,7 @@
 #include "coach/drill/drillcache.h"
 
 #include "analysis/holdanalysis.h"
+#include "analysis/rulelanguage.h"
 #include "analysis/strategycard.h"
 #include "coach/drill/drillschedule.h"
 #include "coach/lifetimestats.h"
@@ -135,15 +136,14 @@ void DrillCache::tableMistake(LifetimeStats& lifetime, const GameDescription& ga
     waiting.push_back({dealt, playedSlots, StrategyTiers::name(tier), schedule.key(game)});
     if (waiting.size() > std::size_t(DrillRecord::kMostWaiting))
         waiting.erase(waiting.begin());
-    const Waiting mistakes{&lifetime, &game, tier};
+    const Waiting mistakes{&lifetime, &game};
     if (place(mistakes).second)
         m_waiting.insert(mistakes);
 }
 
-void DrillCache::placeWaiting(LifetimeStats& lifetime, const GameDescription& game,
-                              StrategyTier tier)
+void DrillCache::placeWaiting(LifetimeStats& lifetime, const GameDescription& game)
 {
-    const Waiting mistakes{&lifetime, &game, tier};
+    const Waiting mistakes{&lifetime, &game};
     const auto [placed, waiting] = place(mistakes);
     if (waiting)
         m_waiting.insert(mistakes);
@@ -166,36 +166,60 @@ void DrillCache::placeWhatWaits()
     }
 }
 
+bool DrillCache::languageReady(const GameDescription& game)
+{
+    if (m_languages.count(&game) != 0)
+        return true;
+    if (!m_languagesBuilding.insert(&game).second)
+        return false;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, game = &game] {
+        m_languagesBuilding.erase(game);
+        m_languages.insert(game);
+        watcher->deleteLater();
+        placeWhatWaits();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([game = &game] { RuleLanguage::of(StrategyGame::of(*game)); }));
+    return false;
+}
+
+std::shared_ptr<const DrillDeals> DrillCache::builtDeals(const GameDescription& game,
+                                                         const QString& schedule) const
+{
+    for (const auto& [key, deals] : m_deals)
+        if (deals && std::get<0>(key) == &game && std::get<1>(key) == schedule)
+            return deals;
+    return nullptr;
+}
+
 std::pair<int, bool> DrillCache::place(const Waiting& mistakes)
 {
     const GameDescription& game = *mistakes.game;
-    const QString tierName = StrategyTiers::name(mistakes.tier);
     std::vector<WaitingMistake>& waiting = mistakes.lifetime->drill(game.commandName).waiting;
+    if (waiting.empty())
+        return {0, false};
+    if (!languageReady(game))
+        return {0, true};
     int placed = 0;
     bool stillWaiting = false;
     std::erase_if(waiting, [&](const WaitingMistake& mistake) {
-        if (mistake.tier != tierName)
-            return false;
         const std::optional<PayScale> pays = paysOf(game, mistake.schedule);
         if (!pays)
             return true; // of no paytable of the game: nothing to drill
-        const std::shared_ptr<const StrategyCard> card =
-            m_analysis->strategyCard(game, *pays, StrategyTiers::lines(mistakes.tier));
-        // The values of the holds: the drill's deals rank them when they are there, else the
-        // draw table that the coach keeps for the game.
-        const auto found = m_deals.find(Key{&game, mistake.schedule, mistakes.tier});
-        const std::shared_ptr<const DrillDeals> deals =
-            found != m_deals.end() ? found->second : nullptr;
+        // The values of the holds: the drill's deals of the schedule rank them when they are
+        // there, at any tier, else the draw table that the coach keeps for the game.
+        const std::shared_ptr<const DrillDeals> deals = builtDeals(game, mistake.schedule);
         const std::shared_ptr<const DrawTable> table =
-            deals || !card ? nullptr : m_analysis->drawTable(game);
-        if (!card || (!deals && !table)) {
+            deals ? nullptr : m_analysis->drawTable(game);
+        if (!deals && !table) {
             stillWaiting = true;
             return false;
         }
         const std::array<HoldChoice, 32> ranking =
             deals ? deals->rank(mistake.dealt)
                   : HoldAnalysis::rankHolds(*table, *pays, mistake.dealt);
-        record(*mistakes.lifetime, game, mistake.schedule, *card, ranking, mistakes.tier,
+        record(*mistakes.lifetime, game, mistake.schedule, HoldAnalysis::bestHolds(ranking),
                mistake.dealt, mistake.heldSlots);
         ++placed;
         return true;
@@ -204,16 +228,12 @@ std::pair<int, bool> DrillCache::place(const Waiting& mistakes)
 }
 
 void DrillCache::record(LifetimeStats& lifetime, const GameDescription& game,
-                        const QString& schedule, const StrategyCard& card,
-                        const std::array<HoldChoice, 32>& ranking, StrategyTier tier,
-                        const Hand& dealt, int playedSlots)
+                        const QString& schedule, std::uint32_t bestHolds, const Hand& dealt,
+                        int playedSlots)
 {
-    const StrategyMatcher::HoldRules rules = card.matcher().rulesOfHolds(dealt);
-    const int best = StrategyMatcher::firstRuleOf(rules, HoldAnalysis::bestHolds(ranking));
-    if (best < 0)
-        return;
-    const int played = rules[std::size_t(playedSlots)];
-    DrillSchedule(lifetime.drill(game.commandName), schedule)
-        .mistake(StrategyTiers::name(tier), card.lines()[std::size_t(best)].words,
-                 played < 0 ? QString() : card.lines()[std::size_t(played)].words);
+    const std::optional<Confusion::Key> confusion =
+        Confusion::ofMistake(game, schedule, bestHolds, dealt, playedSlots);
+    if (confusion)
+        DrillSchedule(lifetime.drill(game.commandName), schedule)
+            .mistake(confusion->best, confusion->played);
 }

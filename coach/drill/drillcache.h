@@ -23,10 +23,10 @@ struct GameDescription;
 // The drill's deals of each game, paytable schedule and strategy tier, built once off the
 // window thread from the coach's strategy card of the tier at the schedule and draw tables
 // of the game (waited for while they are made), and kept for the last two asked for. The
-// coach owns one for its windows. Mistakes
-// at the table are put in the drill's schedule by their rules, which need the game's deals: those
-// made before the deals are there wait for them in the game's drill record, and so in the stats
-// file, until the deals of their tier are built, in this run or a later one.
+// coach owns one for its windows. Mistakes at the table are put in the drill's schedule by
+// the shapes of their holds, which need the game's rule language (built once off the window
+// thread) and the values of the holds: those made before these are there wait for them in
+// the game's drill record, and so in the stats file, in this run or a later one.
 class DrillCache : public QObject
 {
     Q_OBJECT
@@ -47,20 +47,20 @@ public:
     std::shared_ptr<const DrillDeals> deals(const GameDescription& game,
                                             const CoachSchedule& schedule, StrategyTier tier);
     std::shared_ptr<const DrillDeals> deals(const GameDescription& game, StrategyTier tier);
-    // A mistake at the table goes into the game's drill record as it happened, and from
-    // there into the schedule by its rules as soon as the tier's strategy card and the
-    // values of the hand's holds (the drill's deals, or the coach's draw table) are there:
-    // at once when they are, saved by the caller's next save; else when they come, saved
-    // then. Until then it waits in the record, so in the file for a later run.
+    // A mistake at the table goes into the game's drill record as it happened (with the
+    // tier it was coached at), and from there into the schedule by its shapes as soon as the
+    // game's rule language and the values of the hand's holds (the drill's deals, or the
+    // coach's draw table) are there: at once when they are, saved by the caller's next
+    // save; else when they come, saved then. Until then it waits in the record, so in the
+    // file for a later run.
     void tableMistake(LifetimeStats& lifetime, const GameDescription& game,
                       const CoachSchedule& schedule, StrategyTier tier, const Hand& dealt,
                       int playedSlots);
     void tableMistake(LifetimeStats& lifetime, const GameDescription& game, StrategyTier tier,
                       const Hand& dealt, int playedSlots);
-    // The mistakes of the game and tier that wait in `lifetime`, from this run or an
-    // earlier one, at any paytable schedule, go into the schedule the same way, each as its
-    // schedule's card comes; saved when any did.
-    void placeWaiting(LifetimeStats& lifetime, const GameDescription& game, StrategyTier tier);
+    // The mistakes of the game that wait in `lifetime`, from this run or an earlier one, at
+    // any paytable schedule and tier, go into the schedule the same way; saved when any did.
+    void placeWaiting(LifetimeStats& lifetime, const GameDescription& game);
     // `lifetime` is going: what still waits stays in its record (and file), not placed here.
     void forget(const LifetimeStats& lifetime);
     // Blocks until the game's deals are built (tests and benchmarks).
@@ -68,35 +68,43 @@ public:
                                               const CoachSchedule& schedule, StrategyTier tier);
     std::shared_ptr<const DrillDeals> waitFor(const GameDescription& game, StrategyTier tier);
 
+    // The one way from a mistake to its confusion (Confusion::ofMistake) in the game's
+    // schedule at `schedule`: the holds worth the best are those of `bestHolds` (bit m: the
+    // hold of slot mask m). Needs the game's rule language, built here once if it is not.
+    static void record(LifetimeStats& lifetime, const GameDescription& game,
+                       const QString& schedule, std::uint32_t bestHolds, const Hand& dealt,
+                       int playedSlots);
+
 signals:
     void ready();
 
 private:
     // The game, the schedule's key (Confusion::schedule) and the tier.
     using Key = std::tuple<const GameDescription*, QString, StrategyTier>;
-    // Mistakes of a game and tier waiting in a lifetime's record.
+    // Mistakes of a game waiting in a lifetime's record.
     struct Waiting
     {
         LifetimeStats* lifetime;
         const GameDescription* game;
-        StrategyTier tier;
         auto operator<=>(const Waiting&) const = default;
     };
     bool build(const Key& key);
     // A card or a draw table came: what waited for it is built and placed.
     void analysisReady();
     void built(const Key& key, std::shared_ptr<const DrillDeals> deals);
-    // The mistakes that wait into the schedule where their card and the values of their
-    // holds are there (else those are asked for): how many went, and whether any still wait.
+    // The mistakes that wait into the schedule where the game's language and the values of
+    // their holds are there (else those are asked for): how many went, and whether any
+    // still wait.
     std::pair<int, bool> place(const Waiting& waiting);
-    // A card, a draw table or deals came: what waited for them is placed and saved.
+    // A language, a card, a draw table or deals came: what waited for them is placed and
+    // saved.
     void placeWhatWaits();
-    // The one way from a mistake to its confusion: the rules of the best hold and of the
-    // hold played, as the card names them.
-    static void record(LifetimeStats& lifetime, const GameDescription& game,
-                       const QString& schedule, const StrategyCard& card,
-                       const std::array<HoldChoice, 32>& ranking, StrategyTier tier,
-                       const Hand& dealt, int playedSlots);
+    // Whether the game's rule language is built; else its building starts, and what waits
+    // is placed when it ends.
+    bool languageReady(const GameDescription& game);
+    // Deals of the game at the schedule already built, of any tier: they value its holds.
+    std::shared_ptr<const DrillDeals> builtDeals(const GameDescription& game,
+                                                 const QString& schedule) const;
 
     AnalysisCache m_ownAnalysis;
     AnalysisCache* m_analysis = &m_ownAnalysis;
@@ -104,4 +112,6 @@ private:
     std::set<Key> m_awaitingAnalysis;
     std::list<Key> m_recent;
     std::set<Waiting> m_waiting;
+    std::set<const GameDescription*> m_languages; // built
+    std::set<const GameDescription*> m_languagesBuilding;
 };

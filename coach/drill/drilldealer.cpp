@@ -61,20 +61,17 @@ Hand DrillDealer::dealtFrom(const DrillDeals::Deal& deal)
 
 std::optional<Hand> DrillDealer::forConfusion(const Confusion& confusion)
 {
-    const int best = int(m_deals.ruleTexts().indexOf(confusion.best));
-    const int played =
-        confusion.played.isEmpty() ? -1 : int(m_deals.ruleTexts().indexOf(confusion.played));
-    if (best < 0 || best >= DrillDeals::kMostRules || played >= DrillDeals::kMostRules ||
-        (!confusion.played.isEmpty() && played < 0))
+    const DrillDeals::Shape best = m_deals.shapeOf(confusion.best);
+    const DrillDeals::Shape played =
+        confusion.played.isEmpty() ? DrillDeals::kNoShape : m_deals.shapeOf(confusion.played);
+    if (best == DrillDeals::kNoShape ||
+        (!confusion.played.isEmpty() && played == DrillDeals::kNoShape))
         return std::nullopt;
-    const std::uint64_t bestBit = std::uint64_t{1} << best;
-    const std::uint64_t playedBit = played < 0 ? 0 : std::uint64_t{1} << played;
     const QString key = QStringLiteral("confusion %1 %2").arg(best).arg(played);
     return draw(pool(key, [&](const DrillDeals::Deal& deal) {
-        // The best rule: the first whose hold is a best one.
-        const bool bestFollows = deal.asBest != 0 && (deal.asBest & (0 - deal.asBest)) == bestBit;
-        return bestFollows &&
-               (played < 0 || ((deal.fits & playedBit) && !(deal.asBest & playedBit)));
+        // A hold kept that no rule picks is no shape to offer: the best one alone is.
+        return deal.bestShape == best &&
+               (played == DrillDeals::kNoShape || m_deals.hasLesser(deal, played));
     }));
 }
 

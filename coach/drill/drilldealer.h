@@ -18,8 +18,9 @@ class DrillDealer
 public:
     DrillDealer(const DrillDeals& deals, RandomSource& random);
 
-    // A deal whose best hold follows the confusion's best rule, and where the rule the
-    // player followed (if any) fits a hold worth less; none when the tier has no such deal.
+    // A deal where the confusion's two holds are on offer: its best holds' most specific
+    // shape is the confusion's best, and (unless the hold kept had none) some hold worth
+    // less has the shape kept; none when the game has no such deal.
     std::optional<Hand> forConfusion(const Confusion& confusion);
     // A deal whose two best holds differ by more than 0 and less than `margin` bets.
     std::optional<Hand> closeCall(double margin);

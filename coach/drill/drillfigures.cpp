@@ -1,6 +1,5 @@
 #include "coach/drill/drillfigures.h"
 
-#include "coach/coachmodesetting.h"
 #include "coach/coachtext.h"
 #include "coach/drill/drillschedule.h"
 #include "coach/lifetimestats.h"
@@ -20,11 +19,16 @@ void DrillFigures::setSchedule(const QString& schedule)
     refresh();
 }
 
+void DrillFigures::setGame(QString game)
+{
+    m_game = std::move(game);
+    refresh();
+}
+
 void DrillFigures::refresh()
 {
     const DrillRecord& record = m_lifetime.drill(m_game);
-    const int toLearn = DrillSchedule::toLearn(
-        record, StrategyTiers::name(CoachModeSetting::restoreTier()), m_schedule);
+    const int toLearn = DrillSchedule::toLearn(record, m_schedule);
     const QString mistakes = toLearn == 1 ? QStringLiteral("1 mistake to learn.")
                                           : QStringLiteral("%1 mistakes to learn.").arg(toLearn);
     const QString text =

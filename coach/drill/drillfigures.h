@@ -18,6 +18,8 @@ public:
     void refresh();
     // The schedule's key (Confusion::schedule) whose mistakes are counted: "own" at first.
     void setSchedule(const QString& schedule);
+    // The game whose record is shown: another is played at the same table.
+    void setGame(QString game);
 
 private:
     QString m_game;

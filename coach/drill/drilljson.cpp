@@ -1,9 +1,15 @@
 #include "coach/drill/drilljson.h"
 
 #include "coach/coachfigures.h"
-#include "coach/jsonfigures.h"
+#include "coach/drill/olderconfusions.h"
+#include "coach/jsonnumber.h"
+#include "table/gamedescription.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -14,6 +20,10 @@ const QString kSerial = QStringLiteral("serial");
 const QString kConfusions = QStringLiteral("confusions");
 const QString kRounds = QStringLiteral("rounds");
 const QString kTier = QStringLiteral("tier");
+// The tier of a confusion in shapes, which holds at every tier; earlier versions wrote the
+// tier whose rules' words the confusion was in. Still written, so that those versions read
+// the file and leave such confusions alone.
+const QString kAnyTier = QStringLiteral("any");
 const QString kBest = QStringLiteral("best");
 const QString kPlayed = QStringLiteral("played");
 const QString kBox = QStringLiteral("box");
@@ -27,10 +37,18 @@ const QString kHeld = QStringLiteral("held");
 const QString kSchedule = QStringLiteral("schedule");
 constexpr qsizetype kRecordFields = 6;
 
-using JsonFigures::amountOf;
-using JsonFigures::countOf;
+using JsonNumber::amountOf;
+using JsonNumber::countOf;
 
-std::optional<Confusion> confusionOf(const QJsonValue& value)
+// A confusion as the file has it: in shapes, or in the words of a tier's rules as earlier
+// versions wrote it (`older`).
+struct ReadConfusion
+{
+    Confusion confusion;
+    bool older = false;
+};
+
+std::optional<ReadConfusion> confusionOf(const QJsonValue& value)
 {
     const QJsonObject object = value.toObject();
     // The schedule is written only where it is not the game's own.
@@ -43,21 +61,59 @@ std::optional<Confusion> confusionOf(const QJsonValue& value)
     const auto box = countOf(object.value(kBox), Confusion::kBoxes);
     const auto due = countOf(object.value(kDue), CoachFigures::kLargestCount);
     const auto added = countOf(object.value(kAdded), CoachFigures::kLargestCount);
-    if (!box || !due || !added)
+    const QString tier = object.value(kTier).toString();
+    if (!box || !due || !added || tier.isEmpty() ||
+        !Confusion::isWords(tier, Confusion::kLongestTier))
         return std::nullopt;
-    Confusion confusion;
+    ReadConfusion read;
+    Confusion& confusion = read.confusion;
     if (schedule)
         confusion.schedule = object.value(kSchedule).toString();
-    confusion.tier = object.value(kTier).toString();
     confusion.best = object.value(kBest).toString();
     confusion.played = object.value(kPlayed).toString();
     confusion.box = int(*box);
     confusion.due = *due;
     confusion.added = *added;
     confusion.learned = object.value(kLearned).toBool();
+    read.older = tier != kAnyTier;
     if (!confusion.isWritable())
         return std::nullopt;
-    return confusion;
+    return read;
+}
+
+// The older confusions put in shapes, each merged into one of the same shapes that is
+// already there (the one still to learn, in the lower box, due sooner, kept; the older age
+// stamp); how many could not be.
+int putInShapes(std::vector<Confusion>& confusions, const std::vector<Confusion>& older,
+                const GameDescription& game)
+{
+    std::vector<OlderConfusions::Words> words;
+    for (const Confusion& c : older)
+        words.push_back({c.best, c.played});
+    const std::vector<std::optional<OlderConfusions::Shapes>> shapes =
+        OlderConfusions::inShapes(game, words);
+    int dropped = 0;
+    for (std::size_t i = 0; i < older.size(); ++i) {
+        if (!shapes[i]) {
+            ++dropped;
+            continue;
+        }
+        Confusion mapped = older[i];
+        mapped.best = shapes[i]->best;
+        mapped.played = shapes[i]->played;
+        const auto same = std::find_if(confusions.begin(), confusions.end(),
+                                       [&](const Confusion& c) { return c.key() == mapped.key(); });
+        if (same == confusions.end()) {
+            confusions.push_back(mapped);
+            continue;
+        }
+        const std::int64_t added = std::min(same->added, mapped.added);
+        if (std::tie(mapped.learned, mapped.box, mapped.due) <
+            std::tie(same->learned, same->box, same->due))
+            *same = mapped;
+        same->added = added;
+    }
+    return dropped;
 }
 
 std::optional<DrillRound> roundOf(const QJsonValue& value)
@@ -104,7 +160,7 @@ QJsonObject DrillJson::toJson(const DrillRecord& record)
 {
     QJsonArray confusions;
     for (const Confusion& c : record.confusions) {
-        QJsonObject confusion{{kTier, c.tier},
+        QJsonObject confusion{{kTier, kAnyTier},
                               {kBest, c.best},
                               {kPlayed, c.played},
                               {kBox, c.box},
@@ -137,8 +193,10 @@ QJsonObject DrillJson::toJson(const DrillRecord& record)
     return object;
 }
 
-std::optional<DrillRecord> DrillJson::fromJson(const QJsonValue& value, int deckSize)
+std::optional<DrillRecord> DrillJson::fromJson(const QJsonValue& value, const GameDescription& game,
+                                               int& dropped)
 {
+    const int deckSize = game.deckSize;
     const QJsonObject object = value.toObject();
     const bool waits = object.contains(kWaiting);
     if (!value.isObject() || object.size() != kRecordFields + (waits ? 1 : 0) ||
@@ -162,11 +220,12 @@ std::optional<DrillRecord> DrillJson::fromJson(const QJsonValue& value, int deck
     record.right = *right;
     record.costBets = *cost;
     record.serial = *serial;
+    std::vector<Confusion> older;
     for (const QJsonValue& entry : confusions) {
-        std::optional<Confusion> confusion = confusionOf(entry);
-        if (!confusion)
+        std::optional<ReadConfusion> read = confusionOf(entry);
+        if (!read)
             return std::nullopt;
-        record.confusions.push_back(std::move(*confusion));
+        (read->older ? older : record.confusions).push_back(std::move(read->confusion));
     }
     for (const QJsonValue& entry : rounds) {
         const std::optional<DrillRound> round = roundOf(entry);
@@ -180,5 +239,8 @@ std::optional<DrillRecord> DrillJson::fromJson(const QJsonValue& value, int deck
             return std::nullopt;
         record.waiting.push_back(std::move(*mistake));
     }
+    // Only a whole record is put in shapes: that takes a walk over every deal.
+    if (!older.empty())
+        dropped += putInShapes(record.confusions, older, game);
     return record;
 }

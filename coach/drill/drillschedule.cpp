@@ -17,13 +17,12 @@ Confusion* DrillSchedule::find(const Confusion::Key& key)
     return found != m_record.confusions.end() ? &*found : nullptr;
 }
 
-void DrillSchedule::mistake(const QString& tier, const QString& best, const QString& played)
+void DrillSchedule::mistake(const QString& best, const QString& played)
 {
-    Confusion* confusion = find({m_schedule, tier, best, played});
+    Confusion* confusion = find({m_schedule, best, played});
     if (!confusion) {
         Confusion fresh;
         fresh.schedule = m_schedule;
-        fresh.tier = tier;
         fresh.best = best;
         fresh.played = played;
         // Words beyond the file's bounds are no rule's: nothing to drill.
@@ -82,12 +81,11 @@ void DrillSchedule::finishRound(const DrillRound& round)
         m_record.rounds.erase(m_record.rounds.begin());
 }
 
-std::vector<Confusion> DrillSchedule::due(const QString& tier, const QStringList& rules) const
+std::vector<Confusion> DrillSchedule::due() const
 {
     std::vector<Confusion> due;
     for (const Confusion& c : m_record.confusions)
-        if (c.schedule == m_schedule && c.tier == tier && !c.learned && c.due <= m_record.hands &&
-            rules.contains(c.best) && (c.played.isEmpty() || rules.contains(c.played)))
+        if (c.schedule == m_schedule && !c.learned && c.due <= m_record.hands)
             due.push_back(c);
     std::sort(due.begin(), due.end(), [](const Confusion& a, const Confusion& b) {
         return std::tie(a.due, a.box, a.added) < std::tie(b.due, b.box, b.added);
@@ -95,12 +93,11 @@ std::vector<Confusion> DrillSchedule::due(const QString& tier, const QStringList
     return due;
 }
 
-int DrillSchedule::toLearn(const DrillRecord& record, const QString& tier, const QString& schedule)
+int DrillSchedule::toLearn(const DrillRecord& record, const QString& schedule)
 {
     return int(
-        std::count_if(record.confusions.begin(), record.confusions.end(), [&](const Confusion& c) {
-            return c.schedule == schedule && c.tier == tier && !c.learned;
-        }));
+        std::count_if(record.confusions.begin(), record.confusions.end(),
+                      [&](const Confusion& c) { return c.schedule == schedule && !c.learned; }));
 }
 
 void DrillSchedule::trim()

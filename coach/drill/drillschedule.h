@@ -2,8 +2,6 @@
 
 #include "coach/drill/drillrecord.h"
 
-#include <QStringList>
-
 #include <optional>
 
 // Spaced repetition over one game's confusions at one paytable schedule, kept in the game's
@@ -18,21 +16,21 @@ public:
     explicit DrillSchedule(DrillRecord& record,
                            QString schedule = QString::fromLatin1(Confusion::kOwnSchedule));
 
-    // A mistake at the table or in the drill. At most kMostConfusions are kept: the
-    // learned go first, then the oldest.
-    void mistake(const QString& tier, const QString& best, const QString& played);
+    // A mistake at the table or in the drill, as the shapes of the best hold and of the
+    // hold kept (Confusion). At most kMostConfusions are kept: the learned go first, then
+    // the oldest.
+    void mistake(const QString& best, const QString& played);
     // A drill hand answered, dealt for `dealtFor` (a confusion of the schedule) or for none;
     // a wrong answer's own confusion is then given to mistake() by the caller.
     void answered(const std::optional<Confusion>& dealtFor, bool right, double costBets);
     // A round of the drill finished: the last kKeptRounds are kept.
     void finishRound(const DrillRound& round);
 
-    // The confusions of `tier` due now whose rules are among `rules` (the tier's words as
-    // it is now; "no rule" always is): the earliest due first, then the lower box, then
-    // the older.
-    std::vector<Confusion> due(const QString& tier, const QStringList& rules) const;
-    // The confusions of `tier` at `schedule` still to learn.
-    static int toLearn(const DrillRecord& record, const QString& tier,
+    // The confusions of the schedule due now, whatever tier the coach teaches: the earliest
+    // due first, then the lower box, then the older.
+    std::vector<Confusion> due() const;
+    // The confusions at `schedule` still to learn.
+    static int toLearn(const DrillRecord& record,
                        const QString& schedule = QString::fromLatin1(Confusion::kOwnSchedule));
 
 private:

@@ -32,6 +32,17 @@ const QString kHeld = QStringLiteral("Held");
 const QString kCheck = QStringLiteral("Check");
 const QString kNext = QStringLiteral("Next");
 
+// What a hand dealt for a confusion brought back, told once it is checked: "The mistake
+// due again: "Queen alone" kept where "Suited Q-T, with a Flush penalty" is best."
+QString dueAgain(const Confusion& confusion)
+{
+    const QString kept = confusion.played.isEmpty()
+                             ? QStringLiteral("a hold that no rule names")
+                             : QStringLiteral("\u201c%1\u201d").arg(confusion.played);
+    return QStringLiteral("The mistake due again: %1 kept where \u201c%2\u201d is best.")
+        .arg(kept, confusion.best);
+}
+
 enum Column
 {
     kHoldColumn,
@@ -304,6 +315,8 @@ void DrillWindow::next()
     showSourceOptions();
     if (!m_dealer)
         return;
+    if (m_round.finished())
+        m_round.clear();
     m_answer.reset();
     m_dealtFor.reset();
     m_held = 0;
@@ -313,8 +326,7 @@ void DrillWindow::next()
     case DrillSource::Mistakes: {
         DrillSchedule schedule(m_lifetime.drill(m_game.commandName), m_schedule.key(m_game));
         m_hand.reset();
-        const std::vector<Confusion> due =
-            schedule.due(StrategyTiers::name(m_tier), m_deals->ruleTexts());
+        const std::vector<Confusion> due = schedule.due();
         for (const Confusion& confusion : due) {
             m_hand = m_dealer->forConfusion(confusion);
             if (m_hand) {
@@ -323,16 +335,14 @@ void DrillWindow::next()
             }
         }
         if (m_hand) {
-            note = QStringLiteral("A mistake due again: %1 over %2.")
-                       .arg(m_dealtFor->best, m_dealtFor->played.isEmpty()
-                                                  ? QStringLiteral("a hold of no rule")
-                                                  : m_dealtFor->played);
+            // Named once the hand is checked: before, it would give the answer away.
+            note = QStringLiteral("A mistake due again.");
         } else {
             m_hand = m_dealer->closeCall(margin);
             note = !due.empty()
                        ? QStringLiteral("No deal brings up the mistakes due: close calls instead.")
                    : DrillSchedule::toLearn(m_lifetime.drill(m_game.commandName),
-                                            StrategyTiers::name(m_tier), m_schedule.key(m_game)) > 0
+                                            m_schedule.key(m_game)) > 0
                        ? QStringLiteral("Nothing is due: close calls until a mistake comes due.")
                        : QStringLiteral("No mistakes to practise yet: close calls instead.");
         }
@@ -344,8 +354,7 @@ void DrillWindow::next()
         break;
     case DrillSource::OneRule:
         m_hand = m_dealer->decidedBy(m_rules->currentIndex());
-        note = m_hand ? QStringLiteral("Hands that %1 decides.")
-                            .arg(m_deals->card().ruleText(m_rules->currentIndex()))
+        note = m_hand ? QStringLiteral("Hands that the rule chosen decides.")
                       : QStringLiteral("No hand is decided by this rule: an earlier one always "
                                        "comes first.");
         break;
@@ -356,6 +365,7 @@ void DrillWindow::next()
         m_hand.reset();
         note = QStringLiteral("Type five cards, such as Ah Kh Qh Jh 9s, and press Enter.");
         m_typed->selectAll();
+        m_typed->setFocus();
         break;
     }
     setNote(note);
@@ -421,25 +431,17 @@ void DrillWindow::check()
     DrillRecord& record = m_lifetime.drill(m_game.commandName);
     DrillSchedule schedule(record, m_schedule.key(m_game));
     schedule.answered(m_dealtFor, m_answer->right, m_answer->costBets());
-    if (!m_answer->right && m_answer->bestRule >= 0)
-        schedule.mistake(StrategyTiers::name(m_tier), m_deals->ruleTexts()[m_answer->bestRule],
-                         m_answer->playedRule < 0 ? QString()
-                                                  : m_deals->ruleTexts()[m_answer->playedRule]);
-    ++m_hands;
-    m_right += m_answer->right;
-    m_costBets += m_answer->right ? 0.0 : m_answer->costBets();
-    if (m_hands == DrillRecord::kRoundHands)
-        schedule.finishRound({m_hands, m_right, m_costBets});
+    if (!m_answer->right)
+        DrillCache::record(m_lifetime, m_game, m_schedule.key(m_game), m_answer->bestHolds, *m_hand,
+                           m_held);
+    m_round.add(*m_answer);
+    if (m_round.finished())
+        schedule.finishRound(m_round.round());
     m_lifetime.save();
     emit recordChanged();
     showHand();
     showAnswer();
     showScore();
-    if (m_hands == DrillRecord::kRoundHands) {
-        m_hands = 0;
-        m_right = 0;
-        m_costBets = 0;
-    }
 }
 
 void DrillWindow::showHand()
@@ -484,7 +486,9 @@ void DrillWindow::showHand()
 
 void DrillWindow::showAnswer()
 {
-    const QString verdict = m_answer->verdict(m_deals->card());
+    QString verdict = m_answer->verdict(m_deals->card());
+    if (m_dealtFor)
+        verdict += u'\n' + dueAgain(*m_dealtFor);
     m_verdict->setText(CardColours::richText(verdict, palette()));
     announce(m_verdict, verdict);
     for (std::size_t row = 0; row < m_answer->best.size(); ++row) {
@@ -506,18 +510,11 @@ void DrillWindow::showAnswer()
 void DrillWindow::showScore()
 {
     const DrillRecord& record = m_lifetime.drill(m_game.commandName);
-    const int toLearn =
-        DrillSchedule::toLearn(record, StrategyTiers::name(m_tier), m_schedule.key(m_game));
+    const int toLearn = DrillSchedule::toLearn(record, m_schedule.key(m_game));
+    // The round's summary stays until the next hand.
     const QString round =
-        m_hands == 0
-            ? QStringLiteral("Round: no hands yet of %1").arg(DrillRecord::kRoundHands)
-            : QStringLiteral("Round: %1 of %2 hands, %3 right, accuracy %4, cost per hand %5 bets")
-                  .arg(m_hands)
-                  .arg(DrillRecord::kRoundHands)
-                  .arg(m_right)
-                  .arg(CoachText::percent(double(m_right) / m_hands),
-                       CoachText::bets(m_costBets / m_hands));
-    const QString text = QStringLiteral("%1. Mistakes to learn: %2.").arg(round).arg(toLearn);
+        m_round.finished() ? m_round.summary(record.rounds) : m_round.text() + u'.';
+    const QString text = QStringLiteral("%1 Mistakes to learn: %2.").arg(round).arg(toLearn);
     m_chart->showRounds(record.rounds);
     if (m_score->text() != text) {
         m_score->setText(text);

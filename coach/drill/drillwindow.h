@@ -6,6 +6,7 @@
 #include "coach/coachschedule.h"
 #include "coach/drill/confusion.h"
 #include "coach/drill/drillanswer.h"
+#include "coach/drill/drillroundscore.h"
 #include "coach/drill/drillsource.h"
 
 #include <QWidget>
@@ -27,11 +28,13 @@ class QTreeWidget;
 class RandomSource;
 struct GameDescription;
 
-// "Drill: " and the game's name: one hand at a time of the game's own paytable, from the
-// source the player picks, for practice without money. The player holds cards (click, or
-// 1 to 5) and presses "Check" (Enter); the verdict names the rules and the cost, the best
-// holds show with their values, and "Next" (Enter again) deals on. Rounds of 20 hands are
-// scored, and the game's schedule of confusions is kept in the lifetime figures' file.
+// "Drill: " and the paytable's name: one hand at a time of the game at the coach's paytable,
+// from the source the player picks, for practice without money. Above the hand it says
+// only where the hand comes from. The player holds cards (click, or 1 to 5) and presses
+// "Check" (Enter); the verdict names the card's rules, the cost and the mistake the hand
+// was dealt for, the best holds show with their values, and "Next" (Enter again) deals
+// on. Rounds of 20 hands are scored, the last one summed up until the next hand, and the
+// game's schedule of confusions is kept in the lifetime figures' file.
 class DrillWindow final : public QWidget
 {
     Q_OBJECT
@@ -105,10 +108,7 @@ private:
     int m_held = 0;
     std::optional<Confusion> m_dealtFor;
     std::optional<DrillAnswer> m_answer;
-    // This round's figures.
-    int m_hands = 0;
-    int m_right = 0;
-    double m_costBets = 0;
+    DrillRoundScore m_round;
 
     QComboBox* m_sources = nullptr;
     QComboBox* m_margins = nullptr;

@@ -2,10 +2,12 @@
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
 // 100 hands the session, the chart, the mistakes, the strategy card and the progress by rule;
 // then the same mistake in Practice (chosen, stopped, drawn anyway) and in Test (chosen,
-// drawn); the Strategy, Mistakes and Progress tabs of a coach made larger; then the deal again at
-// each other paytable the coach offers (the library's, and one of the player's own); then rounds of
-// 3, 5 and 10 hands in two games after a draw, the Hands window above the table and its coach, and
-// the mistake log after the round of 10; with --dark on a dark desktop's palette.
+// drawn); the Strategy, Mistakes and Progress tabs of a coach made larger; then the deal again
+// at each other paytable the coach offers (the library's, and one of the player's own), at the
+// bonus poker family's schedules with the chart and the card after the stand; then rounds of
+// 3, 5 and 10 hands in two games after a draw, the Hands window above the table and its
+// coach, and the mistake log after the round of 10; then the score of a Test run in two games,
+// after three runs; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -15,6 +17,7 @@
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/custompaytablesdialog.h"
+#include "coach/handssetting.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -283,12 +286,29 @@ int main(int argc, char* argv[])
                 coached.random.stacked.pushCodes({card}, game.deckSize);
             press(table, "DrawDeal");
             settle(400);
-            const QString schedule = coachWindow->schedule().name;
+            // Another game's schedule after its game: "double-double-bonus-9-6".
+            const CoachSchedule& taught = coachWindow->schedule();
+            const QString schedule =
+                taught.game ? taught.game->commandName + u'-' + taught.name : taught.name;
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-paytable-" +
                                       QString(schedule).replace(u'/', u'-') + ".png"));
             press(table, "Stand");
             settle();
+            // Another game's chart, card and progress, made for it.
+            if (taught.game) {
+                auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
+                for (const auto& [page, pageName] :
+                     {std::pair{1, "chart"}, std::pair{3, "strategy"}, std::pair{4, "progress"}}) {
+                    pages->setCurrentIndex(page);
+                    settle();
+                    sideBySide(&table, coachWindow)
+                        .save(folder.filePath(name + "-coach-paytable-" +
+                                              QString(schedule).replace(u'/', u'-') + u'-' +
+                                              QLatin1String(pageName) + ".png"));
+                }
+                pages->setCurrentIndex(0);
+            }
             if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
@@ -331,6 +351,33 @@ int main(int argc, char* argv[])
             }
             coached.table.close();
         }
+    }
+
+    // Three Test runs of 25 hands in two games, the best hold mostly and now and then the
+    // second best: the score panel of the last with the chart of the three.
+    for (const Scene& scene : {kScenes[1], kScenes[0]}) {
+        const GameDescription& game = gameDescription(scene.game);
+        HandsSetting::save(game, 1);
+        CoachedTable coached(game, coach, 25);
+        CoachWindow* coachWindow = coached.coachWindow;
+        coachWindow->findChild<QAbstractButton*>("ModeTest")->click();
+        std::mt19937 player(11);
+        for (int hand = 0; hand < 75; ++hand) {
+            press(coached.table, "DrawDeal");
+            // One hand in eight the second best hold: a near miss.
+            const int held = coachWindow->session().ranking()[player() % 8 == 0 ? 1 : 0].heldSlots;
+            for (int slot = 0; slot < 5; ++slot) {
+                if ((held >> slot & 1) != 0)
+                    coached.table.pressCard(slot);
+            }
+            press(coached.table, "DrawDeal");
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(coached.table, "DrawDeal");
+        }
+        settle(400);
+        sideBySide(&coached.table, coachWindow)
+            .save(folder.filePath(game.windowName + "-coach-test-score.png"));
+        coached.table.close();
     }
     return 0;
 }

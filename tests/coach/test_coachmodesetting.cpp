@@ -2,6 +2,7 @@
 // is not one of the choices reads as the default.
 #include "app/settingsstore.h"
 #include "coach/coachmodesetting.h"
+#include "coach/testlengthsetting.h"
 
 #include <QFile>
 #include <QSettings>
@@ -104,6 +105,33 @@ private slots:
                  QStringLiteral("0.1"));
         QCOMPARE(file.value(QStringLiteral("Settings/CoachTier")).toString(),
                  QStringLiteral("intermediate"));
+    }
+
+    // The length of a Test run: one of the choice, else 25 hands.
+    void testLengthKept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("length");
+        QTest::newRow("nothing") << QString() << 25;
+        QTest::newRow("50") << "50" << 50;
+        QTest::newRow("100 among blanks") << " 100 " << 100;
+        QTest::newRow("not a choice") << "30" << 25;
+        QTest::newRow("not a number") << "many" << 25;
+    }
+    void testLengthKept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, length);
+        if (!stored.isNull()) {
+            QSettings settings(SettingsStore::path(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Settings/CoachTestLength"), stored);
+        }
+        QCOMPARE(TestLengthSetting::restore(), length);
+        TestLengthSetting::save(100);
+        QCOMPARE(TestLengthSetting::restore(), 100);
+        const QSettings file(SettingsStore::path(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Settings/CoachTestLength")).toString(),
+                 QStringLiteral("100"));
     }
 
 private:

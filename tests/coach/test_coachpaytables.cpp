@@ -2,9 +2,11 @@
 // library's schedules and the player's own listed with their returns, the table's paytable
 // and its pays following the choice between hands, the coach's return, strategy card and
 // drill at the schedule, the figures kept apart per schedule, the choice kept in the
-// settings, and settings that name no paytable falling back to the game's own.
+// settings, settings that name no paytable falling back to the game's own, and the bonus
+// poker family played and taught at the Jacks or Better table.
 #include "coachfixture.h"
 
+#include "analysis/paytablelibrary.h"
 #include "analysis/strategycard.h"
 #include "analysis/workers.h"
 #include "app/settingsstore.h"
@@ -48,10 +50,10 @@ QComboBox* paytableChoice(const CoachFixture& fixture)
     return fixture.part<QComboBox>(QStringLiteral("Paytable"));
 }
 
-// Chooses the item that starts with `text`, as a player picks it from the list.
-void choose(const CoachFixture& fixture, const QString& text)
+// Chooses the item of the coach's list `list` that starts with `text`, as a player picks it.
+void chooseIn(const CoachFixture& fixture, const QString& list, const QString& text)
 {
-    QComboBox* box = paytableChoice(fixture);
+    auto* box = fixture.part<QComboBox>(list);
     for (int i = 0; i < box->count(); ++i) {
         if (box->itemText(i).startsWith(text)) {
             box->setCurrentIndex(i);
@@ -59,12 +61,26 @@ void choose(const CoachFixture& fixture, const QString& text)
             return;
         }
     }
-    qFatal("no paytable %s to choose", qPrintable(text));
+    qFatal("no %s %s to choose", qPrintable(list), qPrintable(text));
+}
+
+void choose(const CoachFixture& fixture, const QString& paytable)
+{
+    chooseIn(fixture, QStringLiteral("Paytable"), paytable);
 }
 
 QString box(const CoachFixture& fixture, const QString& name)
 {
-    return fixture.table->findChild<QLineEdit*>(name)->text();
+    return fixture.table->findChild<QLabel*>(name)
+               ? fixture.table->findChild<QLabel*>(name)->text()
+               : fixture.table->findChild<QLineEdit*>(name)->text();
+}
+
+QString storedChoice()
+{
+    return QSettings(SettingsStore::path(), QSettings::IniFormat)
+        .value(QStringLiteral("Settings/CoachPaytable/jacks"))
+        .toString();
 }
 
 // The rules vpcalc generates for `arguments`, without their comments.
@@ -94,6 +110,9 @@ QStringList shownRules(const CoachFixture& fixture)
 
 const Hand kFullHouse = {Card::codeOf(Card::kKing, 0), Card::codeOf(Card::kKing, 1),
                          Card::codeOf(Card::kKing, 2), Card::codeOf(4, 3), Card::codeOf(4, 0)};
+const Hand kFourAcesWithATwo = {Card::codeOf(Card::kAce, 0), Card::codeOf(Card::kAce, 1),
+                                Card::codeOf(Card::kAce, 2), Card::codeOf(Card::kAce, 3),
+                                Card::codeOf(Card::kTwo, 0)};
 // T♠ K♠ 7♦ 7♣ A♠: at 9/6 three to the royal beats the pair; at the game's own table not.
 const Hand kRoyalDrawOrSevens = {Card::codeOf(Card::kTen, 0), Card::codeOf(Card::kKing, 0),
                                  Card::codeOf(6, 3), Card::codeOf(6, 2),
@@ -266,6 +285,147 @@ private slots:
         QVERIFY(CoachPaytableSetting::restoreCustom(fixture.table->tableGame()).empty());
     }
 
+    // The bonus poker family at the Jacks or Better table: listed after Jacks or Better's
+    // schedules with their published returns; Double Double Bonus 9/6 chosen, the table
+    // plays that game (its title, its rows, its evaluation and announcement, four Aces with
+    // a Two paid 400 times the bet) and the coach teaches it: its return, its card as vpcalc
+    // generates it, the verdict by its rule, the figures and the drill apart from Jacks or
+    // Better's. The choice is kept for the next coach, in a word that the build before,
+    // which knows only Jacks or Better's names, reads as none.
+    void theFamilyAtTheJacksTable()
+    {
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            QComboBox* choice = paytableChoice(fixture);
+            const int first = choice->findText(QStringLiteral("Bonus Poker 8/5, 99.17%"));
+            QVERIFY(first > 1);
+            QStringList family;
+            for (int i = first; i < first + 12; ++i)
+                family << choice->itemText(i);
+            QCOMPARE(
+                family,
+                (QStringList{"Bonus Poker 8/5, 99.17%", "Bonus Poker 7/5, 98.01%",
+                             "Double Bonus 10/7, 100.17%", "Double Bonus 9/7, 99.10%",
+                             "Double Double Bonus 9/6, 98.98%", "Double Double Bonus 10/6, 100.07%",
+                             "Double Double Bonus 9/5, 97.87%", "Double Double Bonus 8/5, 96.79%",
+                             "Bonus Poker Deluxe 9/6, 99.64%", "Bonus Poker Deluxe 8/6, 98.49%",
+                             "Bonus Poker Deluxe 8/5, 97.40%", "Triple Double Bonus 9/7, 99.58%"}));
+            QCOMPARE(choice->itemText(first + 12), QStringLiteral("Custom\u2026"));
+
+            fixture.deal(kFullHouse); // a hand of Jacks or Better first
+            fixture.click(QStringLiteral("Stand"));
+            choose(fixture, QStringLiteral("Double Double Bonus 9/6"));
+            QCOMPARE(box(fixture, "Label1"), QStringLiteral("Double Double Bonus"));
+            QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Double Double Bonus, 9/6"));
+            QCOMPARE(box(fixture, "LabelFourAcesKicker"), QStringLiteral("Four Aces w/2-4"));
+            QCOMPARE(box(fixture, "FourAcesKicker"), QStringLiteral("$400.00"));
+            QCOMPARE(box(fixture, "FourAces"), QStringLiteral("$160.00"));
+            QCOMPARE(box(fixture, "FullHouse"), QStringLiteral("$9.00"));
+            QCOMPARE(storedChoice(), QStringLiteral("double-double-bonus@9/6"));
+            QVERIFY(!PaytableLibrary::names(u"jacks").contains(storedChoice()));
+            QVERIFY(!storedChoice().startsWith(QStringLiteral("custom:")));
+            QTRY_COMPARE_WITH_TIMEOUT(fixture.text("PaytableReturn"),
+                                      QStringLiteral("This paytable returns 98.98% with best play"),
+                                      kBuilt);
+
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+            const Money credit = fixture.state.gCredit;
+            fixture.deal(kFourAcesWithATwo);
+            fixture.click(QStringLiteral("Stand"));
+            QCOMPARE(fixture.state.gCredit - credit, Money::dollars(399)); // 400 less the bet
+            QCOMPARE(box(fixture, "Win"), QStringLiteral("$400.00"));
+            QCOMPARE(box(fixture, "Output2"), QStringLiteral("Four Aces with a Two"));
+            // The test's card, Jacks or Better's words read for the game, stands pat on it.
+            QCOMPARE(fixture.text("Verdict"),
+                     QStringLiteral("Best play: rule 1, Full House or better: Four Aces with a "
+                                    "Two."));
+            QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+
+            fixture.click(QStringLiteral("DrillButton"));
+            auto* drill = fixture.table->findChild<DrillWindow*>(QStringLiteral("Drill"));
+            QVERIFY(drill);
+            QCOMPARE(drill->windowTitle(), QStringLiteral("Drill: Double Double Bonus 9/6"));
+            drill->close();
+
+            choose(fixture, QStringLiteral("Jacks or Better"));
+            QCOMPARE(box(fixture, "Label1"), QStringLiteral("Jacks or Better"));
+            QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better"));
+            QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1")); // the full house
+            QVERIFY(!fixture.table->findChild<DrillWindow*>(QStringLiteral("Drill")));
+            choose(fixture, QStringLiteral("Double Double Bonus 9/6"));
+        }
+        const QJsonObject games = QJsonDocument::fromJson(contentOf("vpstats.json"))
+                                      .object()[QStringLiteral("games")]
+                                      .toObject();
+        QCOMPARE(games.keys(), (QStringList{"double-double-bonus", "jacks"}));
+        QCOMPARE(games["double-double-bonus"].toObject()["hands"].toInt(), 1);
+
+        CoachFixture again(Game::JacksOrBetter);
+        QCOMPARE(paytableChoice(again)->currentText(),
+                 QStringLiteral("Double Double Bonus 9/6, 98.98%"));
+        QCOMPARE(&again.coachWindow()->schedule().gameAt(again.table->tableGame()),
+                 &gameDescription(Game::DoubleDoubleBonus));
+        QCOMPARE(box(again, "Label1"), QStringLiteral("Double Double Bonus"));
+    }
+
+    // The family's strategy card is generated for its game and schedule, as vpcalc generates
+    // it, and a short schedule's figures are kept under the game and its pays.
+    void theFamilysCardAndFigures()
+    {
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            fixture.coach.analysis().setCardMaker(generatedCard);
+            choose(fixture, QStringLiteral("Double Double Bonus 10/6"));
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+            QCOMPARE(shownRules(fixture),
+                     vpcalcRules({"strategy", "double-double-bonus", "--pays", "10/6", "--lines",
+                                  QString::number(kLines)}));
+            fixture.deal(kFullHouse);
+            fixture.click(QStringLiteral("Stand"));
+            QCOMPARE(box(fixture, "Win"), QStringLiteral("$10.00"));
+        }
+        const QJsonObject games = QJsonDocument::fromJson(contentOf("vpstats.json"))
+                                      .object()[QStringLiteral("games")]
+                                      .toObject();
+        QCOMPARE(games.keys(),
+                 QStringList{"double-double-bonus@800,50,400,160,160,80,50,10,6,4,3,1,1"});
+    }
+
+    // A round of three hands at Bonus Poker: each hand evaluated and paid by the game's
+    // rows, the Aces held drawn to four Aces, a full house and three Aces.
+    void aRoundAtBonusPoker()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        choose(fixture, QStringLiteral("Bonus Poker 8/5"));
+        chooseIn(fixture, QStringLiteral("Hands"), QStringLiteral("3"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Bonus Poker, 8/5, 3 hands"));
+        using Card::codeOf;
+        fixture.deal({codeOf(Card::kAce, 0), codeOf(Card::kAce, 1), codeOf(Card::kAce, 2),
+                      codeOf(7, 3), codeOf(Card::kKing, 0)});
+        for (const char* slot : {"Card0", "Card1", "Card2"})
+            fixture.click(QString::fromLatin1(slot));
+        // Each hand's candidates: the held Aces drop Fives to Sevens of spades.
+        for (const auto& [first, second] :
+             {std::pair{codeOf(Card::kAce, 3), codeOf(Card::kKing, 2)},
+              std::pair{codeOf(Card::kKing, 1), codeOf(Card::kKing, 3)},
+              std::pair{codeOf(Card::kTwo, 2), codeOf(Card::kThree, 3)}})
+            fixture.random.pushCodes({4, 5, 6, first, second}, 52);
+        fixture.click(QStringLiteral("DrawDeal"));
+        QCOMPARE(fixture.random.remaining(), 0u);
+        const auto* hands = fixture.table->findChild<QWidget*>(QStringLiteral("HandsWindow"));
+        QVERIFY(hands);
+        QStringList paid;
+        for (int hand = 1; hand <= 3; ++hand) {
+            paid << hands->findChild<QLabel*>(QStringLiteral("HandResult%1").arg(hand))->text() +
+                        u' ' +
+                        hands->findChild<QLabel*>(QStringLiteral("HandWin%1").arg(hand))->text();
+        }
+        QCOMPARE(paid,
+                 (QStringList{"Four Aces $80.00", "Full House $8.00", "Three of a Kind $3.00"}));
+        QCOMPARE(box(fixture, "Win"), QStringLiteral("$91.00"));
+        QCOMPARE(box(fixture, "Credit"), QStringLiteral("$188.00"));
+    }
+
     // A setting that names no paytable falls back to the game's own, with one line on
     // standard error; the player's own schedules that read stay.
     void settingsThatNameNoneFallBack_data()
@@ -280,6 +440,13 @@ private slots:
         QTest::newRow("a custom schedule that does not read")
             << "custom:Bad" << QStringList{leftOut, "\"custom:Bad\" of jacks is none"};
         QTest::newRow("no name at all") << "" << QStringList{"\"\" of jacks is none"};
+        QTest::newRow("a game no table plays")
+            << "nonesuch@9/6" << QStringList{"\"nonesuch@9/6\" of jacks is none"};
+        QTest::newRow("a schedule the game does not have")
+            << "double-double-bonus@7/5"
+            << QStringList{"\"double-double-bonus@7/5\" of jacks is none"};
+        QTest::newRow("another game's schedule without its game")
+            << "10/7" << QStringList{"\"10/7\" of jacks is none"};
     }
     void settingsThatNameNoneFallBack()
     {

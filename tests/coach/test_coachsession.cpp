@@ -381,6 +381,54 @@ private slots:
         QVERIFY(log[1].endsWith(QStringLiteral("\t$21.71"))); // 0.217021 × $100.03
     }
 
+    // Hands kept apart, as a Test run's, are judged and handed on marked so, their mistakes
+    // listed, but count nowhere in the session: not in the figures, the final hands, the
+    // money, a round's other hands nor a hunt's bonus, even when the tables come late.
+    void handsKeptApartCountNowhere()
+    {
+        CoachSession session(gameDescription(Game::TreasureTrips));
+        std::vector<JudgedHand> handed;
+        session.setJudgedHandler(
+            [&handed](const JudgedHand& counted, const JudgedHand&) { handed.push_back(counted); });
+        const Money bet = Money::dollars(1);
+        session.keepApart(true);
+        playHand(session, kThreeThrees, ".....", bet, {.code = 0}); // waits for the tables
+        session.setDrawTable(tableOf(Game::TreasureTrips));
+        playHand(session, kThreeThrees, "HHH..", bet, {.code = 2, .treasure = true});
+        session.bonusPaid(Money::dollars(15));
+        session.keepApart(false);
+        playHand(session, kThreeThrees, "HHH..", bet, {.code = 2, .treasure = true});
+
+        QCOMPARE(handed.size(), 3u);
+        QVERIFY(handed[0].apart && handed[1].apart && !handed[2].apart);
+        QCOMPARE(handed[0].verdict, Verdict::Mistake);
+        QCOMPARE(session.figures().hands, 1);
+        QCOMPARE(session.figures().mistakes, 0);
+        QCOMPARE(session.judged().size(), 1u);
+        QCOMPARE(session.mistakes().size(), 1u);
+        QCOMPARE(session.mistakesMade(), 1);
+        QCOMPARE(session.wagered(), bet);
+        QCOMPARE(session.paid(), Money::dollars(1));
+        QCOMPARE(session.finalHands()[2], 1);
+        QCOMPARE(session.finalHands()[0], 0);
+        QCOMPARE(session.hunts(), 1);
+        QCOMPARE(session.bestPlayHunts(), 1.0);
+
+        // A round of several hands kept apart adds none of its other hands.
+        CoachSession rounds(gameDescription(Game::JacksOrBetter));
+        rounds.setDrawTable(tableOf(Game::JacksOrBetter));
+        rounds.keepApart(true);
+        rounds.dealt(kFourAces, bet, 3);
+        rounds.played(holds("HHHHH"), kFourAces, {.code = 7});
+        rounds.roundPlayed(std::vector<PlayedHand>(3, PlayedHand{.cards = kFourAces,
+                                                                 .result = {.code = 7},
+                                                                 .win = Money::dollars(25)}),
+                           Money::dollars(75));
+        QCOMPARE(rounds.figures().allHands(), 0);
+        QCOMPARE(rounds.wagered(), Money());
+        QCOMPARE(rounds.finalHands()[7], 0);
+    }
+
     // The hunt's chest counts in what the hands paid; the gamble of Double Up never
     // reaches the session, which counts the paytable's win.
     void countsTheHuntInWhatWasPaid()

@@ -18,6 +18,8 @@
 #include "coach/coachwindow.h"
 #include "coach/coachwindowsize.h"
 #include "coach/statsfile.h"
+#include "coach/testchart.h"
+#include "coach/testlengthsetting.h"
 #include "support/accessibletext.h"
 #include "support/analysiscacheprobe.h"
 #include "support/filecontent.h"
@@ -201,6 +203,37 @@ void chooseHands(const CoachFixture& fixture, int hands)
         QTest::keyClick(list, to > from ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
+}
+
+// Picks a Test run of `hands` hands as a player does, by the list's arrow keys.
+void chooseTestLength(const CoachFixture& fixture, int hands)
+{
+    auto* choice = fixture.part<QComboBox>(QStringLiteral("TestLength"));
+    QVERIFY(choice->isVisible() && choice->isEnabled());
+    const int to = choice->findText(QStringLiteral("%1 hands").arg(hands));
+    QVERIFY(to >= 0);
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QAbstractItemView* list = choice->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int step = choice->currentIndex(); step != to; step += to > step ? 1 : -1)
+        QTest::keyClick(list, to > step ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// Stands on four Aces (best play, pays 25), or holds the fives of the royal draw (a
+// mistake of 0.2170 bets), at a Jacks or Better table.
+void standOnFourAces(CoachFixture& fixture)
+{
+    fixture.deal(kFourAces);
+    fixture.click("Stand");
+}
+void holdTheFives(CoachFixture& fixture)
+{
+    fixture.deal(kRoyalDrawOrFives);
+    fixture.click("Card3");
+    fixture.click("Card4");
+    fixture.draw({1, 2, 3, 4, 5});
 }
 
 } // namespace
@@ -845,12 +878,157 @@ private slots:
                                 "A\u2660 here (rule 7, Pair of Aces); best play is Joker A\u2660 "
                                 "K\u2660, 0.2874 bets more."));
         QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
-        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
-        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
-        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.7174 bets"));
-        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
-        QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("123.29%"));
-        QCOMPARE(fixture.text("SessionBest"), QStringLiteral("195.04%"));
+        // The hand is the run's, not the session's.
+        QCOMPARE(fixture.text("TestRunLine"), QStringLiteral("Test run: 1 of 25 hands."));
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("0"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("\u2013"));
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("0"));
+        // Its mistake is listed for a look back, and goes to the drill.
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 1);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Test run ended unscored: coach closed after 1 of 25 hands.");
+    }
+
+    // A run of 25 hands in Test, two of them mistakes, between Practice hands: it ends on its
+    // score panel with its figures and grade, is kept in the file apart from the session's
+    // figures, and a new window shows it on the chart of the last runs.
+    void testRunIsScoredAndKept()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        QVERIFY(!fixture.part("TestLength")->isVisible());
+        standOnFourAces(fixture);
+        standOnFourAces(fixture);
+        fixture.click("ModeTest");
+        QVERIFY(!fixture.part("Tolerance")->isVisible());
+        QCOMPARE(fixture.text("TestRunLine"),
+                 QStringLiteral("The next hand dealt in Test starts a run of 25 hands."));
+        for (int hand = 1; hand <= 25; ++hand) {
+            if (hand == 5 || hand == 17)
+                holdTheFives(fixture);
+            else
+                standOnFourAces(fixture);
+            if (hand == 12)
+                QCOMPARE(fixture.text("TestRunLine"), QStringLiteral("Test run: 12 of 25 hands."));
+        }
+
+        // The Test tab is shown, with the score of the run: two mistakes of 0.2170 bets in 25
+        // hands cost 0.0174 bets a hand, grade C.
+        QCOMPARE(fixture.part<QTabWidget>("CoachPages")->currentWidget(), fixture.part("TestPage"));
+        QVERIFY(fixture.shown("TestScore"));
+        QCOMPARE(fixture.text("TestRunLine"),
+                 QStringLiteral("Test run of 25 hands scored, intermediate strategy: grade C."));
+        QCOMPARE(fixture.text("TestHands"), QStringLiteral("25"));
+        QCOMPARE(fixture.text("TestMistakes"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("TestAccuracy"), QStringLiteral("92.00%"));
+        QCOMPARE(fixture.text("TestCostPerHand"), QStringLiteral("0.0174 bets"));
+        QCOMPARE(fixture.text("TestPlayed"), QStringLiteral("2306.51%"));
+        QCOMPARE(fixture.text("TestBest"), QStringLiteral("2308.24%"));
+        QCOMPARE(fixture.text("TestGrade"), QStringLiteral("C"));
+        QVERIFY(fixture.part<QLabel>("TestBand3")->font().bold());
+        QVERIFY(!fixture.part<QLabel>("TestBand2")->font().bold());
+        QCOMPARE(fixture.part<TestChart>("TestChart")->cost().size(), 1);
+        // The session counts the Practice hands alone; the run's mistakes are listed.
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 2);
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("0"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("2500.00%"));
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+
+        const auto kept = [] { return StatsFile().readStored().tests; };
+        QTRY_COMPARE(kept().size(), 1u);
+        const TestScore run = kept().at("jacks").front();
+        QCOMPARE(run.length, 25);
+        QCOMPARE(run.tier, QStringLiteral("intermediate"));
+        QCOMPARE(run.figures.hands, 25);
+        QCOMPARE(run.figures.mistakes, 2);
+        QVERIFY(std::abs(run.date.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+        QCOMPARE(StatsFile().read().at("jacks").hands, 2);
+
+        // Practice after the run: the session's again, and the run stays as it was kept.
+        fixture.click("ModePractice");
+        standOnFourAces(fixture);
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("3"));
+        QTRY_COMPARE(StatsFile().read().at("jacks").hands, 3);
+        QCOMPARE(kept().at("jacks").size(), 1u);
+        QCOMPARE(kept().at("jacks").front(), run);
+
+        // The next table's coach reads the run back onto its chart.
+        fixture.table.reset();
+        fixture.table = std::make_unique<GameTableWindow>(
+            gameDescription(Game::JacksOrBetter), fixture.state, fixture.random, fixture.windows);
+        fixture.coachSwitch.tableOpened(*fixture.table);
+        fixture.table->show();
+        QCOMPARE(fixture.part<TestChart>("TestChart")->cost(),
+                 QList<QPointF>{QPointF(1, run.costPerHand())});
+        QVERIFY(std::abs(run.costPerHand() - 2 * 0.2170 / 25) < 1e-4);
+    }
+
+    // A run ends unscored when the paytable or the mode changes, and when F2 closes the coach;
+    // the window says so where it stays open, standard error where it goes, and nothing is
+    // kept. The next Test hand starts a new run.
+    void testRunEndsUnscored_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("paytable")
+            << "paytable" << 25 << "Test run ended unscored: paytable changed after 3 of 25 hands.";
+        QTest::newRow("mode") << "mode" << 50
+                              << "Test run ended unscored: mode changed after 3 of 50 hands.";
+        QTest::newRow("F2") << "F2" << 100
+                            << "Test run ended unscored: coach closed after 3 of 100 hands.";
+    }
+    void testRunEndsUnscored()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, length);
+        QFETCH(QString, told);
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Test);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        chooseTestLength(fixture, length);
+        QCOMPARE(TestLengthSetting::restore(), length);
+        QTRY_COMPARE(QApplication::activeWindow(), fixture.table.get());
+        holdTheFives(fixture);
+        standOnFourAces(fixture);
+        standOnFourAces(fixture);
+        QCOMPARE(fixture.text("TestRunLine"),
+                 QStringLiteral("Test run: 3 of %1 hands.").arg(length));
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(told));
+        if (how == QLatin1String("paytable")) {
+            auto* paytables = fixture.part<QComboBox>("Paytable");
+            const int other = paytables->findText("9/6", Qt::MatchStartsWith);
+            QVERIFY(other > 0);
+            paytables->setCurrentIndex(other);
+            emit paytables->activated(other);
+        } else if (how == QLatin1String("mode")) {
+            fixture.click("ModeAdvice");
+        } else {
+            QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+            QVERIFY(!fixture.coachWindow());
+            QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        }
+        if (how != QLatin1String("F2")) {
+            QCOMPARE(fixture.text("TestRunLine"), told);
+            QCOMPARE(fixture.text("Verdict"), told);
+        }
+        QVERIFY(!fixture.shown("TestScore"));
+        if (how == QLatin1String("mode")) {
+            fixture.click("ModeTest");
+            QCOMPARE(fixture.text("TestRunLine"),
+                     QStringLiteral("The next hand dealt in Test starts a run of 50 hands."));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        standOnFourAces(fixture);
+        QCOMPARE(fixture.text("TestRunLine"),
+                 QStringLiteral("Test run: 1 of %1 hands.").arg(length));
+        QVERIFY(StatsFile().readStored().tests.empty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Test run ended unscored: coach closed "
+                                                       "after 1 of %1 hands.")
+                                            .arg(length)));
     }
 
     // Until the draw tables are built, Practice says that it stops nothing, and stops

@@ -123,7 +123,7 @@ private slots:
             RuleProgress::of(CoachFigures::kLargestCount, rules, sessions);
         QVERIFY(largest);
         const QByteArray empty = StatsFile::serialize({});
-        const QByteArray written = StatsFile::serialize({}, {}, {{"jacks", *largest}});
+        const QByteArray written = StatsFile::serialize({}, {}, {}, {{"jacks", *largest}});
         QVERIFY2(written.size() - empty.size() <= ProgressJson::kMostBytes,
                  qPrintable(QString::number(written.size() - empty.size())));
         QCOMPARE(StatsFile::parseStored(written)->progress.at("jacks"), *largest);

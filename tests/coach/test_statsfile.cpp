@@ -3,6 +3,7 @@
 #include "coach/judgedhand.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "coach/testscore.h"
 #include "support/filecontent.h"
 #include "support/nonfile.h"
 #include "support/permissionschecked.h"
@@ -48,6 +49,32 @@ const QByteArray kWithProgress =
     "rules": [{"words": "Low Pair", "decided": 2, "mistakes": 1, "costBets": 0.25, "costCents": 6}],
     "sessions": [{"hands": 4, "msecs": 30000, "rules": [[0, 2, 1, 0.25, 6]]}]}}})");
 
+// A finished Test run of 25 hands, ended at `minute` past 3 o'clock.
+TestScore someRun(int minute, int mistakes)
+{
+    TestScore run;
+    run.tier = QStringLiteral("beginner");
+    run.length = 25;
+    run.date = QDateTime(QDate(2027, 1, 5), QTime(3, minute), Qt::UTC);
+    run.figures.hands = 25;
+    run.figures.mistakes = mistakes;
+    run.figures.costBets = 0.2170 * mistakes + 1.0 / 3;
+    run.figures.cost = Money::fromCents(22 * mistakes);
+    run.figures.playedBets = 24.1 - run.figures.costBets;
+    run.figures.bestBets = 24.1;
+    return run;
+}
+
+// kValid with the runs of Test `runs`, one entry's JSON, under the game's own key.
+QByteArray withRuns(const QByteArray& runs)
+{
+    return QByteArray(kValid).replace("3.75}}}", "3.75}}, \"tests\": {\"jacks\": [" + runs + "]}}");
+}
+
+const QByteArray kRun = R"({"tier": "beginner", "length": 25, "date": "2027-01-05T03:00:00Z",
+    "hands": 25, "mistakes": 2, "costBets": 0.434, "costCents": 44, "playedBets": 20,
+    "bestBets": 20.434})";
+
 } // namespace
 
 class TestStatsFile : public QObject
@@ -89,8 +116,25 @@ private slots:
         QCOMPARE(progress.rules().at("Low Pair"), (RuleTally{2, 1, 0.25, Money::fromCents(6)}));
         QCOMPARE(progress.sessions().size(), 1u);
         QCOMPARE(progress.sessions().front().msecs, 30000);
-        QVERIFY(StatsFile().write(withProgress->figures, {}, withProgress->progress));
+        QVERIFY(StatsFile().write(withProgress->figures, {}, {}, withProgress->progress));
         QCOMPARE(StatsFile().readStored(), *withProgress);
+    }
+
+    // The Test runs and the progress by rule side by side: each read back, neither taken for
+    // a key too many.
+    void testRunsAndProgressTogether()
+    {
+        const QByteArray both =
+            QByteArray(kWithProgress)
+                .replace("\"progress\":", "\"tests\": {\"jacks\": [" + kRun + "]}, \"progress\":");
+        const std::optional<StatsFile::Stored> read = StatsFile::parseStored(both);
+        QVERIFY(read);
+        QCOMPARE(read->tests.at("jacks").size(), 1u);
+        QCOMPARE(read->progress.at("jacks").hands(), 4);
+        QVERIFY(StatsFile().write(read->figures, read->drills, read->tests, read->progress));
+        QCOMPARE(StatsFile().readStored(), *read);
+        // A key that is neither is still damage.
+        QVERIFY(!StatsFile::parseStored(QByteArray(both).replace("\"tests\":", "\"testz\":")));
     }
 
     // No file yet: no figures, no message, nothing kept aside.
@@ -162,6 +206,30 @@ private slots:
             << QByteArray(kWithProgress)
                    .replace("\"progress\": {\"jacks\": {", "\"progress\": [{")
                    .replace("]}}}", "]}]}");
+        // A damaged Test run is damage to the file, as a damaged figure is.
+        QTest::newRow("Test runs that are no list")
+            << withRuns(kRun).replace("[", "").replace("]", "");
+        QTest::newRow("Test runs of a game the program does not have")
+            << withRuns(kRun).replace("\"jacks\": [", "\"bingo\": [");
+        QTest::newRow("no Test run in a list") << withRuns("");
+        QTest::newRow("a Test run short of its length")
+            << withRuns(QByteArray(kRun).replace("\"hands\": 25", "\"hands\": 24"));
+        QTest::newRow("a Test run of a length not offered")
+            << withRuns(QByteArray(kRun).replace("25", "30"));
+        QTest::newRow("a Test run on a tier the coach has not")
+            << withRuns(QByteArray(kRun).replace("beginner", "master"));
+        QTest::newRow("a Test run with no date")
+            << withRuns(QByteArray(kRun).replace("2027-01-05T03:00:00Z", "yesterday"));
+        QTest::newRow("a Test run with more mistakes than hands")
+            << withRuns(QByteArray(kRun).replace("\"mistakes\": 2", "\"mistakes\": 26"));
+        QTest::newRow("a Test run with a negative cost")
+            << withRuns(QByteArray(kRun).replace("0.434,", "-0.434,"));
+        QTest::newRow("a Test run with a figure too many")
+            << withRuns(QByteArray(kRun).replace("\"hands\": 25", "\"hands\": 25, \"x\": 1"));
+        QByteArray tooMany = kRun;
+        for (int run = 1; run <= TestScore::kKept; ++run)
+            tooMany += ", " + kRun;
+        QTest::newRow("more Test runs than are kept") << withRuns(tooMany);
     }
     void damagedOrForeignFileIsKeptAside()
     {
@@ -342,6 +410,49 @@ private slots:
         QCOMPARE(read.at("jacks").actualReturn(), 14.5);
         QCOMPARE(read.at("treasure").wagered, Money::fromCents(Money::kMaxCents));
         QVERIFY(contentOf("vpstats.json").contains("\"wageredCents\": 1000"));
+    }
+
+    // Finished Test runs are kept apart from the figures, by game and schedule, the newest
+    // 100 of each; a file of before they were kept reads as having none, and a file
+    // without runs is written as before.
+    void testRunsKeptApartFromTheFigures()
+    {
+        putContent("vpstats.json", kValid);
+        LifetimeStats stats;
+        QVERIFY(stats.testRuns("jacks").empty());
+        QVERIFY(stats.save());
+        QVERIFY(!contentOf("vpstats.json").contains("tests"));
+        QCOMPARE(StatsFile().read().at("jacks").hands, 4);
+
+        const QString ninesSixes = QStringLiteral("jacks@800,50,25,9,6,4,3,2,1");
+        for (int minute = 0; minute < TestScore::kKept + 2; minute += 1)
+            stats.addTestRun("jacks", someRun(minute % 60, minute % 3));
+        stats.addTestRun(ninesSixes, someRun(7, 1));
+        QVERIFY(stats.save());
+
+        const StatsFile::Stored read = StatsFile().readStored();
+        QCOMPARE(read.figures.at("jacks").hands, 4);
+        QCOMPARE(read.tests.size(), 2u);
+        const std::vector<TestScore>& own = read.tests.at("jacks");
+        QCOMPARE(own.size(), std::size_t(TestScore::kKept));
+        // The two oldest went; the rest read back exactly, oldest first.
+        QCOMPARE(own.front(), someRun(2, 2));
+        QCOMPARE(own.back(), someRun((TestScore::kKept + 1) % 60, (TestScore::kKept + 1) % 3));
+        QCOMPARE(own, stats.testRuns("jacks"));
+        QCOMPARE(read.tests.at(ninesSixes), std::vector<TestScore>{someRun(7, 1)});
+        QVERIFY(contentOf("vpstats.json").contains("\"date\": \"2027-01-05T03:07:00Z\""));
+        // Within the room the reader's bound gives each run.
+        QVERIFY(contentOf("vpstats.json").size() <
+                (TestScore::kKept + 1) * StatsFile::kTestRunBytes);
+        // The file as it stands, read by a reader of the same build.
+        QCOMPARE(StatsFile::parseStored(contentOf("vpstats.json"))->tests, read.tests);
+        QVERIFY(StatsFile::parseStored(withRuns(kRun)));
+
+        // Cleared with the figures of their game and schedule.
+        stats.clear("jacks");
+        QVERIFY(stats.save());
+        QCOMPARE(StatsFile().readStored().tests.size(), 1u);
+        QVERIFY(stats.testRuns("jacks").empty());
     }
 
     // The hands that rounds of several hands dealt beside the table's are kept beside the

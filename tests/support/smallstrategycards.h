@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,7 +24,11 @@ inline std::shared_ptr<const StrategyCard> smallStrategyCard(const GameDescripti
     std::shared_ptr<const StrategyCard>& card =
         cards[game.commandName + u' ' + pays.listText(game)];
     if (!card) {
-        QFile file(QStringLiteral(VP_TEST_STRATEGIES "/%1.txt").arg(game.commandName));
+        // The bonus poker family speaks Jacks or Better's words: its card serves them.
+        const bool family =
+            std::find(bonusFamily().begin(), bonusFamily().end(), game.game) != bonusFamily().end();
+        QFile file(QStringLiteral(VP_TEST_STRATEGIES "/%1.txt")
+                       .arg(family ? QStringLiteral("jacks") : game.commandName));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("no test strategy for %s", qPrintable(game.commandName));
         QString error;

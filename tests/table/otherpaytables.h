@@ -53,3 +53,18 @@ inline const std::vector<OtherPaytable>& otherPaytables(Game game)
     }
     return treasure;
 }
+
+// A game of the bonus poker family at Jacks or Better's table, paying the rows of the
+// schedule it is known by, as the coach's choice puts it there.
+inline PaySchedule familySchedule(Game member, const QString& name)
+{
+    const GameDescription& game = gameDescription(member);
+    ByResultCode<std::int64_t> perCode{};
+    for (const PaytableRow& row : game.rows) {
+        for (int code : row.codes)
+            perCode[std::size_t(code)] = row.multiplier * PaySchedule::kUnit;
+    }
+    PaySchedule schedule = PaySchedule::of(game, name, perCode);
+    schedule.game = &game;
+    return schedule;
+}

@@ -1,8 +1,10 @@
 // Grabs every table before and after a deal into the folder named on the command line, each
-// table at the top bet of the $10.00 game with other paytables, and rounds of 3, 5 and 10
-// hands after the draw in two games: the Hands window above the table.
+// table at the top bet of the $10.00 game with other paytables, Jacks or Better's with each
+// game of the bonus poker family, and rounds of 3, 5 and 10 hands after the draw in two
+// games: the Hands window above the table.
 #include "fakewindows.h"
 #include "otherpaytables.h"
+#include "support/namedcards.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -61,6 +63,28 @@ void grabRound(const QDir& folder, Game game, int hands)
     window.close();
 }
 
+// A table of the $10.00 game shown at its top bet, on `winLoss`.
+struct TopBetTable
+{
+    TopBetTable(const GameDescription& game, Money winLoss)
+        : state([&] {
+              SharedState opened;
+              opened.gBetUnit = Money::dollars(10);
+              opened.gWinLoss = winLoss;
+              return opened;
+          }()),
+          window(game, state, random, windows)
+    {
+        window.show();
+        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
+            window.findChild<QPushButton*>("BetUp")->click();
+    }
+    SharedState state;
+    StackedRandom random;
+    FakeWindows windows;
+    GameTableWindow window;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,15 +115,8 @@ int main(int argc, char* argv[])
     }
     for (Game game : allGames()) {
         const GameDescription& description = gameDescription(game);
-        SharedState state;
-        state.gBetUnit = Money::dollars(10);
-        state.gWinLoss = Money::dollars(1000);
-        StackedRandom random;
-        FakeWindows windows;
-        GameTableWindow window(description, state, random, windows);
-        window.show();
-        for (int i = 1; i < GameTable::kMaxBetUnits; ++i)
-            window.findChild<QPushButton*>("BetUp")->click();
+        TopBetTable table(description, Money::dollars(1000));
+        GameTableWindow& window = table.window;
         for (const OtherPaytable& other : otherPaytables(game)) {
             window.setPaySchedule(other.schedule(description));
             QString name = other.name;
@@ -112,6 +129,26 @@ int main(int argc, char* argv[])
     for (Game game : {Game::JacksOrBetter, Game::DeucesWild}) {
         for (int hands : {3, 5, 10})
             grabRound(folder, game, hands);
+    }
+    // The bonus poker family at the top bet, and four Aces with a Two stood on at Double
+    // Double Bonus.
+    const std::array<QString, 5> known = {"8/5", "10/7", "9/6", "9/6", "9/7"};
+    for (std::size_t index = 0; index < bonusFamily().size(); ++index) {
+        const Game member = bonusFamily()[index];
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        TopBetTable table(jacks, Money::dollars(100000));
+        GameTableWindow& window = table.window;
+        window.setPaySchedule(familySchedule(member, known[index]));
+        const QString name = jacks.windowName + "-family-" + gameDescription(member).commandName;
+        window.grab().save(folder.filePath(name + ".png"));
+        if (member == Game::DoubleDoubleBonus) {
+            using namespace NamedCards;
+            table.random.pushCodes({kAceS, kAceH, kAceC, kAceD, kTwoS}, jacks.deckSize);
+            window.findChild<QPushButton*>("DrawDeal")->click();
+            window.findChild<QPushButton*>("Stand")->click();
+            window.grab().save(folder.filePath(name + "-four-aces.png"));
+        }
+        window.close();
     }
     return 0;
 }

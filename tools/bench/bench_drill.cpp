@@ -1,7 +1,8 @@
 // How long the drill takes to show the next hand after "Next", per source, in two games:
 // from the key until the window has painted the new hand. And the first deal of a
 // confusion or a close call, which walks every suit class once (later deals draw from
-// what that walk found). Offscreen, so the figures leave out the display's own frame:
+// what that walk found), and the walk that builds the drill's deals of a game. Offscreen,
+// so the figures leave out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_drill
 
 #include "benchfixtures.h"
@@ -42,11 +43,33 @@ double tolerance()
     return 0.01;
 }
 
+// A confusion of the game: the mistake of keeping, on a hand with a four to a flush and a
+// pair, the first hold of a shape worth less than the best.
+Confusion confusionOf(const DrillDeals& deals)
+{
+    const GameDescription& game = deals.game();
+    const Hand hand = {Card::codeOf(Card::kAce, 1), Card::codeOf(Card::kAce, 2), Card::codeOf(7, 1),
+                       Card::codeOf(Card::kJack, 1), Card::codeOf(3, 1)};
+    const std::array<HoldChoice, 32> ranking = deals.rank(hand);
+    for (const HoldChoice& choice : ranking) {
+        const std::optional<Confusion::Key> key =
+            Confusion::ofMistake(game, QString::fromLatin1(Confusion::kOwnSchedule),
+                                 HoldAnalysis::bestHolds(ranking), hand, choice.heldSlots);
+        if (choice.heldSlots != ranking.front().heldSlots && key && !key->played.isEmpty()) {
+            Confusion confusion;
+            confusion.best = key->best;
+            confusion.played = key->played;
+            return confusion;
+        }
+    }
+    qFatal("no confusion");
+}
+
 // Enter on a checked hand deals the next one; the benchmark times that and its paint.
 void nextHand(benchmark::State& state, Game game, DrillSource source)
 {
     const GameDescription& description = gameDescription(game);
-    const DrillDeals& deals = dealsOf(game);
+    const Confusion due = confusionOf(dealsOf(game));
     LifetimeStats lifetime;
     DrillSetting::saveSource(source);
     BenchRandom random;
@@ -59,9 +82,7 @@ void nextHand(benchmark::State& state, Game game, DrillSource source)
         state.PauseTiming();
         // Always a confusion due: the schedule's clock does not move it out of reach.
         if (source == DrillSource::Mistakes)
-            DrillSchedule(lifetime.drill(description.commandName))
-                .mistake(StrategyTiers::name(CoachModeSetting::kDefaultTier), deals.ruleTexts()[3],
-                         deals.ruleTexts()[8]);
+            DrillSchedule(lifetime.drill(description.commandName)).mistake(due.best, due.played);
         if (source == DrillSource::Typed)
             QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(&window, Qt::Key_Return); // Check
@@ -80,14 +101,26 @@ void firstWalk(benchmark::State& state, Game game, bool confusion)
 {
     const DrillDeals& deals = dealsOf(game);
     BenchRandom random;
-    Confusion due;
-    due.tier = StrategyTiers::name(CoachModeSetting::kDefaultTier);
-    due.best = deals.ruleTexts()[3];
-    due.played = deals.ruleTexts()[8];
+    const Confusion due = confusionOf(deals);
     for (auto _ : state) {
         DrillDealer dealer(deals, random);
         benchmark::DoNotOptimize(confusion ? dealer.forConfusion(due) : dealer.closeCall(0.05));
     }
+}
+
+// The deals of a game at the default tier built again from the coach's card and draw
+// tables (four workers): the walk over every suit class that the drill waits for once per
+// game, schedule and tier.
+void buildDeals(benchmark::State& state, Game game)
+{
+    const GameDescription& description = gameDescription(game);
+    dealsOf(game); // the card and the tables are made first
+    AnalysisCache& analysis = cache().analysis();
+    const std::shared_ptr<const StrategyCard> card =
+        analysis.strategyCard(description, StrategyTiers::lines(CoachModeSetting::kDefaultTier));
+    const std::shared_ptr<const DrawTable> table = analysis.drawTable(description);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrillDeals(description, card, table, 4));
 }
 
 } // namespace
@@ -110,6 +143,10 @@ int main(int argc, char* argv[])
                 ("firstwalk/" + name + (confusion ? "/confusion" : "/close")).c_str(),
                 [game, confusion](benchmark::State& state) { firstWalk(state, game, confusion); })
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("deals/" + name).c_str(),
+                                     [game](benchmark::State& state) { buildDeals(state, game); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,15 +1,16 @@
 // The drill's hands fit their sources, over many seeded deals of two games: a confusion's
-// deal has its best hold by the best rule and the other rule's pattern worth less; a close
-// call's two best holds lie within the margin; one rule's deal is decided by the rule.
-// Suits and slots are dealt at random, the same for the same seed; typed hands are read as
-// vpcalc reads them, and refused with a reason.
+// deal has the confusion's best shape as the most specific of its best holds' and a hold of
+// the shape kept worth less; a close call's two best holds lie within the margin; one
+// rule's deal is decided by the rule. Suits and slots are dealt at random, the same for the
+// same seed, whatever the strategy card; typed hands are read as vpcalc reads them, and
+// refused with a reason.
+#include "analysis/rulelanguage.h"
 #include "analysis/testtables.h"
 #include "coach/drill/drillanswer.h"
 #include "coach/drill/drilldealer.h"
 #include "coach/drill/drillschedule.h"
 #include "coach/drill/drillsource.h"
 #include "coach/judgedhand.h"
-#include "support/holdofrule.h"
 #include "support/seededrandom.h"
 #include "table/gamedescription.h"
 
@@ -23,8 +24,19 @@ namespace {
 
 constexpr int kDeals = 300;
 
-QString shortStrategy(Game game)
+// A short card of each game; another tier's of Jacks or Better, with other rules and fewer.
+enum class Card_
 {
+    Short,
+    Shorter,
+};
+
+QString shortStrategy(Game game, Card_ which = Card_::Short)
+{
+    if (game == Game::JacksOrBetter && which == Card_::Shorter)
+        return QStringLiteral("Straight or better\nThree of a Kind\nTwo Pair\n"
+                              "High Pair (Jacks or Better)\nFour to a Royal Flush\n"
+                              "Four to a Flush\nLow Pair\n");
     if (game == Game::JacksOrBetter)
         return QStringLiteral("Straight or better\nFour to a Royal Flush\nThree of a Kind\n"
                               "Two Pair\nHigh Pair (Jacks or Better)\nFour to a Flush\n"
@@ -36,15 +48,15 @@ QString shortStrategy(Game game)
                           "Pair with no Deuce\nFour to a Flush with no Deuce\n");
 }
 
-const DrillDeals& dealsOf(Game game)
+const DrillDeals& dealsOf(Game game, Card_ which = Card_::Short)
 {
-    static std::map<Game, std::unique_ptr<DrillDeals>> built;
-    std::unique_ptr<DrillDeals>& deals = built[game];
+    static std::map<std::pair<Game, Card_>, std::unique_ptr<DrillDeals>> built;
+    std::unique_ptr<DrillDeals>& deals = built[{game, which}];
     if (!deals) {
         const GameDescription& description = gameDescription(game);
         QString error;
         std::shared_ptr<const StrategyCard> card = StrategyCard::read(
-            shortStrategy(game), description, PayScale::ofGame(description), 2, error);
+            shortStrategy(game, which), description, PayScale::ofGame(description), 2, error);
         if (!card)
             qFatal("%s", qPrintable(error));
         const DrawTable& table = TestTables::tableFor(description.deckSize, description.evaluate);
@@ -53,14 +65,6 @@ const DrillDeals& dealsOf(Game game)
             std::shared_ptr<const DrawTable>(&table, [](const DrawTable*) {}), 2);
     }
     return *deals;
-}
-
-double valueOf(const std::array<HoldChoice, 32>& ranking, int held)
-{
-    for (const HoldChoice& choice : ranking)
-        if (choice.heldSlots == held)
-            return choice.expectedReturn();
-    return -1;
 }
 
 void verifyHand(const Hand& hand, int deckSize)
@@ -82,17 +86,19 @@ private slots:
         QTest::addColumn<Game>("game");
         QTest::addColumn<QString>("best");
         QTest::addColumn<QString>("played");
-        QTest::newRow("flush over low pair") << Game::JacksOrBetter << "Four to a Flush"
-                                             << "Low Pair";
-        QTest::newRow("high pair over flush")
-            << Game::JacksOrBetter << "High Pair (Jacks or Better)"
-            << "Four to a Flush";
-        QTest::newRow("low pair, no rule played") << Game::JacksOrBetter << "Low Pair"
-                                                  << "";
+        QTest::newRow("flush over low pair")
+            << Game::JacksOrBetter << "Four to a Flush, one high card"
+            << "Pair of Fives";
+        QTest::newRow("high pair over flush") << Game::JacksOrBetter << "Pair of Kings"
+                                              << "Four to a Flush, one high card";
+        QTest::newRow("a shape no card has a rule for") << Game::JacksOrBetter << "Pair of Fives"
+                                                        << "Five alone";
+        QTest::newRow("low pair, no shape kept") << Game::JacksOrBetter << "Pair of Fives"
+                                                 << "";
         QTest::newRow("deuces: a pair over a flush draw")
-            << Game::DeucesWild << "Pair with no Deuce"
+            << Game::DeucesWild << "Pair of Aces with no Deuce"
             << "Four to a Flush with no Deuce";
-        QTest::newRow("deuces: a flush draw, no rule played")
+        QTest::newRow("deuces: a flush draw, no shape kept")
             << Game::DeucesWild << "Four to a Flush with no Deuce"
             << "";
     }
@@ -102,13 +108,11 @@ private slots:
         QFETCH(QString, best);
         QFETCH(QString, played);
         const DrillDeals& deals = dealsOf(game);
-        const int bestRule = int(deals.ruleTexts().indexOf(best));
-        const int playedRule = played.isEmpty() ? -1 : int(deals.ruleTexts().indexOf(played));
-        QVERIFY(bestRule >= 0);
+        const StrategyGame words = StrategyGame::of(deals.game());
+        const RuleLanguage& language = RuleLanguage::of(words);
         SeededRandom random(7);
         DrillDealer dealer(deals, random);
         Confusion confusion;
-        confusion.tier = QStringLiteral("test");
         confusion.best = best;
         confusion.played = played;
         for (int i = 0; i < kDeals; ++i) {
@@ -117,19 +121,33 @@ private slots:
             verifyHand(*hand, deals.game().deckSize);
             const std::array<HoldChoice, 32> ranking = deals.rank(*hand);
             const double top = ranking.front().expectedReturn();
-            // The best rule's hold is a best hold, and no earlier rule's is.
-            QVERIFY(valueOf(ranking, holdOfRule(deals.matcher(), *hand, bestRule)) >=
-                    top - JudgedHand::kTie);
-            for (int rule = 0; rule < bestRule; ++rule) {
-                const int held = holdOfRule(deals.matcher(), *hand, rule);
-                QVERIFY(held < 0 || valueOf(ranking, held) < top - JudgedHand::kTie);
+            // The mistake of keeping a hold of the shape kept would be this confusion.
+            bool offered = played.isEmpty();
+            for (const HoldChoice& choice : ranking) {
+                const std::optional<StrategyRule> shape = language.shapeOf(*hand, choice.heldSlots);
+                if (!shape || shape->text(words) != played ||
+                    choice.expectedReturn() >= top - JudgedHand::kTie)
+                    continue;
+                offered = true;
+                const std::optional<Confusion::Key> made = Confusion::ofMistake(
+                    deals.game(), "own", HoldAnalysis::bestHolds(ranking), *hand, choice.heldSlots);
+                QVERIFY(made);
+                QCOMPARE(made->best, best);
+                QCOMPARE(made->played, played);
             }
-            if (playedRule >= 0) {
-                const int held = holdOfRule(deals.matcher(), *hand, playedRule);
-                QVERIFY(held >= 0);
-                QVERIFY(valueOf(ranking, held) < top - JudgedHand::kTie);
-            }
+            QVERIFY(offered);
+            if (played.isEmpty())
+                QCOMPARE(Confusion::ofMistake(deals.game(), "own", HoldAnalysis::bestHolds(ranking),
+                                              *hand, 0)
+                             ->best,
+                         best);
         }
+        // A shape of no deal's best holds, and words of no shape: no hand.
+        confusion.best = QStringLiteral("Discard everything");
+        confusion.played = best;
+        QVERIFY(!dealer.forConfusion(confusion));
+        confusion.best = QStringLiteral("Four to a Moon");
+        QVERIFY(!dealer.forConfusion(confusion));
     }
 
     void closeCallsKeepTheMargin_data()
@@ -208,42 +226,61 @@ private slots:
     }
 
     // The scripted learner (wrong twice, then always right) through the dealer: the same
-    // seed deals the same hands at the same turns, each a deal of the confusion.
+    // seed deals the same hands at the same turns, each a deal of the confusion. Replayed
+    // across a tier change (from hand 10 the deals of another card, with other rules and
+    // fewer, as a drill opened at the other tier deals), the schedule, the hands and the
+    // figures are the same.
     void scriptedLearnerIsDeterministic()
     {
-        const DrillDeals& deals = dealsOf(Game::JacksOrBetter);
-        const auto run = [&deals](std::uint64_t seed) {
+        const auto run = [](std::uint64_t seed, int tierChangesAt) {
             SeededRandom random(seed);
-            DrillDealer dealer(deals, random);
+            auto dealer = std::make_unique<DrillDealer>(dealsOf(Game::JacksOrBetter), random);
             DrillRecord record;
             DrillSchedule schedule(record);
-            schedule.mistake("test", "Four to a Flush", "Low Pair");
+            schedule.mistake("Four to a Flush, one high card", "Pair of Fives");
             std::vector<std::pair<std::int64_t, Hand>> dealt;
+            std::vector<int> boxes;
             int wrong = 2;
             for (int hand = 0; hand < 40; ++hand) {
-                const std::vector<Confusion> due = schedule.due("test", deals.ruleTexts());
+                if (hand == tierChangesAt)
+                    dealer = std::make_unique<DrillDealer>(
+                        dealsOf(Game::JacksOrBetter, Card_::Shorter), random);
+                const std::vector<Confusion> due = schedule.due();
                 const std::optional<Hand> cards =
-                    due.empty() ? dealer.closeCall(0.05) : dealer.forConfusion(due.front());
+                    due.empty() ? dealer->closeCall(0.05) : dealer->forConfusion(due.front());
                 if (!cards)
                     qFatal("no hand");
                 const bool right = due.empty() || wrong-- <= 0;
-                if (!due.empty())
+                if (!due.empty()) {
                     dealt.emplace_back(record.hands, *cards);
+                    boxes.push_back(due.front().box);
+                }
                 schedule.answered(due.empty() ? std::nullopt : std::optional(due.front()), right,
                                   right ? 0.0 : 0.1);
+                if (!right)
+                    schedule.mistake(due.front().best, due.front().played);
             }
-            return std::pair(dealt, record);
+            return std::tuple(dealt, boxes, record);
         };
-        const auto [dealt, record] = run(23);
-        const auto [again, recordAgain] = run(23);
+        const auto [dealt, boxes, record] = run(23, -1);
+        const auto [again, boxesAgain, recordAgain] = run(23, -1);
         QCOMPARE(again, dealt);
         QCOMPARE(recordAgain, record);
         std::vector<std::int64_t> turns;
         for (const auto& [turn, hand] : dealt)
             turns.push_back(turn);
         QCOMPARE(turns, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
+        QCOMPARE(boxes, (std::vector<int>{1, 1, 1, 2, 3, 4, 5}));
         QVERIFY(record.confusions.front().learned);
-        QVERIFY(run(24).first != dealt);
+        QCOMPARE(record.confusions.size(), std::size_t(1));
+        QVERIFY(std::get<0>(run(24, -1)) != dealt);
+
+        QVERIFY(dealsOf(Game::JacksOrBetter, Card_::Shorter).ruleTexts() !=
+                dealsOf(Game::JacksOrBetter).ruleTexts());
+        const auto [acrossDealt, acrossBoxes, acrossRecord] = run(23, 10);
+        QCOMPARE(acrossDealt, dealt);
+        QCOMPARE(acrossBoxes, boxes);
+        QCOMPARE(acrossRecord, record);
     }
 
     void typedHands_data()

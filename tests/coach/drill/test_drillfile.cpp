@@ -1,9 +1,12 @@
 // The drill's records in vpstats.json: they round-trip beside the figures, an older file
-// without them still reads and is written back as it was, the largest file the writer can
-// make reads back, and a damaged record is kept as vpstats.json.bad.
+// without them still reads and is written back as it was, one with confusions in a tier's
+// words reads with them in shapes (those that cannot be, left out and told of), the largest
+// file the writer can make reads back, and a damaged record is kept as vpstats.json.bad.
+#include "analysis/rulelanguage.h"
 #include "coach/drill/drillschedule.h"
 #include "coach/lifetimestats.h"
 #include "coach/statsfile.h"
+#include "support/confusionof.h"
 #include "support/filecontent.h"
 #include "table/gamedescription.h"
 
@@ -25,16 +28,42 @@ const QByteArray kWithDrill = R"({"format": "Vandrel Poker coach figures", "vers
   "games": {},
   "drills": {"deuces": {"hands": 9, "right": 7, "costBets": 0.5, "serial": 2,
     "rounds": [{"hands": 20, "right": 18, "costBets": 0.25}],
-    "confusions": [{"tier": "intermediate", "best": "Four to a Flush", "played": "Low Pair",
+    "confusions": [{"tier": "any", "best": "Four to a Flush with no Deuce",
+                    "played": "Pair of Aces with no Deuce",
                     "box": 2, "due": 10, "added": 1, "learned": false}]}}})";
+
+// A file of the version before confusions were kept in shapes: in the words of the rules
+// of the tier the coach taught, the schedule written where it was not the game's own. At
+// the game's own table "Four to a Flush" over "Low Pair" twice, of two tiers (the one in
+// the lower box stays), "Low Pair" over a hold of no rule, a rule of no card, and at 9/6
+// "Two Suited High Cards" over "One High Card".
+const QByteArray kBefore = R"({"format": "Vandrel Poker coach figures", "version": 1,
+  "games": {"jacks": {"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
+              "playedBets": 3.5, "bestBets": 3.75, "wageredCents": 100, "paidCents": 75}},
+  "drills": {"jacks": {"hands": 40, "right": 30, "costBets": 1.5, "serial": 5,
+    "rounds": [{"hands": 20, "right": 15, "costBets": 0.75}],
+    "confusions": [
+      {"tier": "intermediate", "best": "Four to a Flush", "played": "Low Pair",
+       "box": 3, "due": 44, "added": 1, "learned": false},
+      {"tier": "beginner", "best": "Low Pair", "played": "",
+       "box": 2, "due": 41, "added": 2, "learned": false},
+      {"tier": "expert", "best": "Rule 7", "played": "Low Pair",
+       "box": 1, "due": 40, "added": 3, "learned": false},
+      {"tier": "beginner", "best": "Four to a Flush", "played": "Low Pair",
+       "box": 2, "due": 42, "added": 4, "learned": false},
+      {"tier": "expert", "best": "Two Suited High Cards", "played": "One High Card",
+       "box": 5, "due": 56, "added": 5, "learned": true,
+       "schedule": "800,50,25,9,6,4,3,2,1"}],
+    "waiting": [{"dealt": [0, 1, 2, 3, 51], "held": 31, "tier": "expert",
+                 "schedule": "own"}]}}})";
 
 DrillRecord someRecord(int confusions)
 {
     DrillRecord record;
     DrillSchedule schedule(record);
     for (int i = 0; i < confusions; ++i)
-        schedule.mistake(QStringLiteral("expert"), QStringLiteral("Rule %1").arg(i),
-                         i % 3 ? QStringLiteral("Low Pair") : QString());
+        schedule.mistake(QStringLiteral("Rule %1").arg(i),
+                         i % 3 ? QStringLiteral("Pair of Fives") : QString());
     schedule.answered(record.confusions.front(), true, 0);
     schedule.answered(std::nullopt, false, 1.0 / 3);
     schedule.finishRound({20, 13, 0.1 + 0.2});
@@ -66,8 +95,7 @@ private slots:
         stored.drills["jacks"] = someRecord(5);
         // The same confusion at 9/6 is a confusion of its own, kept with its schedule.
         DrillSchedule(stored.drills["jacks"], QStringLiteral("800,50,25,9,6,4,3,2,1"))
-            .mistake(QStringLiteral("expert"), QStringLiteral("Rule 1"),
-                     QStringLiteral("Low Pair"));
+            .mistake(QStringLiteral("Rule 1"), QStringLiteral("Pair of Fives"));
         QCOMPARE(stored.drills["jacks"].confusions.size(), std::size_t(6));
         stored.drills["joker"] = someRecord(1);
         // Mistakes that wait for their card, the joker's with the joker.
@@ -83,9 +111,9 @@ private slots:
         const DrillRecord& deuces = parsed->drills.at("deuces");
         QCOMPARE(deuces.hands, std::int64_t{9});
         QCOMPARE(deuces.rounds.front().right, 18);
-        QCOMPARE(deuces.confusions.front().played, QStringLiteral("Low Pair"));
+        QCOMPARE(deuces.confusions.front().played, QStringLiteral("Pair of Aces with no Deuce"));
         QCOMPARE(deuces.confusions.front().box, 2);
-        QCOMPARE(deuces.confusions.front().schedule, QStringLiteral("own")); // written before
+        QCOMPARE(deuces.confusions.front().schedule, QStringLiteral("own")); // not written
     }
 
     // A file of the build before the drill reads, and with no drill played it is written
@@ -104,11 +132,65 @@ private slots:
         QCOMPARE(contentOf("vpstats.json"), before);
 
         // A drill's record is then kept beside the figures, which stay.
-        DrillSchedule(stats.drill("jacks")).mistake("beginner", "Ace alone", QString());
+        DrillSchedule(stats.drill("jacks")).mistake("Ace alone", QString());
         QVERIFY(stats.save());
         LifetimeStats again;
         QCOMPARE(again.of("jacks").hands, std::int64_t{4});
         QCOMPARE(again.drill("jacks").confusions.size(), std::size_t(1));
+    }
+
+    // A file of the version before confusions were kept in shapes reads: each confusion in
+    // the shapes that its rules' holds have in the most deals together (the two of one pair
+    // of words merged), a rule of no card left out with one line on standard error, the
+    // figures, the rounds, the waiting mistake and the counts as they were. Written back, it
+    // reads again as it was read, and says nothing.
+    void confusionsInATiersWordsReadInShapes()
+    {
+        putContent("vpstats.json", kBefore);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QTest::ignoreMessage(QtWarningMsg, "vpstats.json: 1 of the drill's mistakes kept by an "
+                                           "earlier version could not be carried over and is "
+                                           "left out.");
+        LifetimeStats stats;
+        QVERIFY(!QFile::exists("vpstats.json.bad"));
+        QCOMPARE(stats.of("jacks").hands, std::int64_t{4});
+        QCOMPARE(stats.of("jacks").wagered, Money::fromCents(100));
+        const DrillRecord& record = stats.drill("jacks");
+        QCOMPARE(record.hands, std::int64_t{40});
+        QCOMPARE(record.right, std::int64_t{30});
+        QCOMPARE(record.serial, std::int64_t{5});
+        QCOMPARE(record.rounds, (std::vector<DrillRound>{{20, 15, 0.75}}));
+        QCOMPARE(record.waiting,
+                 (std::vector<WaitingMistake>{{{0, 1, 2, 3, 51}, 31, "expert", "own"}}));
+        Confusion nineSix = confusionOf("Suited A-K, with a Flush penalty", "Ace alone", 5, 56, 5);
+        nineSix.schedule = QStringLiteral("800,50,25,9,6,4,3,2,1");
+        nineSix.learned = true;
+        const std::vector<Confusion> expected = {
+            confusionOf("Four to a Flush, one high card", "Pair of Sixes", 2, 42, 1),
+            confusionOf("Pair of Tens", QString(), 2, 41, 2), nineSix};
+        QCOMPARE(record.confusions, expected);
+
+        // The shapes are those of the holds the older rules pick: K♥ 6♥ 6♣ 8♥ 2♥ has the four
+        // to a flush and the low pair, A♠ K♠ 2♠ 7♦ 9♣ the two suited high cards and the Ace.
+        const StrategyGame words = StrategyGame::of(gameDescription(Game::JacksOrBetter));
+        const RuleLanguage& language = RuleLanguage::of(words);
+        const auto shapeOf = [&](const Hand& hand, int held) {
+            return language.shapeOf(hand, held)->text(words);
+        };
+        const Hand flushAndPair = {Card::codeOf(Card::kKing, 1), Card::codeOf(5, 1),
+                                   Card::codeOf(5, 2), Card::codeOf(7, 1), Card::codeOf(1, 1)};
+        QCOMPARE(shapeOf(flushAndPair, 0b11011), expected[0].best);
+        QCOMPARE(shapeOf(flushAndPair, 0b00110), expected[0].played);
+        const Hand suitedAceKing = {Card::codeOf(Card::kAce, 0), Card::codeOf(Card::kKing, 0),
+                                    Card::codeOf(1, 0), Card::codeOf(6, 3), Card::codeOf(8, 2)};
+        QCOMPARE(shapeOf(suitedAceKing, 0b00011), nineSix.best);
+        QCOMPARE(shapeOf(suitedAceKing, 0b00001), nineSix.played);
+
+        QVERIFY(stats.save());
+        const QByteArray written = contentOf("vpstats.json");
+        QVERIFY(written.contains(R"("tier": "any")"));
+        QVERIFY(!written.contains("intermediate"));
+        QCOMPARE(LifetimeStats().drill("jacks"), record);
     }
 
     // Every game with the most confusions, each with words at their longest in the widest
@@ -132,7 +214,6 @@ private slots:
                 record.rounds.push_back({20, 20, 1.2345678901234567e300});
             for (int i = 0; i < DrillRecord::kMostConfusions; ++i) {
                 Confusion c;
-                c.tier = wideTier;
                 c.best = wideRule;
                 c.played = wideRule;
                 c.played[0] = QChar('0' + i % 10); // each a confusion of its own
@@ -168,8 +249,7 @@ private slots:
         atTop.serial = top;
         atTop.costBets = 0.5;
         Confusion confusion;
-        confusion.tier = QStringLiteral("intermediate");
-        confusion.best = QStringLiteral("Four to a Flush");
+        confusion.best = QStringLiteral("Four to a Flush, one high card");
         confusion.box = 4;
         confusion.due = confusion.added = top;
         atTop.confusions.push_back(confusion);
@@ -182,8 +262,7 @@ private slots:
         schedule.answered(record.confusions.front(), true, 0); // to box 5, due 15 hands on
         schedule.answered(std::nullopt, true, 0);
         schedule.answered(std::nullopt, false, 0.25);
-        schedule.mistake(QStringLiteral("intermediate"), QStringLiteral("Two Pair"),
-                         QStringLiteral("Low Pair"));
+        schedule.mistake(QStringLiteral("Two Pair"), QStringLiteral("Pair of Fives"));
         QCOMPARE(record.hands, top);
         QCOMPARE(record.right, top);
         QCOMPARE(record.costBets, 0.75);
@@ -211,9 +290,10 @@ private slots:
         QTest::newRow("box 6") << with(R"("box": 2)", R"("box": 6)");
         QTest::newRow("more right than hands") << with(R"("right": 7)", R"("right": 10)");
         QTest::newRow("a round of 21 hands") << with(R"("hands": 20)", R"("hands": 21)");
-        QTest::newRow("a rule given as a number") << with(R"("Low Pair")", "14");
-        QTest::newRow("a rule too long")
-            << with("Low Pair", QByteArray(Confusion::kLongestRule + 1, 'x').constData());
+        QTest::newRow("a rule given as a number") << with(R"("Pair of Aces with no Deuce")", "14");
+        QTest::newRow("a rule too long") << with(
+            "Pair of Aces with no Deuce", QByteArray(Confusion::kLongestRule + 1, 'x').constData());
+        QTest::newRow("a confusion of no tier") << with(R"("tier": "any")", R"("tier": "")");
         QTest::newRow("a confusion's figure missing") << with(R"("added": 1, )", "");
         QTest::newRow("a figure too many") << with(R"("serial": 2,)", R"("serial": 2, "x": 1,)");
         const auto waiting = [](const char* mistake) {

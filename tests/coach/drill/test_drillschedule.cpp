@@ -1,27 +1,16 @@
 // The drill's spaced repetition: a scripted learner through the boxes to graduation, the
-// due order, the rules a regenerated strategy no longer has, and the bound on confusions.
+// due order, the schedules kept apart, and the bound on confusions.
 #include "coach/drill/drillschedule.h"
+
+#include "support/confusionof.h"
 
 #include <QTest>
 
 namespace {
 
-const QString kTier = QStringLiteral("intermediate");
-const QStringList kRules = {QStringLiteral("Four to a Flush"), QStringLiteral("Low Pair"),
-                            QStringLiteral("High Pair"), QStringLiteral("Ace alone")};
-
-Confusion confusionOf(const QString& best, const QString& played, int box, std::int64_t due,
-                      std::int64_t added)
-{
-    Confusion c;
-    c.tier = kTier;
-    c.best = best;
-    c.played = played;
-    c.box = box;
-    c.due = due;
-    c.added = added;
-    return c;
-}
+const QStringList kRules = {QStringLiteral("Four to a Flush, one high card"),
+                            QStringLiteral("Pair of Fives"), QStringLiteral("Pair of Kings"),
+                            QStringLiteral("Ace alone")};
 
 } // namespace
 
@@ -36,7 +25,7 @@ private slots:
     {
         DrillRecord record;
         DrillSchedule schedule(record);
-        schedule.mistake(kTier, kRules[0], kRules[1]); // at the table
+        schedule.mistake(kRules[0], kRules[1]); // at the table
         QCOMPARE(record.confusions.size(), std::size_t(1));
         QCOMPARE(record.confusions[0].box, 1);
 
@@ -44,7 +33,7 @@ private slots:
         std::vector<int> boxes;
         int wrongLeft = 2;
         for (int hand = 0; hand < 64; ++hand) {
-            const std::vector<Confusion> due = schedule.due(kTier, kRules);
+            const std::vector<Confusion> due = schedule.due();
             if (due.empty()) {
                 schedule.answered(std::nullopt, true, 0);
                 continue;
@@ -56,27 +45,27 @@ private slots:
                 --wrongLeft;
             schedule.answered(due.front(), right, right ? 0.0 : 0.25);
             if (!right)
-                schedule.mistake(kTier, due.front().best, due.front().played);
+                schedule.mistake(due.front().best, due.front().played);
         }
         QCOMPARE(dealtAt, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
         QCOMPARE(boxes, (std::vector<int>{1, 1, 1, 2, 3, 4, 5}));
         QVERIFY(record.confusions[0].learned);
-        QCOMPARE(DrillSchedule::toLearn(record, kTier), 0);
+        QCOMPARE(DrillSchedule::toLearn(record), 0);
         QCOMPARE(record.hands, std::int64_t{64});
         QCOMPARE(record.right, std::int64_t{62});
         QCOMPARE(record.costBets, 0.5);
 
         // The same mistake again: back in box 1, due at once, younger than before.
         const std::int64_t added = record.confusions[0].added;
-        schedule.mistake(kTier, kRules[0], kRules[1]);
+        schedule.mistake(kRules[0], kRules[1]);
         QVERIFY(!record.confusions[0].learned);
         QCOMPARE(record.confusions[0].box, 1);
         QVERIFY(record.confusions[0].added > added);
-        QCOMPARE(schedule.due(kTier, kRules).size(), std::size_t(1));
+        QCOMPARE(schedule.due().size(), std::size_t(1));
     }
 
     // Earliest due first; due together, the lower box; then the older. Not yet due, learned,
-    // of another tier, or of a rule the tier no longer has: not due.
+    // or of another schedule: not due.
     void dueOrder()
     {
         DrillRecord record;
@@ -88,21 +77,23 @@ private slots:
             confusionOf(kRules[3], kRules[1], 2, 8, 6),  // a: due 8, box 2, older
             confusionOf(kRules[1], kRules[0], 1, 11, 2), // not yet due
             confusionOf(kRules[3], kRules[0], 1, 3, 3),  // learned
-            confusionOf(QStringLiteral("Three to a Royal Flush"), kRules[0], 1, 0, 4),
-            confusionOf(kRules[1], QStringLiteral("Two Pair"), 1, 0, 8),
         };
         record.confusions[5].learned = true;
-        Confusion otherTier = confusionOf(kRules[1], kRules[3], 1, 0, 9);
-        otherTier.tier = QStringLiteral("expert");
-        record.confusions.push_back(otherTier);
+        const QString nineSix = QStringLiteral("800,50,25,9,6,4,3,2,1");
+        for (const std::int64_t added : {4, 8, 9}) {
+            Confusion otherSchedule = confusionOf(kRules[1], kRules[3], 1, 0, added);
+            otherSchedule.schedule = nineSix;
+            record.confusions.push_back(otherSchedule);
+        }
 
-        const std::vector<Confusion> due = DrillSchedule(record).due(kTier, kRules);
+        const std::vector<Confusion> due = DrillSchedule(record).due();
         std::vector<std::int64_t> order;
         for (const Confusion& c : due)
             order.push_back(c.added);
         QCOMPARE(order, (std::vector<std::int64_t>{6, 7, 5, 1}));
-        QCOMPARE(DrillSchedule(record).due(QStringLiteral("expert"), kRules).size(),
-                 std::size_t(1));
+        QCOMPARE(DrillSchedule(record, nineSix).due().size(), std::size_t(3));
+        QCOMPARE(DrillSchedule::toLearn(record), 5);
+        QCOMPARE(DrillSchedule::toLearn(record, nineSix), 3);
     }
 
     // At most 300 a game: the learned go first, the oldest of them; then the oldest.
@@ -111,15 +102,15 @@ private slots:
         DrillRecord record;
         DrillSchedule schedule(record);
         for (int i = 0; i < DrillRecord::kMostConfusions; ++i)
-            schedule.mistake(kTier, QStringLiteral("Rule %1").arg(i), QString());
+            schedule.mistake(QStringLiteral("Rule %1").arg(i), QString());
         record.confusions[7].learned = true;
         record.confusions[3].learned = true;
-        schedule.mistake(kTier, QStringLiteral("New 1"), QString());
+        schedule.mistake(QStringLiteral("New 1"), QString());
         QCOMPARE(record.confusions.size(), std::size_t(DrillRecord::kMostConfusions));
         QCOMPARE(record.confusions[3].best, QStringLiteral("Rule 4"));
         QVERIFY(record.confusions[6].learned); // Rule 7, the younger learned one, stays
-        schedule.mistake(kTier, QStringLiteral("New 2"), QString());
-        schedule.mistake(kTier, QStringLiteral("New 3"), QString());
+        schedule.mistake(QStringLiteral("New 2"), QString());
+        schedule.mistake(QStringLiteral("New 3"), QString());
         QCOMPARE(record.confusions.size(), std::size_t(DrillRecord::kMostConfusions));
         QCOMPARE(record.confusions[0].best, QStringLiteral("Rule 1"));
         QVERIFY(std::none_of(record.confusions.begin(), record.confusions.end(),
@@ -132,9 +123,9 @@ private slots:
     {
         DrillRecord record;
         DrillSchedule schedule(record);
-        schedule.mistake(kTier, QString(Confusion::kLongestRule + 1, QChar('x')), QString());
-        schedule.mistake(kTier, QStringLiteral("Low\nPair"), QString());
-        schedule.mistake(QString(), kRules[0], QString());
+        schedule.mistake(QString(Confusion::kLongestRule + 1, QChar('x')), QString());
+        schedule.mistake(QStringLiteral("Low\nPair"), QString());
+        schedule.mistake(QString(), kRules[0]);
         QVERIFY(record.confusions.empty());
     }
 

@@ -1,10 +1,12 @@
 // The drill as a player meets it: opened from the coach and by F3 at the table, played by
 // keys alone (1 to 5, Enter, Escape), read by a screen reader (the hand, the verdict, the
-// score), a typed hand that keeps the keyboard only while its field has focus, the
-// schedule of a mistake, the source kept in the settings, and a drill of 100 hands that
-// moves no money.
+// score), a typed hand that keeps the keyboard only while its field has focus, nothing of
+// the answer named before Check, the schedule of a mistake by the shapes of its holds at
+// any tier (one of no rule of the card among them), a round's summary, the source kept in
+// the settings, and a drill of 100 hands that moves no money.
 #include "table/fakewindows.h"
 
+#include "analysis/rulelanguage.h"
 #include "analysis/strategycard.h"
 #include "app/sharedstate.h"
 #include "cards/cardname.h"
@@ -12,6 +14,7 @@
 #include "coach/coach.h"
 #include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
+#include "coach/coachtext.h"
 #include "coach/coachwindow.h"
 #include "coach/drill/drillcache.h"
 #include "coach/drill/drillchart.h"
@@ -24,7 +27,6 @@
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
 #include "support/filecontent.h"
-#include "support/holdofrule.h"
 #include "support/scratchfolders.h"
 #include "support/seededrandom.h"
 #include "support/smallstrategycards.h"
@@ -60,15 +62,64 @@ double tolerance()
     return 0.01;
 }
 
+double noTolerance()
+{
+    return 0;
+}
+
+// 5♥ 5♦ 9♥ J♥ 3♥: four to a flush with one high card, and a low pair.
+Hand flushAndPair()
+{
+    return {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(8, 1),
+            Card::codeOf(Card::kJack, 1), Card::codeOf(2, 1)};
+}
+
+// A hold's shape in the words of the rule language of Jacks or Better; empty for none.
+QString shapeText(const Hand& dealt, int heldSlots)
+{
+    const StrategyGame words = StrategyGame::of(gameDescription(Game::JacksOrBetter));
+    const std::optional<StrategyRule> shape = RuleLanguage::of(words).shapeOf(dealt, heldSlots);
+    return shape ? shape->text(words) : QString();
+}
+
+// The first hold of `dealt` of the shape; -1 for none.
+int holdOfShape(const Hand& dealt, const QString& shape)
+{
+    for (int held = 0; held < 32; ++held)
+        if (shapeText(dealt, held) == shape)
+            return held;
+    return -1;
+}
+
+// A card of the rules of `text`, one a line, in place of a tier's.
+std::shared_ptr<const StrategyCard> cardOf(const char* text, const GameDescription& game,
+                                           const PayScale& pays)
+{
+    QString error;
+    std::shared_ptr<const StrategyCard> card =
+        StrategyCard::read(QString::fromUtf8(text), game, pays, 1, error);
+    if (!card)
+        qFatal("%s", qPrintable(error));
+    return card;
+}
+
 // A drill window of its own, with the short test cards and seeded numbers.
 struct DrillFixture
 {
-    explicit DrillFixture(Game game = Game::JacksOrBetter, AnalysisCache* coach = nullptr)
+    explicit DrillFixture(Game game = Game::JacksOrBetter, AnalysisCache* coach = nullptr,
+                          std::optional<CoachSchedule> schedule = std::nullopt)
         : cache(coach), random(5)
     {
         if (!coach)
             cache.analysis().setCardMaker(smallStrategyCard);
-        window = new DrillWindow(gameDescription(game), cache, lifetime, random, &tolerance);
+        open(game, schedule);
+    }
+    // The drill opened again, on what the cache and the record hold by then.
+    void open(Game game = Game::JacksOrBetter, std::optional<CoachSchedule> schedule = std::nullopt)
+    {
+        delete window.data();
+        window = new DrillWindow(gameDescription(game), cache, lifetime, random, limit, nullptr,
+                                 schedule);
         window->show();
         window->activateWindow();
     }
@@ -114,9 +165,18 @@ struct DrillFixture
 
     mutable DrillCache cache;
     LifetimeStats lifetime;
+    DrillWindow::Tolerance limit = &tolerance;
     SeededRandom random;
     QPointer<DrillWindow> window;
 };
+
+// Holds the cards of a slot mask by their keys.
+void hold(const DrillFixture& drill, int heldSlots)
+{
+    for (int slot = 0; slot < 5; ++slot)
+        if (heldSlots & (1 << slot))
+            drill.key(Qt::Key_1 + slot);
+}
 
 } // namespace
 
@@ -189,7 +249,8 @@ private slots:
     }
 
     // The field takes 1 to 5 and Enter while it has focus; a bad hand is refused with its
-    // reason, a good one dealt, and then the keys hold its cards.
+    // reason, a good one dealt, and then the keys hold its cards; after Next the field has
+    // the keyboard again.
     void typedHand()
     {
         DrillFixture drill;
@@ -224,6 +285,11 @@ private slots:
             verdicts.first().first().toString().startsWith("Right: rule 1, Full House or better"),
             qPrintable(verdicts.first().first().toString()));
         QCOMPARE(DrillSetting::restoreSource(), DrillSource::Typed);
+        // Next gives the field the keyboard: what is typed then replaces the hand before.
+        drill.key(Qt::Key_Return);
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "Kd");
+        QCOMPARE(field->text(), QStringLiteral("Kd"));
     }
 
     // Before the deals are ready a typed hand is not dealt: Enter in the field says that
@@ -276,42 +342,39 @@ private slots:
         QCOMPARE(drill.lifetime.drill("jacks").hands, std::int64_t{1});
     }
 
-    // A confusion due is dealt; wrong puts it in box 1, right moves it up, and when nothing
-    // is due the drill says so and deals close calls.
+    // A confusion due is dealt, named only once checked; wrong puts it in box 1, right
+    // moves it up, and when nothing is due the drill says so and deals close calls.
     void mistakesComeBack()
     {
         DrillSetting::saveSource(DrillSource::Mistakes);
         DrillFixture drill;
         DrillSchedule(drill.lifetime.drill("jacks"))
-            .mistake(kTierName, "Four to a Flush", "Low Pair");
+            .mistake("Four to a Flush, one high card", "Pair of Fives");
         QVERIFY(QTest::qWaitForWindowActive(drill.window));
         const DrillDeals& deals = drill.deals();
         QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
-        QCOMPARE(drill.text("DrillNote"),
-                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
+        QCOMPARE(drill.text("DrillNote"), QStringLiteral("A mistake due again."));
         const Hand hand = *drill.window->hand();
-        const int pair =
-            holdOfRule(deals.matcher(), hand, int(deals.ruleTexts().indexOf("Low Pair")));
+        const int pair = holdOfShape(hand, "Pair of Fives");
         QVERIFY(pair > 0);
-        for (int slot = 0; slot < 5; ++slot)
-            if (pair & (1 << slot))
-                drill.key(Qt::Key_1 + slot);
+        hold(drill, pair);
         drill.key(Qt::Key_Return);
         QVERIFY(drill.verdict().startsWith("Wrong: cost "));
         QVERIFY(drill.verdict().contains("(rule 8, Low Pair)"));
+        QVERIFY2(drill.verdict().endsWith("\nThe mistake due again: \u201cPair of Fives\u201d kept "
+                                          "where \u201cFour to a Flush, one high card\u201d is "
+                                          "best."),
+                 qPrintable(drill.verdict()));
         const DrillRecord& record = drill.lifetime.drill("jacks");
+        QCOMPARE(record.confusions.size(), std::size_t(1));
         QCOMPARE(record.confusions.front().box, 1);
         QCOMPARE(record.hands, std::int64_t{1});
 
         // Due again at once: held right this time, it moves to box 2.
         drill.key(Qt::Key_Return);
-        QCOMPARE(drill.text("DrillNote"),
-                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
+        QCOMPARE(drill.text("DrillNote"), QStringLiteral("A mistake due again."));
         const Hand again = *drill.window->hand();
-        const int best = DrillAnswer::judge(deals, again, 0, 0.01).bestSlots;
-        for (int slot = 0; slot < 5; ++slot)
-            if (best & (1 << slot))
-                drill.key(Qt::Key_1 + slot);
+        hold(drill, DrillAnswer::judge(deals, again, 0, 0.01).bestSlots);
         drill.key(Qt::Key_Return);
         QVERIFY(drill.verdict().startsWith("Right: rule 7, Four to a Flush"));
         QCOMPARE(record.confusions.front().box, 2);
@@ -320,6 +383,61 @@ private slots:
                  QStringLiteral("Nothing is due: close calls until a mistake comes due."));
         // What was done is in the file.
         QCOMPARE(LifetimeStats().drill("jacks"), record);
+    }
+
+    // Before Check the window says where the hand comes from and nothing more: no rule of
+    // the card, no shape of a hold of the hand (the due confusion's among them) and no card
+    // of the hand, in the note, the verdict, the holds or the title, whatever the source.
+    void headingBeforeCheckNamesNoRuleNorHold_data()
+    {
+        QTest::addColumn<DrillSource>("source");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("a mistake due") << DrillSource::Mistakes << "A mistake due again.";
+        QTest::newRow("close calls")
+            << DrillSource::CloseCalls << "Two best holds less than 0.05 bets apart.";
+        QTest::newRow("one rule") << DrillSource::OneRule << "Hands that the rule chosen decides.";
+        QTest::newRow("random") << DrillSource::Random << "";
+        QTest::newRow("typed") << DrillSource::Typed
+                               << "Type five cards, such as Ah Kh Qh Jh 9s, and press Enter.";
+    }
+    void headingBeforeCheckNamesNoRuleNorHold()
+    {
+        QFETCH(DrillSource, source);
+        QFETCH(QString, heading);
+        DrillSetting::saveSource(source);
+        DrillSetting::saveRule(QStringLiteral("Four to a Flush"));
+        DrillFixture drill;
+        DrillSchedule(drill.lifetime.drill("jacks"))
+            .mistake("Four to a Flush, one high card", "Pair of Fives");
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        const DrillDeals& deals = drill.deals();
+        if (source == DrillSource::Typed) {
+            auto* field = drill.part<QLineEdit>(QStringLiteral("DrillTyped"));
+            QTRY_COMPARE_WITH_TIMEOUT(drill.text("DrillNote"), heading, kBuilt);
+            QTest::keyClicks(field, "5h 5d 9h Jh 3h");
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        const Hand hand = *drill.window->hand();
+        if (source != DrillSource::Random && source != DrillSource::Typed)
+            QCOMPARE(drill.text("DrillNote"), heading);
+
+        const StrategyGame words = StrategyGame::of(deals.game());
+        QStringList named = deals.ruleTexts();
+        for (int held = 0; held < 32; ++held)
+            if (const auto shape = RuleLanguage::of(words).shapeOf(hand, held))
+                named << shape->text(words);
+        for (int slot = 0; slot < 5; ++slot)
+            named << cardName(hand[std::size_t(slot)]) << CoachText::heldCards(hand, 1 << slot);
+        auto* holds = drill.part<QTreeWidget>(QStringLiteral("DrillHolds"));
+        const QString shown = drill.text("DrillNote") + u'|' + drill.verdict() + u'|' +
+                              holds->topLevelItem(0)->text(0) + holds->topLevelItem(0)->text(2) +
+                              u'|' + drill.window->windowTitle();
+        for (const QString& name : named)
+            QVERIFY2(!shown.contains(name), qPrintable(name + QStringLiteral(" in ") + shown));
+        // Checked, the verdict names the card's rules.
+        drill.key(Qt::Key_Return);
+        QVERIFY2(drill.verdict().contains("(rule "), qPrintable(drill.verdict()));
     }
 
     // The drill deals from the coach's own card of the tier, made once for both, and names
@@ -365,51 +483,107 @@ private slots:
                  qPrintable(drill.verdict()));
     }
 
-    // A confusion is the tier's own: recorded under the beginner tier, the expert drill has
-    // none due and none to learn, and the beginner drill deals it again.
-    void confusionsKeepToTheirTier()
+    // A confusion holds at every tier: recorded under the beginner tier, the expert drill
+    // deals it, and both tiers count it to learn.
+    void confusionsHoldAcrossTiers()
     {
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
-        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
-                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
         DrillSetting::saveSource(DrillSource::Mistakes);
-        {
-            CoachModeSetting::saveTier(StrategyTier::Expert);
-            DrillFixture drill;
-            drill.cache.waitFor(jacks, StrategyTier::Beginner);
-            drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
-            const DrillRecord& record = drill.lifetime.drill("jacks");
-            QCOMPARE(record.confusions.size(), std::size_t(1));
-            QCOMPARE(record.confusions.front().tier, QStringLiteral("beginner"));
-            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("beginner")), 1);
-            QCOMPARE(DrillSchedule::toLearn(record, QStringLiteral("expert")), 0);
-            drill.cache.waitFor(jacks, StrategyTier::Expert);
-            QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
-            QCOMPARE(drill.text("DrillNote"),
-                     QStringLiteral("No mistakes to practise yet: close calls instead."));
-            DrillFigures figures(QStringLiteral("jacks"), drill.lifetime);
-            QVERIFY2(figures.text().endsWith("0 mistakes to learn."), qPrintable(figures.text()));
-            CoachModeSetting::saveTier(StrategyTier::Beginner);
-            figures.refresh();
-            QVERIFY2(figures.text().endsWith("; 1 mistake to learn."), qPrintable(figures.text()));
-        }
-        CoachModeSetting::saveTier(StrategyTier::Beginner);
+        CoachModeSetting::saveTier(StrategyTier::Expert);
         DrillFixture drill;
-        drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, hand, 0b00011);
         drill.cache.waitFor(jacks, StrategyTier::Beginner);
+        drill.cache.tableMistake(drill.lifetime, jacks, StrategyTier::Beginner, flushAndPair(),
+                                 0b00011);
+        const DrillRecord& record = drill.lifetime.drill("jacks");
+        QTRY_COMPARE_WITH_TIMEOUT(record.confusions.size(), std::size_t(1), kBuilt);
+        QCOMPARE(DrillSchedule::toLearn(record), 1);
+        drill.cache.waitFor(jacks, StrategyTier::Expert);
+        drill.open();
         QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
-        QCOMPARE(drill.text("DrillNote"),
-                 QStringLiteral("A mistake due again: Four to a Flush over Low Pair."));
+        QCOMPARE(drill.text("DrillNote"), QStringLiteral("A mistake due again."));
+        DrillFigures figures(QStringLiteral("jacks"), drill.lifetime);
+        QVERIFY2(figures.text().endsWith("; 1 mistake to learn."), qPrintable(figures.text()));
+        CoachModeSetting::saveTier(StrategyTier::Beginner);
+        figures.refresh();
+        QVERIFY2(figures.text().endsWith("; 1 mistake to learn."), qPrintable(figures.text()));
     }
 
-    // A mistake at the table enters the schedule in box 1 by its rules, once the tier's
-    // card and the values of the holds are there if it came before them: it waits in the
-    // record as what happened until then; placed, the record is saved.
+    // The scripted learner of the schedule (wrong twice, then always right) played through
+    // the window, once at one tier and once with the tier changed at hand 10, whose card
+    // has other rules and fewer: the confusion is dealt at the same turns from the same
+    // boxes, the same hands, and learned the same.
+    void scriptedLearnerAcrossATierChange()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const auto run = [&jacks](int tierChangesAt) {
+            AnalysisCache coach;
+            coach.setCardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
+                if (lines != StrategyTiers::lines(StrategyTier::Beginner))
+                    return smallStrategyCard(game, pays, lines);
+                return cardOf("Straight or better\nThree of a Kind\nTwo Pair\n"
+                              "High Pair (Jacks or Better)\nFour to a Royal Flush\n"
+                              "Four to a Flush\nLow Pair\n",
+                              game, pays);
+            });
+            CoachModeSetting::saveTier(StrategyTier::Expert);
+            DrillSetting::saveSource(DrillSource::Mistakes);
+            QFile::remove(QStringLiteral("vpstats.json")); // each run a learner of its own
+            DrillFixture drill(Game::JacksOrBetter, &coach);
+            drill.limit = &noTolerance;
+            DrillSchedule(drill.lifetime.drill("jacks"))
+                .mistake("Four to a Flush, one high card", "Pair of Fives");
+            StrategyTier tier = StrategyTier::Expert;
+            std::vector<std::tuple<std::int64_t, int, Hand>> dealtFor;
+            QStringList rules;
+            int wrong = 2;
+            for (int hand = 0; hand < 40; ++hand) {
+                if (hand == 0 || hand == tierChangesAt) {
+                    tier = hand == 0 ? tier : StrategyTier::Beginner;
+                    CoachModeSetting::saveTier(tier);
+                    drill.cache.waitFor(jacks, tier);
+                    drill.open();
+                    if (!QTest::qWaitForWindowActive(drill.window))
+                        qFatal("the drill is not shown");
+                }
+                const DrillDeals& deals = *drill.cache.waitFor(jacks, tier);
+                rules = deals.ruleTexts();
+                const Hand cards = *drill.window->hand();
+                const DrillRecord& record = drill.lifetime.drill("jacks");
+                const bool due = drill.text("DrillNote") == QStringLiteral("A mistake due again.");
+                if (due)
+                    dealtFor.emplace_back(record.hands, record.confusions.front().box, cards);
+                hold(drill, due && wrong-- > 0 ? holdOfShape(cards, "Pair of Fives")
+                                               : DrillAnswer::judge(deals, cards, 0, 0).bestSlots);
+                drill.key(Qt::Key_Return); // Check
+                if (hand + 1 != tierChangesAt)
+                    drill.key(Qt::Key_Return); // Next, unless the drill opens again at the tier
+            }
+            return std::tuple(dealtFor, drill.lifetime.drill("jacks").confusions, rules);
+        };
+        const auto [dealtFor, confusions, rules] = run(-1);
+        std::vector<std::int64_t> turns;
+        std::vector<int> boxes;
+        for (const auto& [turn, box, hand] : dealtFor) {
+            turns.push_back(turn);
+            boxes.push_back(box);
+        }
+        QCOMPARE(turns, (std::vector<std::int64_t>{0, 1, 2, 4, 8, 16, 32}));
+        QCOMPARE(boxes, (std::vector<int>{1, 1, 1, 2, 3, 4, 5}));
+        QCOMPARE(confusions.size(), std::size_t(1));
+        QVERIFY(confusions.front().learned);
+        const auto [acrossDealtFor, acrossConfusions, acrossRules] = run(10);
+        QVERIFY(acrossRules != rules);
+        QCOMPARE(acrossDealtFor, dealtFor);
+        QCOMPARE(acrossConfusions, confusions);
+    }
+
+    // A mistake at the table enters the schedule in box 1 by the shapes of its holds, once
+    // the game's rule language and the values of the holds are there if it came before
+    // them: it waits in the record as what happened until then; placed, the record is saved.
     void tableMistakeEntersTheSchedule()
     {
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
-        const Hand hand = {Card::codeOf(4, 1), Card::codeOf(4, 2), Card::codeOf(7, 1),
-                           Card::codeOf(Card::kJack, 1), Card::codeOf(Card::kTwo, 1)};
+        const Hand hand = flushAndPair();
         DrillCache cache;
         cache.analysis().setCardMaker(smallStrategyCard);
         LifetimeStats lifetime;
@@ -429,15 +603,15 @@ private slots:
         const DrillRecord& record = lifetime.drill("jacks");
         QCOMPARE(record.confusions.size(), std::size_t(1));
         const Confusion& confusion = record.confusions.front();
-        QCOMPARE(confusion.tier, kTierName);
-        QCOMPARE(confusion.best, QStringLiteral("Four to a Flush"));
-        QCOMPARE(confusion.played, QStringLiteral("Low Pair"));
+        QCOMPARE(confusion.best, QStringLiteral("Four to a Flush, one high card"));
+        QCOMPARE(confusion.played, QStringLiteral("Pair of Fives"));
         QCOMPARE(confusion.box, 1);
         QCOMPARE(confusion.due, record.hands);
     }
 
-    // A deuces mistake whose best holds are two pairs of equal value, the card's rule
-    // picking the other pair: it reaches the schedule under that rule.
+    // A deuces mistake whose best holds are two pairs of equal value, the card having no
+    // rule for the best of them: it reaches the schedule under the more specific shape of
+    // the two, against the shape of a hold of nothing.
     void mistakeWithEqualBestHoldsEntersTheSchedule()
     {
         const GameDescription& deuces = gameDescription(Game::DeucesWild);
@@ -452,9 +626,110 @@ private slots:
         QCOMPARE(deals.ruleOfHold(twoPairs, 0b00011), -1);
         cache.tableMistake(lifetime, deuces, kTier, twoPairs, 0); // everything thrown away
         const DrillRecord& record = lifetime.drill("deuces");
-        QCOMPARE(record.confusions.size(), std::size_t(1));
-        QCOMPARE(record.confusions.front().best, QStringLiteral("Pair with no Deuce"));
+        QTRY_COMPARE_WITH_TIMEOUT(record.confusions.size(), std::size_t(1), kBuilt);
+        QCOMPARE(record.confusions.front().best, QStringLiteral("Pair of Aces with no Deuce"));
         QCOMPARE(record.confusions.front().played, QStringLiteral("Discard everything"));
+    }
+
+    // A lone Queen kept against a suited Q-T, on a card with no rule for a lone high card:
+    // the mistake is kept as the Queen's own shape and comes back as hands where a hold of
+    // each shape is on offer, the Queen's worth less; kept again (with no tolerance, a
+    // mistake each time), it is the same confusion.
+    void noRuleMistakeComesBackAsItself()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        AnalysisCache coach;
+        coach.setCardMaker([](const GameDescription& game, const PayScale& pays, int) {
+            return cardOf("Full House or better\nFour to a Royal Flush\nThree of a Kind\n"
+                          "Straight or better\nTwo Pair\nHigh Pair (Jacks or Better)\n"
+                          "Four to a Flush\nLow Pair\nThree to a Royal Flush\n"
+                          "Two Suited High Cards\nDiscard everything\n",
+                          game, pays);
+        });
+        const std::vector<CoachSchedule> schedules = CoachSchedule::library(jacks);
+        const auto nineSix = std::find_if(schedules.begin(), schedules.end(),
+                                          [](const CoachSchedule& s) { return s.name == "9/6"; });
+        QVERIFY(nineSix != schedules.end());
+        DrillSetting::saveSource(DrillSource::Mistakes);
+        DrillFixture drill(Game::JacksOrBetter, &coach, *nineSix);
+        const DrillDeals& deals = *drill.cache.waitFor(jacks, *nineSix, kTier);
+        // Q♦ 10♦ 4♦ 3♠ 2♥ with the Queen kept, at 9/6 (at the game's own paytable, whose
+        // royal pays less, the Queen alone is worth more).
+        const Hand dealt = {Card::codeOf(Card::kQueen, 3), Card::codeOf(Card::kTen, 3),
+                            Card::codeOf(3, 3), Card::codeOf(2, 0), Card::codeOf(1, 1)};
+        QCOMPARE(deals.ruleOfHold(dealt, 0b00001), -1);
+        QCOMPARE(deals.rank(dealt).front().heldSlots, 0b00011);
+        drill.cache.tableMistake(drill.lifetime, jacks, *nineSix, kTier, dealt, 0b00001);
+        const DrillRecord& record = drill.lifetime.drill("jacks");
+        QTRY_COMPARE_WITH_TIMEOUT(record.confusions.size(), std::size_t(1), kBuilt);
+        const Confusion confusion = record.confusions.front();
+        QCOMPARE(confusion.best, shapeText(dealt, 0b00011));
+        QCOMPARE(confusion.played, QStringLiteral("Queen alone"));
+
+        drill.limit = &noTolerance;
+        drill.open(Game::JacksOrBetter, *nineSix);
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        for (int turn = 0; turn < 3; ++turn) {
+            QCOMPARE(drill.text("DrillNote"), QStringLiteral("A mistake due again."));
+            const Hand hand = *drill.window->hand();
+            const int best = holdOfShape(hand, confusion.best);
+            const int queen = holdOfShape(hand, confusion.played);
+            QVERIFY2(best > 0 && queen > 0, qPrintable(CoachText::hand(hand)));
+            const DrillAnswer answer = DrillAnswer::judge(deals, hand, queen, 0);
+            QVERIFY(!answer.right);
+            QVERIFY(answer.bestHolds & (1u << best));
+            hold(drill, queen);
+            drill.key(Qt::Key_Return);
+            QVERIFY(drill.verdict().startsWith("Wrong: cost "));
+            QVERIFY2(drill.verdict().contains(QStringLiteral("\u201cQueen alone\u201d kept where")),
+                     qPrintable(drill.verdict()));
+            QCOMPARE(record.confusions.size(), std::size_t(1));
+            QCOMPARE(record.confusions.front().key(), confusion.key());
+            drill.key(Qt::Key_Return);
+        }
+    }
+
+    // A round's 20th hand checked, its summary stays in the score until Next, beside the
+    // round's dot on the chart; Next starts the next round.
+    void roundSummaryStaysUntilNext()
+    {
+        DrillSetting::saveSource(DrillSource::Random);
+        DrillFixture drill;
+        QVERIFY(QTest::qWaitForWindowActive(drill.window));
+        const DrillDeals& deals = drill.deals();
+        QTRY_VERIFY_WITH_TIMEOUT(drill.window->hand().has_value(), kBuilt);
+        int right = 0;
+        double cost = 0;
+        for (int hand = 0; hand < DrillRecord::kRoundHands; ++hand) {
+            if (hand > 0)
+                drill.key(Qt::Key_Return); // Next
+            const DrillAnswer answer =
+                DrillAnswer::judge(deals, *drill.window->hand(), 0b11111, tolerance());
+            right += answer.right;
+            cost += answer.right ? 0 : answer.costBets();
+            hold(drill, 0b11111);
+            drill.key(Qt::Key_Return); // Check
+        }
+        const QString summary =
+            QStringLiteral("Round over: %1 of 20 right (%2), cost per hand %3 bets.")
+                .arg(right)
+                .arg(CoachText::percent(right / 20.0), CoachText::bets(cost / 20));
+        const auto score = [&] {
+            return accessibleText(drill.part("DrillScore"), QAccessible::Description);
+        };
+        QVERIFY2(score().startsWith(summary), qPrintable(score()));
+        QVERIFY(score().endsWith(
+            " Mistakes to learn: " +
+            QString::number(DrillSchedule::toLearn(drill.lifetime.drill("jacks"))) + "."));
+        const auto* chart = drill.part<DrillChart>(QStringLiteral("DrillChart"));
+        QCOMPARE(chart->accuracy().size(), 1);
+        drill.key(Qt::Key_2); // a checked hand's holds do not change, nor the summary
+        QTest::qWait(50);
+        QVERIFY(score().startsWith(summary));
+        drill.key(Qt::Key_Return); // Next
+        QVERIFY2(score().startsWith("Round: no hands yet of 20."), qPrintable(score()));
+        QCOMPARE(chart->accuracy().size(), 1);
     }
 
     // A drill of 100 hands at a table with the coach on, opened by F3: the credit, the

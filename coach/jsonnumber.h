@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-// The figures of the stats file as its readers take them: nothing for a value of another
-// kind or out of range.
-namespace JsonFigures {
+// The numbers of the stats file's entries as its readers take them.
+namespace JsonNumber {
 
-// A whole number from 0 to `largest`.
+// A whole number from 0 to `largest`, else nothing.
 inline std::optional<std::int64_t> countOf(const QJsonValue& value, std::int64_t largest)
 {
     if (!value.isDouble())
@@ -22,7 +21,7 @@ inline std::optional<std::int64_t> countOf(const QJsonValue& value, std::int64_t
     return static_cast<std::int64_t>(number);
 }
 
-// A finite amount, 0 or more.
+// A finite amount of at least 0, else nothing.
 inline std::optional<double> amountOf(const QJsonValue& value)
 {
     if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() < 0.0)
@@ -30,4 +29,4 @@ inline std::optional<double> amountOf(const QJsonValue& value)
     return value.toDouble();
 }
 
-} // namespace JsonFigures
+} // namespace JsonNumber
