@@ -28,6 +28,7 @@ public:
 
     AnalysisCache& analysis() { return m_analysis; }
     DrillCache& drills() { return m_drills; }
+    LifetimeStats& lifetime() { return m_lifetime; }
 
 private:
     // A table's sessions, one per paytable schedule played there (CoachSchedule::statsKey).

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <array>
 #include <tuple>
@@ -39,11 +40,15 @@ addChoice(QHBoxLayout& row, const QString& label, const QString& name, const QSt
 
 } // namespace
 
-CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, int testLength, QWidget* parent)
+CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, PracticeStop stop, int testLength,
+                           QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     layout->addWidget(new QLabel(QStringLiteral("Mode"), this));
     m_modes = new QButtonGroup(this);
     const std::array<std::pair<CoachMode, QString>, 3> modes = {{
@@ -59,9 +64,8 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, int testLength, QWi
         layout->addWidget(button);
     }
     connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
-        const auto chosen = static_cast<CoachMode>(id);
-        showChoicesOf(chosen);
-        emit modeChosen(chosen);
+        showChoices();
+        emit modeChosen(static_cast<CoachMode>(id));
     });
     layout->addStretch(1);
 
@@ -77,13 +81,34 @@ CoachModeRow::CoachModeRow(CoachMode mode, double tolerance, int testLength, QWi
                   testLength, QStringLiteral("hands"));
     connect(m_testLength, &QComboBox::activated, this,
             [this](int index) { emit testLengthChosen(m_testLength->itemData(index).toInt()); });
-    showChoicesOf(mode);
+
+    auto* stopRow = new QHBoxLayout;
+    rows->addLayout(stopRow);
+    auto* stopName = new QLabel(QStringLiteral("In Practice"), this);
+    stopRow->addWidget(stopName);
+    m_stop = new QComboBox(this);
+    m_stop->setObjectName(QStringLiteral("PracticeStop"));
+    m_stop->setToolTip(QStringLiteral("What stops a draw in Practice"));
+    stopName->setBuddy(m_stop);
+    m_stop->addItem(QStringLiteral("Stop when my hold costs more than the tolerance"),
+                    int(PracticeStop::Cost));
+    m_stop->addItem(QStringLiteral("Stop when I leave the card"), int(PracticeStop::Card));
+    m_stop->setCurrentIndex(m_stop->findData(int(stop)));
+    connect(m_stop, &QComboBox::activated, this, [this](int index) {
+        showChoices();
+        emit practiceStopChosen(static_cast<PracticeStop>(m_stop->itemData(index).toInt()));
+    });
+    stopRow->addWidget(m_stop, 1);
+    showChoices();
 }
 
-void CoachModeRow::showChoicesOf(CoachMode mode)
+void CoachModeRow::showChoices()
 {
-    m_tolerance->setEnabled(mode == CoachMode::Practice);
-    const bool test = mode == CoachMode::Test;
+    const int mode = m_modes->checkedId();
+    const bool practice = mode == int(CoachMode::Practice);
+    const bool test = mode == int(CoachMode::Test);
+    m_stop->setEnabled(practice);
+    m_tolerance->setEnabled(practice && m_stop->currentData().toInt() == int(PracticeStop::Cost));
     m_toleranceName->setVisible(!test);
     m_tolerance->setVisible(!test);
     m_testLength->setEnabled(test);

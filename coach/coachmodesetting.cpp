@@ -10,6 +10,8 @@ const QString kToleranceKey = QStringLiteral("Settings/CoachTolerance");
 const std::array<QString, 3> kModes = {QStringLiteral("advice"), QStringLiteral("practice"),
                                        QStringLiteral("test")};
 const QString kTierKey = QStringLiteral("Settings/CoachTier");
+const QString kPracticeStopKey = QStringLiteral("Settings/CoachPracticeStop");
+const std::array<QString, 2> kPracticeStops = {QStringLiteral("cost"), QStringLiteral("card")};
 // As written: "0", "0.01", "0.05", "0.1".
 QString toleranceText(double tolerance)
 {
@@ -66,4 +68,22 @@ void CoachModeSetting::saveTier(StrategyTier tier)
 {
     if (const std::unique_ptr<QSettings> settings = SettingsStore::open())
         settings->setValue(kTierKey, StrategyTiers::name(tier));
+}
+
+PracticeStop CoachModeSetting::restorePracticeStop()
+{
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    if (!settings)
+        return kDefaultPracticeStop;
+    const QString stored = settings->value(kPracticeStopKey).toString().trimmed();
+    const auto found = std::find(kPracticeStops.begin(), kPracticeStops.end(), stored);
+    return found == kPracticeStops.end()
+               ? kDefaultPracticeStop
+               : static_cast<PracticeStop>(found - kPracticeStops.begin());
+}
+
+void CoachModeSetting::savePracticeStop(PracticeStop stop)
+{
+    if (const std::unique_ptr<QSettings> settings = SettingsStore::open())
+        settings->setValue(kPracticeStopKey, kPracticeStops[static_cast<std::size_t>(stop)]);
 }

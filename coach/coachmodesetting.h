@@ -15,9 +15,18 @@ enum class CoachMode
     Test,
 };
 
-// The coach's mode, its practice tolerance and the tier of its strategy card, kept per user
-// beside the coach switch (the settings file's Settings/CoachMode, Settings/CoachTolerance
-// and Settings/CoachTier, see SettingsStore).
+// What stops a draw in Practice: a hold that costs more than the tolerance, or any hold
+// other than the strategy card's, even one worth as much or more.
+enum class PracticeStop
+{
+    Cost,
+    Card,
+};
+
+// The coach's mode, its practice tolerance and stop, and the tier of its strategy card, kept
+// per user beside the coach switch (the settings file's Settings/CoachMode,
+// Settings/CoachTolerance, Settings/CoachPracticeStop and Settings/CoachTier, see
+// SettingsStore).
 struct CoachModeSetting
 {
     // The tolerances to choose from, in bets.
@@ -32,6 +41,10 @@ struct CoachModeSetting
     static void saveMode(CoachMode mode);
     static double restoreTolerance();
     static void saveTolerance(double tolerance);
+    // Settings/CoachPracticeStop: "cost" or "card"; the default for anything else.
+    static constexpr PracticeStop kDefaultPracticeStop = PracticeStop::Cost;
+    static PracticeStop restorePracticeStop();
+    static void savePracticeStop(PracticeStop stop);
     // Settings/CoachTier.
     static StrategyTier restoreTier();
     static void saveTier(StrategyTier tier);

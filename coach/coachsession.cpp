@@ -6,6 +6,8 @@
 #include "table/payschedule.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -166,6 +168,25 @@ bool CoachSession::stopsHold(const HoldFlags& held, double tolerance) const
     return costOf(slotsOf(held)) > std::max(tolerance, JudgedHand::kTie);
 }
 
+bool CoachSession::leavesCard(const HoldFlags& held) const
+{
+    if (!m_dealing || !m_ranked || !m_card)
+        return false;
+    const int tried = slotsOf(held);
+    const StrategyMatcher::Decision card = m_card->decide(m_deal);
+    if (tried == card.held)
+        return false;
+    return m_card->ruleOf(m_deal, tried) != card.rule ||
+           std::abs(costOf(tried) - costOf(card.held)) > JudgedHand::kTie;
+}
+
+int CoachSession::cardSlots() const
+{
+    if (!m_card || (!m_dealing && !m_ranked))
+        return -1;
+    return m_card->decide(m_deal).held;
+}
+
 void CoachSession::holdStopped(const HoldFlags& held)
 {
     if (m_dealing && m_stoppedSlots < 0)
@@ -212,6 +233,7 @@ void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>&
     hand.playedRule = rules[std::size_t(hand.playedSlots)];
     // Where the card's own hold is worth less than the best, the verdict says so.
     const StrategyMatcher::Decision tier = matcher.decide(hand.dealt);
+    hand.decidingRule = tier.rule;
     const double tierBets = holdOf(ranking, tier.held).expectedReturn();
     if (hand.bestBets - tierBets > JudgedHand::kTie) {
         hand.tierSlots = tier.held;
@@ -229,8 +251,15 @@ double CoachSession::actualReturn() const
     return static_cast<double>(m_paid.cents()) / static_cast<double>(m_wagered.cents());
 }
 
+std::uint64_t CoachSession::nextSerial()
+{
+    static std::atomic<std::uint64_t> serials{0};
+    return ++serials;
+}
+
 void CoachSession::clear()
 {
+    m_serial = nextSerial();
     m_waiting.clear();
     m_judged.clear();
     m_mistakes.clear();

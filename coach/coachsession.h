@@ -89,6 +89,13 @@ public:
     // Practice: whether playing `held` costs more than `tolerance` bets, so that the draw is
     // stopped. Nothing stops before the deal is ranked. Asking records nothing.
     bool stopsHold(const HoldFlags& held, double tolerance) const;
+    // Practice that follows the card: whether `held` is another hold than the card's, even
+    // one worth as much or more. A hold the card's deciding rule also picks (a mirror image
+    // of its hold, worth the same) is the card's. Nothing stops without a card or before
+    // the deal is ranked.
+    bool leavesCard(const HoldFlags& held) const;
+    // The card's hold of the deal, a slot mask; -1 without a card or a deal.
+    int cardSlots() const;
     // The draw of `held` was stopped. The first hold stopped in a deal is the hand's mistake,
     // counted at its cost whatever hold is then played; the hold played is judged as well.
     void holdStopped(const HoldFlags& held);
@@ -129,6 +136,9 @@ public:
 
     // Forgets the session's hands and figures; the deal on the table stays.
     void clear();
+    // The session's number in the run, another after clear(): what it counts from then is
+    // a session of its own in the lifetime's progress by rule.
+    std::uint64_t serial() const { return m_serial; }
     // Forgets the deal and its ranking: the table has played on unheard.
     void forgetDeal();
 
@@ -149,8 +159,11 @@ private:
     // `ranking`: the 32 holds of the play's deal.
     void judge(const Play& play, const std::array<HoldChoice, 32>& ranking);
 
+    static std::uint64_t nextSerial();
+
     const GameDescription& m_game;
     PayScale m_pays;
+    std::uint64_t m_serial = nextSerial();
     std::shared_ptr<const DrawTable> m_table;
     std::shared_ptr<const StrategyCard> m_card;
     QString m_tierName;

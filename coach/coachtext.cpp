@@ -152,11 +152,14 @@ QString verdictSpoken(const JudgedHand& hand)
     return text;
 }
 
-QString verdictAfterStop(const JudgedHand& drawn)
+QString verdictAfterStop(const JudgedHand& counted, const JudgedHand& drawn)
 {
     QString text = verdict(drawn);
     if (!text.endsWith(u'.'))
         text += u'.';
+    if (counted.verdict != Verdict::Mistake)
+        return text + QStringLiteral(" The hold stopped first counts: it was worth as much as "
+                                     "the best.");
     return text + QStringLiteral(" The hold stopped first counts as the mistake.");
 }
 
@@ -170,19 +173,39 @@ QString stop(double costBets, Money cost, int hands, const QString& bestCards,
     return text;
 }
 
-QString mistakeLog(const std::deque<JudgedHand>& hands)
+QString cardStop(double costBets, Money cost, int hands, const QString& cardCards,
+                 const QString& cardRule)
 {
-    QStringList lines = {QStringLiteral(
-        "Dealt\tHold played\tRule played\tBest hold\tBest rule\tCost in bets\tCost")};
+    QString text = QStringLiteral("That hold leaves the card, which holds %1 here").arg(cardCards);
+    if (!cardRule.isEmpty())
+        text += QStringLiteral(" (%1)").arg(cardRule);
+    if (costBets > JudgedHand::kTie)
+        return text +
+               QStringLiteral(". Yours costs %1.").arg(CoachText::cost(costBets, cost, hands));
+    return text + QStringLiteral(". Yours is worth as much as the best.");
+}
+
+QList<QStringList> mistakeRows(const std::deque<JudgedHand>& hands)
+{
+    QList<QStringList> rows = {{QStringLiteral("Dealt"), QStringLiteral("Hold played"),
+                                QStringLiteral("Rule played"), QStringLiteral("Best hold"),
+                                QStringLiteral("Best rule"), QStringLiteral("Cost in bets"),
+                                QStringLiteral("Cost")}};
     for (auto it = hands.crbegin(); it != hands.crend(); ++it) {
         if (it->verdict != Verdict::Mistake)
             continue;
-        lines << QStringList{hand(it->dealt),    heldCards(it->dealt, it->playedSlots),
-                             it->playedRuleText, heldCards(it->dealt, it->bestSlots),
-                             it->bestRuleText,   bets(it->costBets()),
-                             money(it->cost())}
-                     .join(u'\t');
+        rows.append({hand(it->dealt), heldCards(it->dealt, it->playedSlots), it->playedRuleText,
+                     heldCards(it->dealt, it->bestSlots), it->bestRuleText, bets(it->costBets()),
+                     money(it->cost())});
     }
+    return rows;
+}
+
+QString mistakeLog(const std::deque<JudgedHand>& hands)
+{
+    QStringList lines;
+    for (const QStringList& row : mistakeRows(hands))
+        lines << row.join(u'\t');
     return lines.join(u'\n') + u'\n';
 }
 

@@ -3,7 +3,9 @@
 #include "app/money.h"
 #include "cards/card.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 
@@ -50,17 +52,26 @@ QString verdict(const JudgedHand& hand);
 // The verdict as a sentence a screen reader says: the cards in words.
 QString verdictSpoken(const JudgedHand& hand);
 
-// The verdict on a hold played after practice stopped another, which the figures count:
-// "Best play. The hold stopped first counts as the mistake."
-QString verdictAfterStop(const JudgedHand& drawn);
+// The verdict on a hold played after practice stopped another (`counted`), which the
+// figures count: "Best play. The hold stopped first counts as the mistake.", or where the
+// hold stopped left the card without costing, "… The hold stopped first counts: it was
+// worth as much as the best."
+QString verdictAfterStop(const JudgedHand& counted, const JudgedHand& drawn);
 
 // Why practice stopped a draw of a round of `hands` hands: "That hold costs 0.1304 bets
 // ($0.03). Best: A♦", followed by " (`bestRule`)" where the best hold's rule is known.
 QString stop(double costBets, Money cost, int hands, const QString& bestCards,
              const QString& bestRule);
+// Why practice that follows the card stopped a draw: "That hold leaves the card, which
+// holds 5♣ 5♦ here (rule 8, Low Pair). Yours costs 0.2170 bets ($0.22)." or "… Yours is
+// worth as much as the best."
+QString cardStop(double costBets, Money cost, int hands, const QString& cardCards,
+                 const QString& cardRule);
 
 // The mistakes among `hands` (oldest first), newest first, as tab-separated text with a
 // header line, one mistake a line.
 QString mistakeLog(const std::deque<JudgedHand>& hands);
+// The same as rows of fields, the heading first.
+QList<QStringList> mistakeRows(const std::deque<JudgedHand>& hands);
 
 } // namespace CoachText

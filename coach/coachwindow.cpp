@@ -17,6 +17,7 @@
 #include "coach/lifetimestats.h"
 #include "coach/mistakespage.h"
 #include "coach/paytablechoice.h"
+#include "coach/progresspage.h"
 #include "coach/sessionpage.h"
 #include "coach/strategypage.h"
 #include "coach/testlengthsetting.h"
@@ -64,6 +65,7 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_mode = CoachModeSetting::restoreMode();
     m_tolerance = CoachModeSetting::restoreTolerance();
+    m_practiceStop = CoachModeSetting::restorePracticeStop();
     m_tier = CoachModeSetting::restoreTier();
     m_testLength = TestLengthSetting::restore();
     // The chosen paytable goes to the table, which pays it from now between hands, else from
@@ -141,9 +143,10 @@ void CoachWindow::buildLayout()
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
 
-    auto* modes = new CoachModeRow(m_mode, m_tolerance, m_testLength, this);
+    auto* modes = new CoachModeRow(m_mode, m_tolerance, m_practiceStop, m_testLength, this);
     connect(modes, &CoachModeRow::modeChosen, this, &CoachWindow::setMode);
     connect(modes, &CoachModeRow::toleranceChosen, this, &CoachWindow::setTolerance);
+    connect(modes, &CoachModeRow::practiceStopChosen, this, &CoachWindow::setPracticeStop);
     connect(modes, &CoachModeRow::testLengthChosen, this, &CoachWindow::setTestLength);
     layout->addWidget(modes);
     // What the table plays: its paytable and its hands, one row, so that the best holds and
@@ -203,10 +206,16 @@ void CoachWindow::buildLayout()
     m_mistakesPage = new MistakesPage(*m_session, this);
     m_tabs->addTab(m_mistakesPage, QStringLiteral("Mistakes"));
     makeStrategyPage(m_tabs->count());
+    m_progressPage = new ProgressPage(playedGame(), this);
+    connect(m_progressPage, &ProgressPage::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
+    m_tabs->addTab(m_progressPage, QStringLiteral("Progress"));
     m_testPage = new TestPage(this);
     m_tabs->addTab(m_testPage, QStringLiteral("Test"));
-    // The chart is drawn when it is looked at, not after every hand.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChart(); });
+    // The chart and the progress are drawn when they are looked at, not after every hand.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        showChart();
+        showProgress();
+    });
     layout->addWidget(m_tabs, 1);
 }
 
@@ -243,6 +252,7 @@ void CoachWindow::followGame()
     }
     m_tabs->setCurrentIndex(shown);
     m_sessionPage->drillFigures()->setGame(playedGame().commandName);
+    m_progressPage->setGame(playedGame());
     // The drill of the game left closes; F3 opens the one of the game played.
     delete m_table.tableWindow()->findChild<DrillWindow*>(QStringLiteral("Drill"),
                                                           Qt::FindDirectChildrenOnly);
@@ -263,6 +273,7 @@ void CoachWindow::takeStrategyCard()
         m_drills.placeWaiting(m_lifetime, playedGame());
     m_strategyPage->showCard(m_session->strategyCard(), m_tier);
     showDecidingRule();
+    showProgress();
 }
 
 void CoachWindow::setTier(StrategyTier tier)
@@ -363,18 +374,34 @@ void CoachWindow::saveSoon()
 
 bool CoachWindow::mayPlay(const HoldFlags& held)
 {
-    if (m_mode != CoachMode::Practice || !m_session->stopsHold(held, m_tolerance))
+    if (m_mode != CoachMode::Practice)
+        return true;
+    const bool stopped = m_practiceStop == PracticeStop::Card
+                             ? m_session->leavesCard(held)
+                             : m_session->stopsHold(held, m_tolerance);
+    if (!stopped)
         return true;
     m_session->holdStopped(held);
-    const int tried = CoachSession::slotsOf(held);
-    const int best = m_session->ranking().front().heldSlots;
-    const double cost = m_session->costOf(tried);
-    const int hands = m_session->hands();
-    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet(), hands), hands,
-                                CoachText::heldCards(m_session->deal(), best),
-                                m_session->bestRule()));
+    showStop(held);
     m_holdsArea->showStop(true);
     return false;
+}
+
+void CoachWindow::showStop(const HoldFlags& held)
+{
+    const Hand& deal = m_session->deal();
+    const double cost = m_session->costOf(CoachSession::slotsOf(held));
+    const int hands = m_session->hands();
+    const Money money = JudgedHand::atBet(cost, m_session->bet(), hands);
+    if (m_practiceStop == PracticeStop::Card) {
+        const int card = m_session->cardSlots();
+        showVerdict(CoachText::cardStop(cost, money, hands, CoachText::heldCards(deal, card),
+                                        m_session->ruleOf(card)));
+        return;
+    }
+    const int best = m_session->ranking().front().heldSlots;
+    showVerdict(CoachText::stop(cost, money, hands, CoachText::heldCards(deal, best),
+                                m_session->bestRule()));
 }
 
 void CoachWindow::stopAnswered(bool played)
@@ -386,10 +413,20 @@ void CoachWindow::stopAnswered(bool played)
 
 void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
-    if (hand.apart)
+    if (hand.apart) {
         countTestHand(hand);
-    else
+    } else {
         m_lifetime.add(statsKey(), hand);
+        // Filed under the words of the rule that decided the deal, which another tier may
+        // share.
+        const StrategyCard* card = m_session->strategyCard();
+        const bool decided = card && hand.ruled && hand.decidingRule >= 0 &&
+                             std::size_t(hand.decidingRule) < card->lines().size();
+        m_lifetime.addProgress(
+            statsKey(), m_session->serial(),
+            decided ? card->lines()[std::size_t(hand.decidingRule)].words : QString(), hand);
+        showProgress();
+    }
     saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
@@ -401,7 +438,7 @@ void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
         if (hand.playedSlots == drawn.playedSlots)
             showVerdict(CoachText::verdict(drawn), CoachText::verdictSpoken(drawn));
         else
-            showVerdict(CoachText::verdictAfterStop(drawn));
+            showVerdict(CoachText::verdictAfterStop(hand, drawn));
     }
 }
 
@@ -544,6 +581,13 @@ void CoachWindow::setTolerance(double tolerance)
     giveBackKeyboard();
 }
 
+void CoachWindow::setPracticeStop(PracticeStop stop)
+{
+    m_practiceStop = stop;
+    CoachModeSetting::savePracticeStop(stop);
+    giveBackKeyboard();
+}
+
 void CoachWindow::setTestLength(int hands)
 {
     // From the next run: the one in progress keeps the length it began with.
@@ -616,6 +660,13 @@ void CoachWindow::showChart()
         m_chart->showSession(*m_session);
 }
 
+void CoachWindow::showProgress()
+{
+    if (m_tabs->currentWidget() == m_progressPage)
+        m_progressPage->showProgress(m_session->strategyCard(), m_lifetime.progress(statsKey()),
+                                     m_session->mistakes());
+}
+
 void CoachWindow::holdBest()
 {
     if (!m_session->ranked() || !m_session->dealing() || m_mode != CoachMode::Advice)
@@ -654,6 +705,7 @@ void CoachWindow::clearFigures()
         showSession();
         showTestRuns();
     }
+    showProgress();
     // The question had the keyboard; it goes back to the table.
     giveBackKeyboard();
 }
@@ -695,6 +747,7 @@ void CoachWindow::teach(const CoachSchedule& schedule)
     showHolds();
     showSession();
     showChart();
+    showProgress();
     showTestRuns();
 }
 

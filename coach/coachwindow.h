@@ -19,6 +19,7 @@ class HandsChoice;
 class LifetimeStats;
 class MistakesPage;
 class PaytableChoice;
+class ProgressPage;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -35,14 +36,15 @@ class WatchedTable;
 // takes the keyboard from the table; "Hold best" presses the table's own cards.
 //
 // In Advice the holds show at the deal; in Practice and Test they show after the draw,
-// and Practice stops a draw or stand that costs more than the tolerance until the player
-// changes the hold or draws anyway. Test plays runs of a chosen length, apart from the
-// session's and lifetime figures, each scored on the Test tab at its end.
+// and Practice stops a draw or stand that costs more than the tolerance (or, as the player
+// chooses, any that leaves the strategy card) until the player changes the hold or draws
+// anyway. Test plays runs of a chosen length, apart from the session's, lifetime and
+// progress figures, each scored on the Test tab at its end.
 //
 // The window hears the table (TableObserver), tells the session, and shows what changed on
 // its parts: the mode row, the best holds, the verdict, and a page per tab (Session,
-// Chart, Mistakes, Strategy). It keeps the settings and the lifetime figures' file up to
-// date and hands the table's mistakes to the drill.
+// Chart, Mistakes, Strategy, Progress, Test). It keeps the settings and the lifetime
+// figures' file up to date and hands the table's mistakes to the drill.
 class CoachWindow final : public QWidget, public TableObserver
 {
     Q_OBJECT
@@ -123,6 +125,9 @@ private:
     QString choosingNote() const;
     void setMode(CoachMode mode);
     void setTolerance(double tolerance);
+    void setPracticeStop(PracticeStop stop);
+    // Practice stops the draw of `held`: why, in the verdict.
+    void showStop(const HoldFlags& held);
     void setTestLength(int hands);
     // The table plays `hands` hands a round from the next deal (at once between hands).
     void setHands(int hands);
@@ -131,6 +136,8 @@ private:
     void addPlayToLifetime(Money wagered, Money paid);
     void showSession();
     void showChart();
+    // The progress by rule, drawn when it is looked at.
+    void showProgress();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
     void giveBackKeyboard();
 
@@ -162,6 +169,7 @@ private:
     QTimer* m_sizeSave = nullptr; // the size the player gave, written once the resizing ends
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
+    PracticeStop m_practiceStop = CoachModeSetting::kDefaultPracticeStop;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
     int m_testLength = TestScore::kDefaultLength;
     // The Test run in progress and the key of the figures of its game and schedule.
@@ -179,5 +187,6 @@ private:
     CoachChart* m_chart = nullptr;
     MistakesPage* m_mistakesPage = nullptr;
     StrategyPage* m_strategyPage = nullptr;
+    ProgressPage* m_progressPage = nullptr;
     TestPage* m_testPage = nullptr;
 };

@@ -45,6 +45,8 @@ struct JudgedHand
     double tierBets = 0;
     QString tierRuleText;
     QString tierName; // "intermediate"
+    // The rule of the card that decides the deal, whatever the hold played; -1 without one.
+    int decidingRule = -1;
 
     // What the mistake gave away, in bets of one hand and in money over the round's hands;
     // nothing unless it is one.

@@ -4,6 +4,8 @@
 
 #include <QtDebug>
 
+#include <chrono>
+
 LifetimeStats::LifetimeStats(StatsFile file) : m_file(std::move(file))
 {
 }
@@ -32,6 +34,7 @@ void LifetimeStats::clear(const QString& game)
     load();
     m_figures.erase(game);
     m_tests.erase(game);
+    m_progress.erase(game);
 }
 
 std::vector<TestScore> LifetimeStats::testRuns(const QString& game)
@@ -50,6 +53,23 @@ void LifetimeStats::addTestRun(const QString& game, const TestScore& run)
         runs.erase(runs.begin(), runs.end() - TestScore::kKept);
 }
 
+const RuleProgress& LifetimeStats::progress(const QString& game)
+{
+    load();
+    return m_progress[game];
+}
+
+void LifetimeStats::addProgress(const QString& game, std::uint64_t session, const QString& words,
+                                const JudgedHand& hand)
+{
+    load();
+    const std::int64_t now = m_clock ? m_clock()
+                                     : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count();
+    m_progress[game].add(session, words, hand, now);
+}
+
 DrillRecord& LifetimeStats::drill(const QString& game)
 {
     load();
@@ -59,7 +79,7 @@ DrillRecord& LifetimeStats::drill(const QString& game)
 bool LifetimeStats::save()
 {
     load();
-    const bool written = m_file.write(m_figures, m_drills, m_tests);
+    const bool written = m_file.write(m_figures, m_drills, m_tests, m_progress);
     if (!written && !m_failing)
         qWarning().noquote() << QStringLiteral("Could not write %1 (%2); the coach's lifetime "
                                                "figures are kept for this run only.")
@@ -77,6 +97,7 @@ void LifetimeStats::load()
     m_figures = std::move(stored.figures);
     m_drills = std::move(stored.drills);
     m_tests = std::move(stored.tests);
+    m_progress = std::move(stored.progress);
     // The read has told of what it found; the writes that it refuses need not.
     m_failing = !m_file.leftAlone().isEmpty() || !m_file.notice().isEmpty();
 }

@@ -2,11 +2,13 @@
 
 #include "coach/statsfile.h"
 
+#include <functional>
+
 struct JudgedHand;
 
-// The coach's lifetime figures of every game and its finished Test runs: read from the
-// stats file when first asked for, added to after every judged hand and every run, written
-// back by save().
+// The coach's lifetime figures of every game, its finished Test runs and its progress by
+// rule: read from the stats file when first asked for, added to after every judged hand and
+// every run, written back by save().
 class LifetimeStats
 {
 public:
@@ -16,11 +18,19 @@ public:
     void add(const QString& game, const JudgedHand& hand);
     // A played hand's wager and pay, or a bonus paid after it (no wager).
     void addPlay(const QString& game, Money wager, Money pay);
-    // The figures and the Test runs.
+    // The figures, the Test runs and the progress by rule go.
     void clear(const QString& game);
     // The newest TestScore::kKept finished Test runs of a game and schedule, oldest first.
     std::vector<TestScore> testRuns(const QString& game);
     void addTestRun(const QString& game, const TestScore& run);
+    // The progress by rule of a game and schedule, and a hand judged there, which the rule
+    // of `words` decided (CoachSession::serial, RuleProgress::add), at the clock's time.
+    const RuleProgress& progress(const QString& game);
+    void addProgress(const QString& game, std::uint64_t session, const QString& words,
+                     const JudgedHand& hand);
+    // The clock of the hands' times, in milliseconds: a steady one unless set (tests).
+    using Clock = std::function<std::int64_t()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     // The drill's record of a game, to read and change; save() writes it with the figures.
     DrillRecord& drill(const QString& game);
     // Writes the figures. A failure is told on standard error once, until a write succeeds
@@ -41,4 +51,6 @@ private:
     StatsFile::Figures m_figures;
     StatsFile::Drills m_drills;
     StatsFile::TestRuns m_tests;
+    StatsFile::Progress m_progress;
+    Clock m_clock;
 };

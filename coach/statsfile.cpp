@@ -23,7 +23,8 @@ constexpr int kVersion = 1;
 const QString kGamesKey = QStringLiteral("games");
 // Written only when some game has a drill record: a file without is as it was before.
 const QString kDrillsKey = QStringLiteral("drills");
-// Written only when some schedule has a finished Test run, for the same reason.
+// The same of the progress by rule, and of the finished Test runs.
+const QString kProgressKey = QStringLiteral("progress");
 const QString kTestsKey = QStringLiteral("tests");
 
 const QString kHands = QStringLiteral("hands");
@@ -141,11 +142,13 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         return std::nullopt;
     const QJsonObject root = document.object();
     const bool drills = root.contains(kDrillsKey);
+    const bool progress = root.contains(kProgressKey);
     const bool tests = root.contains(kTestsKey);
-    if (root.size() != 3 + (drills ? 1 : 0) + (tests ? 1 : 0) ||
+    if (root.size() != 3 + (drills ? 1 : 0) + (progress ? 1 : 0) + (tests ? 1 : 0) ||
         root.value(kFormatKey).toString() != kFormat ||
         root.value(kVersionKey) != QJsonValue(kVersion) || !root.value(kGamesKey).isObject() ||
         (drills && !root.value(kDrillsKey).isObject()) ||
+        (progress && !root.value(kProgressKey).isObject()) ||
         (tests && !root.value(kTestsKey).isObject()))
         return std::nullopt;
 
@@ -173,6 +176,13 @@ std::optional<Content> contentOf(QByteArrayView bytes)
         if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
+    }
+    const QJsonObject schedules = root.value(kProgressKey).toObject();
+    for (auto it = schedules.begin(); it != schedules.end(); ++it) {
+        std::optional<RuleProgress> read = ProgressJson::fromJson(it.value());
+        if (!CoachSchedule::gameOfStatsKey(it.key()) || !read)
+            return std::nullopt;
+        content.stored.progress.emplace(it.key(), std::move(*read));
     }
     // A damaged run is damage to the file, as a damaged drill record is.
     const QJsonObject runs = root.value(kTestsKey).toObject();
@@ -272,7 +282,7 @@ StatsFile::Stored StatsFile::resetOutOfRange(Stored kept, const QStringList& gam
                               "The file is kept as %3; the figures of %4 start afresh, and the "
                               "other games' stay.")
                    .arg(m_fileName, why, badName(), reset);
-    if (write(kept.figures, kept.drills, kept.tests))
+    if (write(kept.figures, kept.drills, kept.tests, kept.progress))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -320,7 +330,8 @@ void StatsFile::keepDamaged()
                                 .arg(m_fileName, badName());
 }
 
-bool StatsFile::write(const Figures& figures, const Drills& drills, const TestRuns& tests)
+bool StatsFile::write(const Figures& figures, const Drills& drills, const TestRuns& tests,
+                      const Progress& progress)
 {
     RegularFile file(m_fileName);
     m_error.clear();
@@ -328,7 +339,7 @@ bool StatsFile::write(const Figures& figures, const Drills& drills, const TestRu
         m_error = QStringLiteral("it is left alone for this run: %1").arg(m_leftAlone);
         return false;
     }
-    if (file.write(serialize(figures, drills, tests)))
+    if (file.write(serialize(figures, drills, tests, progress)))
         return true;
     m_error = file.errorString();
     return false;
@@ -357,7 +368,8 @@ bool StatsFile::isWrittenStart(QByteArrayView content)
     return content.first(common) == QByteArrayView(kStart).first(common);
 }
 
-QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills, const TestRuns& tests)
+QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills, const TestRuns& tests,
+                                const Progress& progress)
 {
     QJsonObject games;
     for (const auto& [name, game] : figures) {
@@ -388,5 +400,11 @@ QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills, co
             runs.insert(key, TestRunJson::toJson(kept));
     if (!runs.isEmpty())
         root.insert(kTestsKey, runs);
+    QJsonObject schedules;
+    for (const auto& [key, rules] : progress)
+        if (!rules.isEmpty())
+            schedules.insert(key, ProgressJson::toJson(rules));
+    if (!schedules.isEmpty())
+        root.insert(kProgressKey, schedules);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -2,6 +2,7 @@
 
 #include "coach/coachfigures.h"
 #include "coach/drill/drillrecord.h"
+#include "coach/progressjson.h"
 #include "coach/testscore.h"
 
 #include <QByteArray>
@@ -32,10 +33,12 @@ public:
     static constexpr qint64 kMostSchedules = 40;
     // The most that one finished Test run takes.
     static constexpr qint64 kTestRunBytes = 512;
-    // Far more than four games' figures, Test runs and drills take; a larger file is not the
-    // coach's.
+    // Far more than four games' figures, Test runs, progress and drills take; a larger file
+    // is not the coach's.
     static constexpr qint64 kReadLimit =
-        64 * 1024 + 4 * kMostSchedules * (kFiguresBytes + TestScore::kKept * kTestRunBytes) +
+        64 * 1024 +
+        4 * kMostSchedules *
+            (kFiguresBytes + TestScore::kKept * kTestRunBytes + ProgressJson::kMostBytes) +
         4 * DrillRecord::kMostConfusions * kConfusionBytes +
         4 * DrillRecord::kMostWaiting * kWaitingBytes;
 
@@ -43,12 +46,16 @@ public:
     using Drills = std::map<QString, DrillRecord>;
     // The finished Test runs by the key of their figures, oldest first.
     using TestRuns = std::map<QString, std::vector<TestScore>>;
-    // The whole file: the figures, the Test runs and the drill's records, by game.
+    // The progress by rule, by the key of the figures.
+    using Progress = std::map<QString, RuleProgress>;
+    // The whole file: the figures, the drill's records by game, the Test runs and the
+    // progress by rule.
     struct Stored
     {
         Figures figures;
         Drills drills;
         TestRuns tests;
+        Progress progress;
         bool operator==(const Stored&) const = default;
     };
 
@@ -76,7 +83,8 @@ public:
     // Replaces the file whole: written beside it, synced and renamed over it. False when
     // the figures did not reach the disk, errorString() saying why; the old file then stays
     // as it was.
-    bool write(const Figures& figures, const Drills& drills = {}, const TestRuns& tests = {});
+    bool write(const Figures& figures, const Drills& drills = {}, const TestRuns& tests = {},
+               const Progress& progress = {});
     QString errorString() const { return m_error; }
     // Why write() refuses for the rest of the run, empty when it does not: the last read
     // could not read the file ("Permission denied"), or found it damaged and could not
@@ -89,9 +97,9 @@ public:
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
     static std::optional<Stored> parseStored(QByteArrayView content);
-    // Without drills or Test runs, the file is written as before they were kept.
+    // Without drills, Test runs or progress, the file is written as before they were kept.
     static QByteArray serialize(const Figures& figures, const Drills& drills = {},
-                                const TestRuns& tests = {});
+                                const TestRuns& tests = {}, const Progress& progress = {});
     // Whether `content` is the start of what write() writes: the shape of the temporary
     // that an interrupted write leaves.
     static bool isWrittenStart(QByteArrayView content);

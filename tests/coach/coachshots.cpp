@@ -1,13 +1,13 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
-// 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
-// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); the Strategy and
-// Mistakes tabs of a coach made larger; then the deal again at each other paytable the coach
-// offers (the library's, and one of the player's own), at the bonus poker family's schedules
-// with the chart and the card after the stand; then rounds of 3, 5 and 10 hands in
-// two games after a draw, the Hands window above the table and its coach, and the mistake log
-// after the round of 10; then the score of a Test run in two games, after three runs; with
-// --dark on a dark desktop's palette.
+// 100 hands the session, the chart, the mistakes, the strategy card and the progress by rule;
+// then the same mistake in Practice (chosen, stopped, drawn anyway) and in Test (chosen,
+// drawn); the Strategy, Mistakes and Progress tabs of a coach made larger; then the deal again
+// at each other paytable the coach offers (the library's, and one of the player's own), at the
+// bonus poker family's schedules with the chart and the card after the stand; then rounds of
+// 3, 5 and 10 hands in two games after a draw, the Hands window above the table and its
+// coach, and the mistake log after the round of 10; then the score of a Test run in two games,
+// after three runs; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -196,6 +196,8 @@ int main(int argc, char* argv[])
     QDir::setCurrent(statsFolder.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(statsFolder.path()));
     Coach coach;
+    // Eight seconds a hand, a player's pace, however fast the pictures play.
+    coach.lifetime().setClock([clock = std::int64_t{0}]() mutable { return clock += 8000; });
 
     for (const Scene& scene : kScenes) {
         CoachModeSetting::saveMode(CoachMode::Advice); // the last scene ended in Test
@@ -235,8 +237,9 @@ int main(int argc, char* argv[])
         }
         settle();
         auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
-        const std::array<QString, 4> pageNames = {"session", "chart", "mistakes", "strategy"};
-        for (int page = 0; page < 4; ++page) {
+        const std::array<QString, 5> pageNames = {"session", "chart", "mistakes", "strategy",
+                                                  "progress"};
+        for (int page = 0; page < int(pageNames.size()); ++page) {
             pages->setCurrentIndex(page);
             settle();
             sideBySide(&table, coachWindow)
@@ -244,7 +247,8 @@ int main(int argc, char* argv[])
         }
         // Made taller and wider by the player: every rule in view, a mistake a line.
         coachWindow->resize(640, 1000);
-        for (const auto& [page, pageName] : {std::pair{3, "strategy"}, std::pair{2, "mistakes"}}) {
+        for (const auto& [page, pageName] :
+             {std::pair{3, "strategy"}, std::pair{2, "mistakes"}, std::pair{4, "progress"}}) {
             pages->setCurrentIndex(page);
             settle();
             coachWindow->grab().save(folder.filePath(name + "-coach-large-" + pageName + ".png"));
@@ -291,11 +295,11 @@ int main(int argc, char* argv[])
                                       QString(schedule).replace(u'/', u'-') + ".png"));
             press(table, "Stand");
             settle();
-            // Another game's chart and card, made for it.
+            // Another game's chart, card and progress, made for it.
             if (taught.game) {
                 auto* pages = coachWindow->findChild<QTabWidget*>("CoachPages");
                 for (const auto& [page, pageName] :
-                     {std::pair{1, "chart"}, std::pair{3, "strategy"}}) {
+                     {std::pair{1, "chart"}, std::pair{3, "strategy"}, std::pair{4, "progress"}}) {
                     pages->setCurrentIndex(page);
                     settle();
                     sideBySide(&table, coachWindow)

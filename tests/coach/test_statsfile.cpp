@@ -42,6 +42,13 @@ const QByteArray kValid = R"({"format": "Vandrel Poker coach figures", "version"
     "jacks": {"hands": 4, "mistakes": 1, "costBets": 0.25, "costCents": 6,
               "playedBets": 3.5, "bestBets": 3.75}}})";
 
+// The same with a schedule's progress by rule: one session of four hands, two of them
+// decided by a low pair.
+const QByteArray kWithProgress =
+    QByteArray(kValid).replace("3.75}}}", R"(3.75}}, "progress": {"jacks": {"hands": 4,
+    "rules": [{"words": "Low Pair", "decided": 2, "mistakes": 1, "costBets": 0.25, "costCents": 6}],
+    "sessions": [{"hands": 4, "msecs": 30000, "rules": [[0, 2, 1, 0.25, 6]]}]}}})");
+
 // A finished Test run of 25 hands, ended at `minute` past 3 o'clock.
 TestScore someRun(int minute, int mistakes)
 {
@@ -100,6 +107,34 @@ private slots:
         QVERIFY(parsed);
         QVERIFY(parsed->contains("jacks"));
         QCOMPARE(parsed->at("jacks").cost, Money::fromCents(6));
+        // A file of before the progress by rule has none; one with it reads it back whole.
+        QVERIFY(StatsFile::parseStored(kValid)->progress.empty());
+        const std::optional<StatsFile::Stored> withProgress = StatsFile::parseStored(kWithProgress);
+        QVERIFY(withProgress);
+        const RuleProgress& progress = withProgress->progress.at("jacks");
+        QCOMPARE(progress.hands(), 4);
+        QCOMPARE(progress.rules().at("Low Pair"), (RuleTally{2, 1, 0.25, Money::fromCents(6)}));
+        QCOMPARE(progress.sessions().size(), 1u);
+        QCOMPARE(progress.sessions().front().msecs, 30000);
+        QVERIFY(StatsFile().write(withProgress->figures, {}, {}, withProgress->progress));
+        QCOMPARE(StatsFile().readStored(), *withProgress);
+    }
+
+    // The Test runs and the progress by rule side by side: each read back, neither taken for
+    // a key too many.
+    void testRunsAndProgressTogether()
+    {
+        const QByteArray both =
+            QByteArray(kWithProgress)
+                .replace("\"progress\":", "\"tests\": {\"jacks\": [" + kRun + "]}, \"progress\":");
+        const std::optional<StatsFile::Stored> read = StatsFile::parseStored(both);
+        QVERIFY(read);
+        QCOMPARE(read->tests.at("jacks").size(), 1u);
+        QCOMPARE(read->progress.at("jacks").hands(), 4);
+        QVERIFY(StatsFile().write(read->figures, read->drills, read->tests, read->progress));
+        QCOMPARE(StatsFile().readStored(), *read);
+        // A key that is neither is still damage.
+        QVERIFY(!StatsFile::parseStored(QByteArray(both).replace("\"tests\":", "\"testz\":")));
     }
 
     // No file yet: no figures, no message, nothing kept aside.
@@ -150,6 +185,27 @@ private slots:
             << QByteArray(withWagers).replace("\"hands\": 4", "\"hands\": 4, \"otherHands\": -8");
         QTest::newRow("part of another hand")
             << QByteArray(withWagers).replace("\"hands\": 4", "\"hands\": 4, \"otherHands\": 0.5");
+        QTest::newRow("progress of a game the program does not have")
+            << QByteArray(kWithProgress)
+                   .replace("\"progress\": {\"jacks\"", "\"progress\": {\"bingo\"");
+        QTest::newRow("progress of a session by a rule not listed")
+            << QByteArray(kWithProgress).replace("[[0, 2", "[[1, 2");
+        QTest::newRow("more mistakes on a rule than hands it decided")
+            << QByteArray(kWithProgress)
+                   .replace("\"mistakes\": 1, \"costBets\"", "\"mistakes\": 3, \"costBets\"");
+        QTest::newRow("a session's rule with more hands than the whole")
+            << QByteArray(kWithProgress).replace("[[0, 2, 1", "[[0, 3, 1");
+        QTest::newRow("a rule listed twice")
+            << QByteArray(kWithProgress)
+                   .replace("\"costCents\": 6}]", "\"costCents\": 6}, {\"words\": \"Low Pair\", "
+                                                  "\"decided\": 0, \"mistakes\": 0, "
+                                                  "\"costBets\": 0, \"costCents\": 0}]");
+        QTest::newRow("a session without its time")
+            << QByteArray(kWithProgress).replace("\"msecs\": 30000, ", "");
+        QTest::newRow("progress given as a list")
+            << QByteArray(kWithProgress)
+                   .replace("\"progress\": {\"jacks\": {", "\"progress\": [{")
+                   .replace("]}}}", "]}]}");
         // A damaged Test run is damage to the file, as a damaged figure is.
         QTest::newRow("Test runs that are no list")
             << withRuns(kRun).replace("[", "").replace("]", "");

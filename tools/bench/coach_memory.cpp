@@ -2,8 +2,10 @@
 // table, the coach on in Advice, every deal stood on (mostly mistakes, each one in the mistake
 // log), the resident size printed before the coach opens, once its strategy card is ready (a tier
 // generated on every core) and every 2,000 hands; with --page NAME the coach shows that tab
-// ("Mistakes", "Strategy", ...) all along. Offscreen:
+// ("Mistakes", "Strategy", "Progress", ...) all along. With --no-coach the same table plays
+// the same hands with the coach off, to set beside. Offscreen:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS] [--page NAME]
+//   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS] --no-coach
 
 #include "app/sharedstate.h"
 #include "benchfixtures.h"
@@ -38,6 +40,24 @@ long residentKilobytes()
     return -1;
 }
 
+// Every deal stood on, the resident size every 2,000 hands.
+void playHands(GameTableWindow& table, const SharedState& shared, int hands)
+{
+    auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
+    auto* stand = table.findChild<QAbstractButton*>("Stand");
+    std::printf("%8s %10s\n", "hands", "RSS (kB)");
+    std::printf("%8d %10ld\n", 0, residentKilobytes());
+    for (int hand = 1; hand <= hands; ++hand) {
+        drawDeal->click();
+        stand->click();
+        if (shared.gDrawPhase == DrawPhase::AwaitChoice)
+            drawDeal->click();
+        QApplication::processEvents();
+        if (hand % 2'000 == 0)
+            std::printf("%8d %10ld\n", hand, residentKilobytes());
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -47,12 +67,13 @@ int main(int argc, char* argv[])
     const int hands = argc > 1 ? std::atoi(argv[1]) : 20'000;
     const qsizetype page = arguments.indexOf(QStringLiteral("--page"));
     const QString shownPage = page > 0 ? arguments.value(page + 1) : QString();
+    const bool coached = !arguments.contains(QStringLiteral("--no-coach"));
     QTemporaryDir statsFolder; // the lifetime figures and settings of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(statsFolder.path()));
     CoachModeSetting::saveMode(CoachMode::Advice); // Practice would stop the first stand
 
-    BenchPlay play(true);
+    BenchPlay play(coached);
     SharedState& shared = play.shared;
     Coach coach;
     CoachSwitch coachSwitch(shared, [&coach] { return &coach; });
@@ -62,6 +83,12 @@ int main(int argc, char* argv[])
     std::printf("before the coach: %ld kB\n", residentKilobytes());
     coachSwitch.tableOpened(table);
     auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+    if (!coachWindow) {
+        std::printf("without the coach\n");
+        playHands(table, shared, hands);
+        table.close();
+        return 0;
+    }
     while (coachWindow->session().analysing())
         QApplication::processEvents();
     std::printf("draw tables ready: %ld kB\n", residentKilobytes());
@@ -77,19 +104,7 @@ int main(int argc, char* argv[])
         std::printf("the %s tab shown\n", qPrintable(shownPage));
     }
 
-    auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
-    auto* stand = table.findChild<QAbstractButton*>("Stand");
-    std::printf("%8s %10s\n", "hands", "RSS (kB)");
-    std::printf("%8d %10ld\n", 0, residentKilobytes());
-    for (int hand = 1; hand <= hands; ++hand) {
-        drawDeal->click();
-        stand->click();
-        if (shared.gDrawPhase == DrawPhase::AwaitChoice)
-            drawDeal->click();
-        QApplication::processEvents();
-        if (hand % 2'000 == 0)
-            std::printf("%8d %10ld\n", hand, residentKilobytes());
-    }
+    playHands(table, shared, hands);
     std::printf("hands judged: %lld, credit %lld cents\n",
                 static_cast<long long>(coachWindow->session().figures().hands),
                 static_cast<long long>(shared.gCredit.cents()));
