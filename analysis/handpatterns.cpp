@@ -134,6 +134,30 @@ int windowsOf(const Held& h, int lowestStart = 0)
     return std::min(h.low, 9) - std::max(lowestStart, h.top - 4) + 1;
 }
 
+// Whether the ranks lie within five in a row, the Ace high or low.
+bool withinFive(unsigned ranks)
+{
+    const unsigned aceHigh = (ranks & ~1u) | ((ranks & 1u) ? 1u << 13 : 0u);
+    return std::bit_width(ranks) - std::countr_zero(ranks) <= 5 ||
+           std::bit_width(aceHigh) - std::countr_zero(aceHigh) <= 5;
+}
+
+// A Straight penalty: a discarded natural card of a rank not held that lies with the held
+// ranks within five in a row, so that it would have made a straight with them.
+bool straightPenaltyOf(const StrategyGame& game, const Hand& hand, int held, const Held& h)
+{
+    if (!h.distinct || h.naturals == 0)
+        return false;
+    for (int slot = 0; slot < 5; ++slot) {
+        if ((held & (1 << slot)) || game.isWild(hand[slot]))
+            continue;
+        const unsigned rank = 1u << Card::rankOf(hand[slot]);
+        if (!(h.rankMask & rank) && withinFive(h.rankMask | rank))
+            return true;
+    }
+    return false;
+}
+
 // Open at both ends: a draw of four in a row in as many windows as its span allows.
 bool outsideDraw(const Held& h, int lowestStart = 0)
 {
@@ -313,6 +337,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 ++suitDiscards;
         }
         const int penalty = suitDiscards > 0 ? 1 : 0;
+        const int straightPenalty = straightPenaltyOf(game, hand, held, h) ? 1 : 0;
         // The tie rule: ranks from the highest down, fewer gaps, fewer discards of the suit,
         // then the lower slots. The Ace counts high, but low in a draw to the Five.
         const bool aceLow = h.fits && (h.rankMask & 1u) && h.top < 13;
@@ -333,15 +358,23 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 (score << 4 | std::uint64_t(15 - h.gaps)) << 4 | std::uint64_t(15 - suitDiscards);
             score = score << 5 | std::uint64_t(31 - held);
         }
-        const auto offer = [&](const StrategyRule& rule) {
-            if (rule.redundant(game))
-                return;
+        const auto offerWilds = [&](const StrategyRule& rule) {
             candidates.push_back({rule.key(), score, held});
             // Without its number of wild cards, a rule fits any.
             if (rule.anyWilds(game)) {
                 StrategyRule any = rule;
                 any.wilds = kAny;
                 candidates.push_back({any.key(), score, held});
+            }
+        };
+        const auto offer = [&](const StrategyRule& rule) {
+            if (rule.redundant(game))
+                return;
+            offerWilds(rule);
+            if (rule.takesStraightPenalty()) {
+                StrategyRule penalised = rule;
+                penalised.straightPenalty = straightPenalty;
+                offerWilds(penalised);
             }
         };
         StrategyRule rule;

@@ -67,9 +67,16 @@ struct StrategyRule
     // one, Royal of four: 1 for one card more where the hand has it ("One or Two High
     // Cards", "Four or Five to a Royal Flush").
     int orMore = kAny;
+    // Royal and StraightFlush of three, Royal, Cards and HighCards of two: a discarded
+    // natural card of a rank not held that lies with the held ranks within five in a row,
+    // which would have made a straight with them (a Straight penalty).
+    int straightPenalty = kAny;
 
     // Whether a qualifier says nothing that the others do not: such rules are left out.
     bool redundant(const StrategyGame& game) const;
+    // Whether the rule also comes with a Straight penalty and without: the draws of two and
+    // three cards where a discarded card may have made a straight with them.
+    bool takesStraightPenalty() const;
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;
 

@@ -634,10 +634,11 @@ private slots:
                                       << "Queen alone";
         QTest::newRow("suited Q-T, a heart thrown away") << jacks << "Qh Th 5h 8c 2s"
                                                          << "0 1"
-                                                         << "Suited Q-T, with a Flush penalty";
+                                                         << "Suited Q-T, with a Flush penalty, "
+                                                            "with a Straight penalty";
         QTest::newRow("K-J of A-K-J") << jacks << "Ad Kd Jc 4s 7h"
                                       << "1 2"
-                                      << "K-J unsuited";
+                                      << "K-J unsuited, with a Straight penalty";
         QTest::newRow("deuces: the Kings of two equal pairs")
             << Game::DeucesWild << "Ks Kd As 4d Ah"
             << "0 1"
