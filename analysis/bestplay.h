@@ -5,6 +5,8 @@
 #include "analysis/holdanalysis.h"
 #include "analysis/largearray.h"
 #include "analysis/payscale.h"
+#include "analysis/suitsymmetry.h"
+#include "analysis/workers.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +36,11 @@ public:
     Choice chooseCanonical(const Hand& canonical) const;
     // The same for up to kBatch canonical sets at once (see values below).
     void chooseCanonical(const Hand* canonical, int count, Choice* choices) const;
+
+    // Every canonical deal of the table's deck with its best hold and the size of its suit
+    // orbit, played in batches by `workers` threads: visit(const Choice&, int orbit, int
+    // worker) on the worker's thread, in no particular order.
+    template <typename Visit> void forEachCanonicalDeal(int workers, Visit visit) const;
 
     // The total pay of the final hands of every hold, by slot mask, and the best hold.
     struct Values
@@ -89,3 +96,32 @@ private:
     LargeArray<std::int32_t> m_narrowFours;
     LargeArray<std::int64_t> m_fours;
 };
+
+template <typename Visit> void BestPlay::forEachCanonicalDeal(int workers, Visit visit) const
+{
+    const std::vector<SuitSymmetry::Root> roots = SuitSymmetry::roots(m_table.deckSize(), 5);
+    JobQueue jobs(static_cast<int>(roots.size()));
+    Workers::run(workers, [&](int worker) {
+        std::array<Hand, kBatch> hands;
+        std::array<int, kBatch> orbits;
+        std::array<Choice, kBatch> best;
+        int waiting = 0;
+        const auto playWaiting = [&] {
+            chooseCanonical(hands.data(), waiting, best.data());
+            for (int i = 0; i < waiting; ++i)
+                visit(best[i], orbits[i], worker);
+            waiting = 0;
+        };
+        int job = 0;
+        while (jobs.take(job)) {
+            SuitSymmetry::forEachCanonicalOfRoot(5, roots[job],
+                                                 [&](const CardSet& deal, int orbit) {
+                                                     hands[waiting] = deal.cards;
+                                                     orbits[waiting] = orbit;
+                                                     if (++waiting == kBatch)
+                                                         playWaiting();
+                                                 });
+        }
+        playWaiting();
+    });
+}

@@ -15,13 +15,14 @@
 
 struct SuitMasks;
 
-// How many final hands of each result code (0 to 10) a set of final hands holds, and in
-// slot kTreasure how many of them earn the Treasure Hunt.
+// How many final hands of each result code a set of final hands holds, and in slot
+// kTreasure how many of them earn the Treasure Hunt; whole vectors of four (DrawTable's
+// plainCodeCounts).
 struct CodeCounts
 {
-    static constexpr int kCodes = 11;
-    static constexpr int kTreasure = 11;
-    std::array<std::uint32_t, 12> n{};
+    static constexpr int kCodes = kResultCodeCount;
+    static constexpr int kTreasure = kCodes;
+    alignas(16) std::array<std::uint32_t, (kTreasure + 4) / 4 * 4> n{};
 };
 
 // One result that an evaluation gives to some five-card hand: its code, and whether the
@@ -182,16 +183,6 @@ public:
     // from the hand's partIndexes and its own class.
     ClassCounts holdCounts(const std::array<std::int64_t, 32>& partIndexes, int dealtClass,
                            int mask) const;
-    // counts += (or -=) classCounts(subsetIndex) of a set of `size` cards.
-    void addCounts(ClassCounts& counts, std::int64_t subsetIndex, int size, bool subtract) const
-    {
-        if (size == 4)
-            addRow(counts, m_fours[subsetIndex - m_index.offset(4)], subtract);
-        else if (size == 3)
-            addRow(counts, m_threes[subsetIndex - m_index.offset(3)], subtract);
-        else
-            addRow(counts, m_small[subsetIndex].n, subtract);
-    }
     // The class of a five-card hand of the deck, in any order.
     int classOf(const Hand& hand) const { return classAt(canonicalRank(hand)); }
     // The same in two steps, so that a batch of hands can fetch the classes from memory
@@ -248,16 +239,6 @@ private:
     using FourRow = std::array<std::uint8_t, ClassCounts::kLanes>;
     using ThreeRow = std::array<std::uint16_t, ClassCounts::kLanes>;
 
-    template <typename Row> static void addRow(ClassCounts& counts, const Row& row, bool subtract)
-    {
-        // Widened whole, then added: the compiler turns both loops into vector code.
-        std::array<std::int32_t, ClassCounts::kLanes> wide;
-        for (int i = 0; i < ClassCounts::kLanes; ++i)
-            wide[i] = static_cast<std::int32_t>(row[i]);
-        const std::int32_t sign = subtract ? -1 : 1;
-        for (int i = 0; i < ClassCounts::kLanes; ++i)
-            counts.n[i] += sign * wide[i];
-    }
     template <typename Row> void storeOrbit(const SuitMasks& canonical, const Row& row);
     template <int kMask> ClassCounts partCounts(const Parts& parts) const;
     template <int kMask>
@@ -277,7 +258,8 @@ private:
     int m_plainClasses = 0; // classes 0 .. m_plainClasses - 1 are the codes of their place
     // CodeCounts in vectors: all ones in the lanes of the plain classes; by class, all ones
     // at the code and the hunt that a hand of the class counts for.
-    static constexpr int kCodeVectors = (CodeCounts::kCodes + 1) / 4;
+    static constexpr int kCodeVectors = int(sizeof(CodeCounts::n)) / 16;
+    static_assert(kCodeVectors * 4 <= ClassCounts::kLanes);
     std::array<Uint32x4, kCodeVectors> m_plainLanes{};
     std::array<std::uint8_t, ClassCounts::kLanes> m_codeOf{};
     std::array<std::uint32_t, ClassCounts::kLanes> m_treasureLane{}; // all ones for the hunts

@@ -1,7 +1,6 @@
 #include "analysis/optimalreturn.h"
 
 #include "analysis/bestplay.h"
-#include "analysis/suitsymmetry.h"
 
 #include <cmath>
 
@@ -10,12 +9,9 @@ namespace {
 struct Totals
 {
     std::array<std::array<std::int64_t, ClassCounts::kLanes>, 6> byDrawn{};
+    std::array<Wide, 6> valueSquares{};
     std::int64_t deals = 0;
     std::int64_t distinctDeals = 0;
-    // Deals waiting to be played together (BestPlay::chooseCanonical of a batch).
-    int waiting = 0;
-    std::array<Hand, BestPlay::kBatch> hands;
-    std::array<int, BestPlay::kBatch> orbits;
 };
 
 } // namespace
@@ -28,33 +24,22 @@ OptimalReturn::OptimalReturn(const DrawTable& table, const PayScale& pays, int w
     workers = std::max(1, workers);
     const BestPlay play(table, pays, workers);
     std::vector<Totals> totals(static_cast<std::size_t>(workers));
-    const auto playWaiting = [&](Totals& mine) {
-        std::array<BestPlay::Choice, BestPlay::kBatch> best;
-        play.chooseCanonical(mine.hands.data(), mine.waiting, best.data());
-        for (int i = 0; i < mine.waiting; ++i) {
-            auto& sums = mine.byDrawn[5 - slotCount(best[i].heldSlots)];
-            for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
-                sums[lane] += static_cast<std::int64_t>(best[i].classes.n[lane]) * mine.orbits[i];
-        }
-        mine.waiting = 0;
-    };
-    SuitSymmetry::forEachCanonicalShared(
-        table.deckSize(), 5, workers, [&](const CardSet& deal, int orbit, int worker) {
-            Totals& mine = totals[static_cast<std::size_t>(worker)];
-            mine.hands[mine.waiting] = deal.cards;
-            mine.orbits[mine.waiting] = orbit;
-            if (++mine.waiting == BestPlay::kBatch)
-                playWaiting(mine);
-            mine.deals += orbit;
-            ++mine.distinctDeals;
-        });
-    for (Totals& mine : totals)
-        playWaiting(mine);
+    play.forEachCanonicalDeal(workers, [&](const BestPlay::Choice& best, int orbit, int worker) {
+        Totals& mine = totals[static_cast<std::size_t>(worker)];
+        const int drawn = 5 - slotCount(best.heldSlots);
+        auto& sums = mine.byDrawn[drawn];
+        for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
+            sums[lane] += static_cast<std::int64_t>(best.classes.n[lane]) * orbit;
+        mine.valueSquares[drawn] += Wide(best.value) * best.value * orbit;
+        mine.deals += orbit;
+        ++mine.distinctDeals;
+    });
     // Whole numbers: their sum is the same in any order.
     for (const Totals& part : totals) {
         for (int drawn = 0; drawn <= 5; ++drawn) {
             for (int lane = 0; lane < ClassCounts::kLanes; ++lane)
                 m_totals[drawn][lane] += part.byDrawn[drawn][lane];
+            m_valueSquares[drawn] += part.valueSquares[drawn];
         }
         m_deals += part.deals;
         m_distinctDeals += part.distinctDeals;
@@ -134,6 +119,24 @@ double OptimalReturn::variance() const
 double OptimalReturn::standardDeviation() const
 {
     return std::sqrt(variance());
+}
+
+double OptimalReturn::covariance() const
+{
+    // The mean of the squared values, exact per number of cards drawn up to one division.
+    long double squares = 0;
+    for (int drawn = 0; drawn <= 5; ++drawn) {
+        const auto draws = static_cast<long double>(m_drawCount[drawn]);
+        squares += static_cast<long double>(m_valueSquares[drawn]) / (draws * draws);
+    }
+    squares /= static_cast<long double>(m_deals) * (PayScale::kUnit * PayScale::kUnit);
+    const long double mean = meanPay();
+    return static_cast<double>(squares - mean * mean);
+}
+
+double OptimalReturn::roundVariance(int hands) const
+{
+    return hands * variance() + double(hands) * (hands - 1) * covariance();
 }
 
 double OptimalReturn::hitFrequency() const

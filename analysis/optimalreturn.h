@@ -24,6 +24,14 @@ public:
     // The variance of one hand's pay, in bets squared, and its square root.
     double variance() const;
     double standardDeviation() const;
+    // Where several hands are dealt the same cards, each drawing from its own copy of the
+    // rest of the deck: the covariance of the pays of two of them, in bets squared. Given
+    // the deal the hands are independent, so it is the variance over the deals of the best
+    // hold's value v: the mean of v^2 less the square of the return.
+    double covariance() const;
+    // The variance of the total pay of a round of `hands` such hands, in bets squared:
+    // hands * variance() + hands * (hands - 1) * covariance().
+    double roundVariance(int hands) const;
     // Probability that the final hand pays anything (a Treasure Hunt included).
     double hitFrequency() const;
     // Probability of a final hand of `code` (0 to 10).
@@ -59,4 +67,7 @@ private:
     std::array<std::int64_t, 6> m_drawCount{}; // by cards drawn
     // By number of cards drawn and class: sum over deals of orbit size * final hands.
     std::array<std::array<std::int64_t, ClassCounts::kLanes>, 6> m_totals{};
+    // By number of cards drawn: sum over deals of orbit size * the best hold's value
+    // squared (its total pay over the draws, in thousandths).
+    std::array<Wide, 6> m_valueSquares{};
 };

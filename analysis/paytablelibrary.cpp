@@ -12,7 +12,9 @@ struct Row
     const char* game;
     const char* name;
     const char* label;
-    std::vector<int> pays; // none: the game's own table, as its description pays it
+    // None: the game's own table, as its description pays it (the bonus poker family's
+    // under its usual name too).
+    std::vector<int> pays;
     const char* published;
 };
 
@@ -64,6 +66,58 @@ const std::vector<Row>& rows()
         // their own tables are named.
         {"joker", "own", "", {}, "94.3481"},     // README.md, "What the paytables return"
         {"treasure", "own", "", {}, "103.7497"}, // README.md, the same table
+
+        // The bonus poker family pays its own tables by the schedule players know best,
+        // which is listed again under its usual name.
+        // Bonus Poker, from Royal Flush, Straight Flush, Four Aces, Four 2-4, Four 5-K,
+        // Full House, Flush, Straight, Three of a Kind, Two Pair to Jacks or Better.
+        // Jerry "Stickman" Stich, "Bonus Poker Quiz", Casino City Times, 23 April 2022: "The
+        // full-pay version of this game is 8/5 [...] This game/pay table combination
+        // returns 99.17 percent with perfect play", and 7/5 "returns only 98.01 percent".
+        {"bonus", "own", "", {}, "99.17"},
+        {"bonus", "8/5", "8/5", {}, "99.17"},
+        {"bonus", "7/5", "7/5", {800, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1}, "98.01"},
+
+        // Double Bonus, in the order of Bonus Poker.
+        // wizardofodds.com/games/video-poker/strategy/double-bonus/10-7/: "With optimal
+        // strategy, the expected return of 10/7 Double Bonus is 100.17%".
+        {"double-bonus", "own", "", {}, "100.17"},
+        {"double-bonus", "10/7", "10/7", {}, "100.17"},
+        // tunicatravel.com, "Video poker players need to watch for straight flush
+        // opportunities": "If they pay 9-for-1, then the 9-7-5 game is still a good one at
+        // 99.1 percent."
+        {"double-bonus", "9/7", "9/7", {800, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}, "99.1"},
+
+        // Double Double Bonus, from Royal Flush, Straight Flush, Four Aces with 2-4, Four
+        // 2-4 with A-4, Four Aces, Four 2-4, Four 5-K, Full House, Flush, Straight, Three of
+        // a Kind, Two Pair to Jacks or Better.
+        // Henry Tamburin, "Common strategy blunders in Double Double Bonus", casinocenter.com,
+        // gives the expected returns of 10/6 DDB as 100.07%, of 9/6 as 98.98%, and of 9/5
+        // and 8/5 as 97.87% and 96.79%.
+        {"double-double-bonus", "own", "", {}, "98.98"},
+        {"double-double-bonus", "9/6", "9/6", {}, "98.98"},
+        {"double-double-bonus", "10/6", "10/6",
+         {800, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1}, "100.07"},
+        {"double-double-bonus", "9/5", "9/5",
+         {800, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1}, "97.87"},
+        {"double-double-bonus", "8/5", "8/5",
+         {800, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1}, "96.79"},
+
+        // Bonus Poker Deluxe, in the order of Jacks or Better, every four alike.
+        // John Grochowski, "Not quite the same", casinocenter.com: "The full-pay 9-6 version
+        // [...] returns 99.64 percent with expert play. [...] The more common 8-6 Bonus Poker
+        // Deluxe returns 98.49 percent".
+        {"bonus-deluxe", "own", "", {}, "99.64"},
+        {"bonus-deluxe", "9/6", "9/6", {}, "99.64"},
+        {"bonus-deluxe", "8/6", "8/6", {800, 50, 80, 8, 6, 4, 3, 1, 1}, "98.49"},
+        // casinonewsdaily.com, "Bonus Poker Deluxe": "another Bonus Poker Deluxe variation,
+        // an 8/5 game with an expected return of 97.40%".
+        {"bonus-deluxe", "8/5", "8/5", {800, 50, 80, 8, 5, 4, 3, 1, 1}, "97.40"},
+
+        // Triple Double Bonus, in the order of Double Double Bonus. No published return of
+        // 9/7 was found to cite: README.md, "What the paytables return", gives ours.
+        {"triple-double-bonus", "own", "", {}, "99.5778"},
+        {"triple-double-bonus", "9/7", "9/7", {}, "99.5778"},
     };
     // clang-format on
     return table;

@@ -20,7 +20,7 @@ struct PaytableEntry
     // game's highest code down to code 1, one pay a code.
     std::vector<int> pays;
     // The published return in percent, with as many decimals as were published ("99.54");
-    // for the game's own table, the figure of README.md.
+    // for the own tables of the main menu's games, the figure of README.md.
     QString published;
 
     bool isOwn() const;

@@ -5,6 +5,7 @@
 #include "table/gamedescription.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,22 @@ QHash<QString, StrategyRule> rulesByText(const StrategyGame& game)
         rules.insert(comparable(rule.text(game)), rule);
     rules.insert(comparable(StrategyRule::discard().text(game)), StrategyRule::discard());
     return rules;
+}
+
+// A line's words as a refusal quotes them: at most 70 characters, and every control
+// character written as \xhh (as the words of a hand are quoted), so that no escape
+// sequence or NUL of the file reaches the terminal.
+QString quoted(const QString& words)
+{
+    const QString shown = words.size() > 70 ? words.left(67) + QStringLiteral("...") : words;
+    QString escaped;
+    for (QChar c : shown) {
+        if (c.category() == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 // The games other than `game` whose strategies have a rule of this text.
@@ -43,7 +60,9 @@ std::optional<Strategy> Strategy::read(QStringView text, const StrategyGame& gam
     QHash<std::uint64_t, int> lineOf;
     int number = 0;
     bool ended = false;
-    for (QStringView line : text.split(QLatin1Char('\n'))) {
+    // A line ends at LF, CR LF or a lone CR alike.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (QStringView line : text.split(lineEnd)) {
         ++number;
         const qsizetype comment = line.indexOf(QLatin1Char('#'));
         const QString words =
@@ -54,7 +73,7 @@ std::optional<Strategy> Strategy::read(QStringView text, const StrategyGame& gam
             error = QStringLiteral("line %1: %2").arg(number).arg(reason);
             return std::nullopt;
         };
-        const QString shown = words.size() > 70 ? words.left(67) + QStringLiteral("...") : words;
+        const QString shown = quoted(words);
         if (ended)
             return refuse(QStringLiteral("\"%1\" comes after \"Discard everything\", which "
                                          "decides every hand")

@@ -3,7 +3,8 @@
 #include "analysis/bestplay.h"
 #include "analysis/suitsymmetry.h"
 
-StrategyDeals::StrategyDeals(const DrawTable& table, const PayScale& pays, int workers)
+StrategyDeals::StrategyDeals(const DrawTable& table, const PayScale& pays, int workers,
+                             std::stop_token stop)
 {
     workers = std::max(1, workers);
     const BestPlay play(table, pays, workers);
@@ -14,7 +15,7 @@ StrategyDeals::StrategyDeals(const DrawTable& table, const PayScale& pays, int w
         int job = 0;
         std::vector<Hand> hands;
         std::vector<BestPlay::Values> values;
-        while (jobs.take(job)) {
+        while (!stop.stop_requested() && jobs.take(job)) {
             std::vector<Deal>& deals = byRoot[static_cast<std::size_t>(job)];
             SuitSymmetry::forEachCanonicalOfRoot(5, roots[static_cast<std::size_t>(job)],
                                                  [&](const CardSet& set, int orbit) {
@@ -28,7 +29,8 @@ StrategyDeals::StrategyDeals(const DrawTable& table, const PayScale& pays, int w
             values.resize(deals.size());
             for (std::size_t i = 0; i < deals.size(); ++i)
                 hands[i] = deals[i].cards;
-            for (std::size_t first = 0; first < deals.size(); first += BestPlay::kBatch) {
+            for (std::size_t first = 0; first < deals.size() && !stop.stop_requested();
+                 first += BestPlay::kBatch) {
                 const int count =
                     static_cast<int>(std::min<std::size_t>(BestPlay::kBatch, deals.size() - first));
                 play.values(hands.data() + first, count, values.data() + first);
@@ -41,7 +43,14 @@ StrategyDeals::StrategyDeals(const DrawTable& table, const PayScale& pays, int w
             }
         }
     });
+    // Joined into room made once: the deals take tens of megabytes.
+    std::size_t total = 0;
+    for (const std::vector<Deal>& part : byRoot)
+        total += part.size();
+    m_deals.reserve(total);
     for (std::vector<Deal>& part : byRoot) {
+        if (stop.stop_requested())
+            break;
         for (const Deal& deal : part)
             m_dealCount += deal.orbit;
         m_deals.insert(m_deals.end(), part.begin(), part.end());

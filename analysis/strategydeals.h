@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 class DrawTable;
@@ -17,7 +18,10 @@ class StrategyDeals
 {
 public:
     // `workers` threads share the work; the deals come in the same order for any number.
-    StrategyDeals(const DrawTable& table, const PayScale& pays, int workers = 1);
+    // Once `stop` is requested the work ends early, some deals missing: whoever asked for
+    // the stop uses none of it.
+    StrategyDeals(const DrawTable& table, const PayScale& pays, int workers = 1,
+                  std::stop_token stop = {});
 
     struct Deal
     {

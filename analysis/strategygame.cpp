@@ -41,6 +41,15 @@ StrategyGame StrategyGame::of(const GameDescription& game)
     result.evaluate = game.evaluate;
     switch (game.game) {
     case Game::JacksOrBetter:
+    case Game::BonusPoker:
+    case Game::DoubleBonus:
+    case Game::DoubleDoubleBonus:
+    case Game::BonusPokerDeluxe:
+    case Game::TripleDoubleBonus:
+        // The bonus poker family speaks of its hands in Jacks or Better's words, read by
+        // that game's evaluation: the family's own codes tell apart what its fours pay,
+        // not what the hands are.
+        result.evaluate = evaluateWithoutWilds;
         result.highRanks = rankBit(Card::kAce) | rankBit(Card::kJack) | rankBit(Card::kQueen) |
                            rankBit(Card::kKing);
         result.lowPair = true;

@@ -119,7 +119,7 @@ struct Fits
         std::int64_t weighted; // orbit * value
     };
 
-    Fits(const StrategyDeals& deals, const StrategyGame& game, int workers);
+    Fits(const StrategyDeals& deals, const StrategyGame& game, int workers, std::stop_token stop);
 
     int candidates() const { return static_cast<int>(rules.size()); }
     int deals() const { return static_cast<int>(orbit.size()); }
@@ -128,7 +128,10 @@ struct Fits
         return at(candidateStart, candidate) < at(candidateStart, candidate + 1);
     }
 
+    bool stopped() const { return stop.stop_requested(); }
+
     int workers = 1;
+    std::stop_token stop;
     std::vector<StrategyRule> rules; // the candidates, "Discard everything" last
     int discard = 0;
     std::vector<int> orbit;
@@ -138,8 +141,9 @@ struct Fits
     std::vector<Item> items;
 };
 
-Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount)
-    : workers(std::max(1, workerCount))
+Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount,
+           std::stop_token stopToken)
+    : workers(std::max(1, workerCount)), stop(std::move(stopToken))
 {
     rules = StrategyRule::vocabulary(game);
     rules.push_back(StrategyRule::discard());
@@ -162,7 +166,7 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
     Workers::run(workers, [&](int) {
         std::vector<HandPatterns::Fit> fits;
         int chunk = 0;
-        while (jobs.take(chunk)) {
+        while (!stopped() && jobs.take(chunk)) {
             Chunk& part = at(parts, chunk);
             const std::size_t end = std::min(all.size(), std::size_t(chunk + 1) * kChunk);
             for (std::size_t i = std::size_t(chunk) * kChunk; i < end; ++i) {
@@ -179,15 +183,26 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
             }
         }
     });
+    // Stopped, some deals' rules are missing: nothing is generated from them.
+    if (stopped())
+        return;
     dealStart.reserve(all.size() + 1);
     dealStart.push_back(0);
+    std::size_t entryCount = 0;
+    for (const Chunk& part : parts)
+        entryCount += part.entries.size();
+    entries.reserve(entryCount);
     for (const Chunk& part : parts) {
+        if (stopped())
+            return;
         for (int count : part.counts)
             dealStart.push_back(dealStart.back() + count);
         entries.insert(entries.end(), part.entries.begin(), part.entries.end());
     }
     for (const StrategyDeals::Deal& deal : all)
         orbit.push_back(deal.orbit);
+    if (stopped())
+        return;
     candidateStart.assign(rules.size() + 1, 0);
     for (const Entry& entry : entries)
         ++at(candidateStart, entry.candidate + 1);
@@ -196,6 +211,8 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
     items.resize(entries.size());
     std::vector<int> next(candidateStart.begin(), candidateStart.end() - 1);
     for (int deal = 0; deal < static_cast<int>(all.size()); ++deal) {
+        if (deal % kChunk == 0 && stopped())
+            return;
         for (int e = at(dealStart, deal); e < at(dealStart, deal + 1); ++e)
             at(items, at(next, at(entries, e).candidate)++) = {deal, e, at(entries, e).weighted};
     }
@@ -234,6 +251,7 @@ public:
     Wide total() const { return m_total; }
     // Whether the candidate decides some deal.
     bool decides(int candidate) const { return at(m_decided, candidate) > 0; }
+    bool stopped() const { return m_fits->stopped(); }
 
     void restore(const std::vector<int>& order);
     void place(int candidate, int position);
@@ -602,6 +620,8 @@ bool RuleOrder::improvePass()
     std::vector<Wide> buckets;
     const std::vector<int> order = m_order;
     for (int candidate : order) {
+        if (m_fits->stopped())
+            return false;
         if (candidate == m_fits->discard)
             continue;
         const Addition move = bestMove(candidate, buckets);
@@ -661,7 +681,7 @@ void RuleOrder::swapSearch()
     std::vector<Wide> rows; // each candidate's buckets of addition(), for the order now
     std::vector<int> rowOf(fits.rules.size(), -1);
     std::vector<Wide> changedRows;
-    for (int round = 0; round < kMostSwaps; ++round) {
+    for (int round = 0; round < kMostSwaps && !fits.stopped(); ++round) {
         const Wide before = m_total;
         Wide bestGain = 0;
         int bestOut = -1;
@@ -679,6 +699,8 @@ void RuleOrder::swapSearch()
         const int places = size();
         this->additions(base, Ties::Last, &rows);
         for (int out : order) {
+            if (fits.stopped())
+                return;
             // Without the rule, only its deals change hands: each goes to the rule that came
             // second there, and only the candidates that fit such a deal gain otherwise.
             const int position = at(m_position, out);
@@ -751,7 +773,7 @@ bool RuleOrder::mergeSearch(int size)
     std::vector<std::int64_t> taken;
     std::vector<Addition> additions;
     this->additions(additions, Ties::Earliest);
-    for (int candidate = 0; candidate < fits.candidates(); ++candidate) {
+    for (int candidate = 0; candidate < fits.candidates() && !fits.stopped(); ++candidate) {
         if (at(m_position, candidate) >= 0 || !fits.fitsSomeDeal(candidate))
             continue;
         const Addition where = at(additions, candidate);
@@ -795,7 +817,7 @@ bool RuleOrder::mergeSearch(int size)
 void RuleOrder::fillUp(int size, const std::vector<int>& barred)
 {
     std::vector<Addition> additions;
-    while (this->size() < size) {
+    while (this->size() < size && !m_fits->stopped()) {
         this->additions(additions);
         for (int candidate : barred)
             at(additions, candidate).gain = 0;
@@ -835,6 +857,8 @@ bool RuleOrder::refine()
         });
     order.resize(refined);
     for (int rule : order) {
+        if (fits.stopped())
+            return false;
         // The inactive candidates that pick the rule's hold, or one worth as much, on some of
         // the deals it decides.
         overlapping.clear();
@@ -928,6 +952,8 @@ bool RuleOrder::addPair()
     int bestFirst = -1;
     std::vector<Addition> seconds;
     for (int first : firsts) {
+        if (fits.stopped())
+            return false;
         place(first, at(singles, first).place);
         additions(seconds);
         const int second = mostGaining(seconds, bestGain - at(singles, first).gain);
@@ -962,8 +988,9 @@ bool RuleOrder::addPair()
 class StrategyGenerator::Search
 {
 public:
-    Search(const StrategyDeals& deals, const StrategyGame& game, int workers)
-        : m_dbgDeals(deals), m_game(game), m_fits(deals, game, workers)
+    Search(const StrategyDeals& deals, const StrategyGame& game, int workers,
+           std::stop_token stop)
+        : m_dbgDeals(deals), m_game(game), m_fits(deals, game, workers, std::move(stop))
     {
     }
     const StrategyDeals& m_dbgDeals;                       // DEBUG
@@ -977,7 +1004,7 @@ public:
                      what, o.size(), 100 * m_dbgDeals.returnOf(o.total())); // DEBUG
     }                                                                       // DEBUG
 
-    Strategy generate(int lines);
+    std::optional<Strategy> generate(int lines);
 
 private:
     // Swaps and merges at a bound, while either gains.
@@ -1039,7 +1066,7 @@ void StrategyGenerator::Search::climb(RuleOrder& order, int bound)
     static std::atomic<double> tg{0}, ts{0}, tm{0};                                         // DEBUG
     auto now = [] { return std::chrono::steady_clock::now(); };                             // DEBUG
     auto sec = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); }; // DEBUG
-    for (int round = 0; round < kMostClimbs; ++round) {
+    for (int round = 0; round < kMostClimbs && !order.stopped(); ++round) {
         const Wide before = order.total();
         const int size = order.size();
         auto t0 = now(); // DEBUG
@@ -1129,7 +1156,7 @@ void StrategyGenerator::Search::down()
     way.improve(kMostPasses);
     dbg("downstart", way); // DEBUG
     reached(way, m_ways);
-    while (way.size() > m_bounds.front()) {
+    while (way.size() > m_bounds.front() && !m_fits.stopped()) {
         way.remove(way.cheapest());
         if (way.size() <= kPolishedSize)
             way.improvePass();
@@ -1158,7 +1185,7 @@ void StrategyGenerator::Search::up()
     way.restore(seed);
     std::vector<Addition> additions;
     int polished = -1; // the size at which the way last polished the order
-    while (way.size() < kTiers.back()) {
+    while (way.size() < kTiers.back() && !m_fits.stopped()) {
         way.additions(additions);
         const int chosen = mostGaining(additions);
         const auto isBound = [&](int size) {
@@ -1207,7 +1234,7 @@ void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed)
     beam.emplace_back(m_fits);
     beam.front().restore(seed);
     std::vector<Addition> additions;
-    while (beam.front().size() < kTiers.back()) {
+    while (beam.front().size() < kTiers.back() && !m_fits.stopped()) {
         std::vector<Growth> growths;
         for (int member = 0; member < static_cast<int>(beam.size()); ++member) {
             RuleOrder& order = at(beam, member);
@@ -1271,7 +1298,7 @@ void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed)
 
 void StrategyGenerator::Search::downAgain(RuleOrder& way, Kept& kept) const
 {
-    while (way.size() > m_bounds.front()) {
+    while (way.size() > m_bounds.front() && !m_fits.stopped()) {
         way.remove(way.cheapest());
         way.improvePass();
         reached(way, kept);
@@ -1325,7 +1352,7 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
     std::stable_sort(beam.begin(), beam.end(), better);
     if (beam.size() > std::size_t(kBeam))
         beam.erase(beam.begin() + kBeam, beam.end());
-    for (int round = 0; round < kKickRounds; ++round) {
+    for (int round = 0; round < kKickRounds && !m_fits.stopped(); ++round) {
         std::vector<RuleOrder> kicked = beam;
         runAll(kicked, [&](RuleOrder& order, int member) {
             kick(order, bound,
@@ -1355,8 +1382,10 @@ Strategy StrategyGenerator::Search::strategyOf(const RuleOrder& order) const
     return strategy;
 }
 
-Strategy StrategyGenerator::Search::generate(int lines)
+std::optional<Strategy> StrategyGenerator::Search::generate(int lines)
 {
+    if (m_fits.stopped())
+        return std::nullopt;
     lines = std::max(2, lines);
     m_bounds.clear();
     for (int tier : kTiers) {
@@ -1375,18 +1404,20 @@ Strategy StrategyGenerator::Search::generate(int lines)
         RuleOrder found = best(bound, smaller ? &*smaller : nullptr);
         smaller.emplace(std::move(found));
     }
+    if (m_fits.stopped())
+        return std::nullopt;
     return strategyOf(*smaller);
 }
 
 StrategyGenerator::StrategyGenerator(const StrategyDeals& deals, const StrategyGame& game,
-                                     int workers)
-    : m_search(std::make_unique<Search>(deals, game, workers))
+                                     int workers, std::stop_token stop)
+    : m_search(std::make_unique<Search>(deals, game, workers, std::move(stop)))
 {
 }
 
 StrategyGenerator::~StrategyGenerator() = default;
 
-Strategy StrategyGenerator::generate(int lines)
+std::optional<Strategy> StrategyGenerator::generate(int lines)
 {
     return m_search->generate(lines);
 }

@@ -206,6 +206,16 @@ std::optional<QByteArray> RegularFile::read(qint64 limit)
 
 bool RegularFile::write(QByteArrayView content)
 {
+    return writeThroughTemporary(content, true);
+}
+
+bool RegularFile::replace(QByteArrayView content)
+{
+    return writeThroughTemporary(content, false);
+}
+
+bool RegularFile::writeThroughTemporary(QByteArrayView content, bool inPlaceAllowed)
+{
     m_error.clear();
     m_wroteInPlace = false;
     const QByteArray path = QFile::encodeName(m_path);
@@ -225,7 +235,7 @@ bool RegularFile::write(QByteArrayView content)
     }
     if (fd < 0) {
         const int error = errno;
-        if (exists && (error == EACCES || error == EPERM || error == EROFS))
+        if (inPlaceAllowed && exists && (error == EACCES || error == EPERM || error == EROFS))
             return writeInPlace(content);
         return failWithErrno(error);
     }

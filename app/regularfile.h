@@ -54,6 +54,10 @@ public:
     // regular file is left alone. False when the content did not reach the disk;
     // errorString() says why.
     bool write(QByteArrayView content);
+    // The same without the fallback: the file is replaced whole or not at all, and a folder
+    // that refuses the temporary fails the write (a copy for the player, such as an
+    // exported strategy card, whose old version must stay whole).
+    bool replace(QByteArrayView content);
     bool wroteInPlace() const { return m_wroteInPlace; }
     QString errorString() const { return m_error; }
 
@@ -71,6 +75,7 @@ public:
 private:
     bool fail(const QString& why);
     bool failWithErrno(int error);
+    bool writeThroughTemporary(QByteArrayView content, bool inPlaceAllowed);
     bool writeInPlace(QByteArrayView content);
 
     QString m_path;

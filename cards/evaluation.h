@@ -3,8 +3,8 @@
 #include "cards/card.h"
 #include "cards/handresult.h"
 
-// The three hand evaluations. Each takes five distinct codes of its game's deck and
-// classifies them; none touches the hand. The numbers of the codes are fixed: the
+// The hand evaluations. Each takes five distinct codes of its game's deck and classifies
+// them; none touches the hand. The numbers of the codes are fixed: the
 // paytables, vpcalc's output and stored expectations all use them.
 
 // Jacks or Better.
@@ -67,3 +67,51 @@ enum : int
 };
 } // namespace DeucesCode
 HandResult evaluateWithDeuces(const Hand& hand);
+
+// The bonus poker family: Jacks or Better with four of a kind paid by its rank. Bonus
+// Poker and Double Bonus pay four Aces, four Twos, Threes or Fours and four Fives to Kings
+// apart; the codes follow their paytables from the top, the royal flush first, so that
+// they stand above the straight flush though four Aces may pay more. Bonus Poker Deluxe
+// pays every four alike and is evaluated as Jacks or Better.
+namespace BonusCode {
+enum : int
+{
+    NoWin = kNoWin,
+    HighPair = 1, // the codes 1 to 6 are those of Jacks or Better
+    TwoPair = 2,
+    ThreeKind = 3,
+    Straight = 4,
+    Flush = 5,
+    FullHouse = 6,
+    FourFivesToKings = 7,
+    FourTwosToFours = 8,
+    FourAces = 9,
+    StraightFlush = 10,
+    RoyalFlush = 11,
+};
+} // namespace BonusCode
+HandResult evaluateBonus(const Hand& hand);
+
+// Double Double Bonus and Triple Double Bonus pay a low kicker beside a low four too:
+// four Aces with a Two, Three or Four, and four Twos, Threes or Fours with an Ace, Two,
+// Three or Four.
+namespace DoubleDoubleCode {
+enum : int
+{
+    NoWin = kNoWin,
+    HighPair = 1, // the codes 1 to 9 are those of Bonus Poker
+    TwoPair = 2,
+    ThreeKind = 3,
+    Straight = 4,
+    Flush = 5,
+    FullHouse = 6,
+    FourFivesToKings = 7,
+    FourTwosToFours = 8,
+    FourAces = 9,
+    FourTwosToFoursWithKicker = 10, // the kicker an Ace, Two, Three or Four
+    FourAcesWithKicker = 11,        // the kicker a Two, Three or Four
+    StraightFlush = 12,
+    RoyalFlush = 13,
+};
+} // namespace DoubleDoubleCode
+HandResult evaluateDoubleDouble(const Hand& hand);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-// The steps that the three evaluations share: the ascending order of the codes and the
+// The steps that the evaluations share: the ascending order of the codes and the
 // flags that five ranks, sorted ascending, give by themselves. Inline, since a full count
 // of a deck runs them millions of times.
 namespace EvaluationSteps {

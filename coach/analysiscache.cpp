@@ -1,10 +1,11 @@
 #include "coach/analysiscache.h"
 
 #include "analysis/optimalreturn.h"
+#include "analysis/strategycard.h"
 #include "analysis/workers.h"
-#include "coach/strategycard.h"
 #include "table/gamedescription.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -15,18 +16,27 @@
 #endif
 
 AnalysisCache::AnalysisCache(QObject* parent)
-    : QObject(parent),
-      m_cardMaker([](const GameDescription& game, const PayScale& pays, int lines) {
-          return StrategyCard::generate(game, pays, lines, Workers::available());
+    : QObject(parent), m_cardMaker([stop = m_stop.get_token()](const GameDescription& game,
+                                                               const PayScale& pays, int lines) {
+          return StrategyCard::generate(game, pays, lines, Workers::available(), stop);
       })
 {
+    // The application waits for its pool's work before it ends: none of seconds.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                [this] { m_stop.request_stop(); });
+}
+
+AnalysisCache::~AnalysisCache()
+{
+    m_stop.request_stop();
 }
 
 std::shared_ptr<const DrawTable> AnalysisCache::drawTable(const GameDescription& game)
 {
     const TableKey key = tableKey(game);
     keepRecent(key);
-    const Paytable paytable = paytableOf(game);
+    const Paytable paytable = paytableOf(game, PayScale::ofGame(game));
     const auto found = m_tables.find(key);
     if (found == m_tables.end()) {
         m_tables.emplace(key, nullptr);
@@ -44,10 +54,25 @@ std::shared_ptr<const DrawTable> AnalysisCache::drawTable(const GameDescription&
 
 std::optional<double> AnalysisCache::paytableReturn(const GameDescription& game) const
 {
-    const auto found = m_returns.find(paytableOf(game).key);
+    const auto found = m_returns.find(paytableOf(game, PayScale::ofGame(game)).key);
     if (found == m_returns.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<double> AnalysisCache::paytableReturn(const GameDescription& game,
+                                                    const PayScale& pays)
+{
+    const Paytable paytable = paytableOf(game, pays);
+    if (const auto found = m_returns.find(paytable.key); found != m_returns.end())
+        return found->second;
+    if (m_returnsStarted.count(paytable.key) != 0)
+        return std::nullopt;
+    if (const std::shared_ptr<const DrawTable> table = drawTable(game))
+        computeReturn(paytable, table);
+    else
+        m_returnsAwaitingTable[tableKey(game)].push_back(paytable);
+    return std::nullopt;
 }
 
 AnalysisCache::TableKey AnalysisCache::tableKey(const GameDescription& game)
@@ -55,9 +80,9 @@ AnalysisCache::TableKey AnalysisCache::tableKey(const GameDescription& game)
     return {game.deckSize, game.evaluate};
 }
 
-AnalysisCache::Paytable AnalysisCache::paytableOf(const GameDescription& game)
+AnalysisCache::Paytable AnalysisCache::paytableOf(const GameDescription& game, const PayScale& pays)
 {
-    return {{game.deckSize, game.evaluate, game.game}, PayScale::ofGame(game)};
+    return {{game.deckSize, game.evaluate, game.game, pays.perCode}, pays};
 }
 
 void AnalysisCache::keepRecent(const TableKey& key)
@@ -109,7 +134,12 @@ void AnalysisCache::computeReturn(const Paytable& paytable, std::shared_ptr<cons
 std::shared_ptr<const StrategyCard> AnalysisCache::strategyCard(const GameDescription& game,
                                                                 int lines)
 {
-    const PayScale pays = PayScale::ofGame(game);
+    return strategyCard(game, PayScale::ofGame(game), lines);
+}
+
+std::shared_ptr<const StrategyCard> AnalysisCache::strategyCard(const GameDescription& game,
+                                                                const PayScale& pays, int lines)
+{
     const CardKey key{game.game, lines, pays.perCode};
     const auto found = m_cards.find(key);
     if (found != m_cards.end())

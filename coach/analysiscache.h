@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -33,9 +34,13 @@ public:
     static constexpr std::size_t kTablesKept = 2;
 
     explicit AnalysisCache(QObject* parent = nullptr);
+    // Asks the strategy cards still generated to stop, as the application's end does.
+    ~AnalysisCache() override;
 
     // What makes a strategy card off the window thread: StrategyCard::generate on every
-    // core unless replaced (tests read small cards instead).
+    // core unless replaced (tests read small cards instead). The generation stops early,
+    // making no card, once the application is about to quit or the cache goes, so that
+    // the game ends at once.
     using CardMaker = std::function<std::shared_ptr<const StrategyCard>(
         const GameDescription& game, const PayScale& pays, int lines)>;
     void setCardMaker(CardMaker maker) { m_cardMaker = std::move(maker); }
@@ -43,17 +48,20 @@ public:
     // The draw table of the game's deck and evaluation, or nullptr while it is being
     // built: the first call starts the building, drawTableReady() tells its end.
     std::shared_ptr<const DrawTable> drawTable(const GameDescription& game);
-    // What the game's paytable returns per bet under best play, once known: computed in
+    // What the game's own paytable returns per bet under best play, once known: computed in
     // the background as soon as the game's draw table is there.
     std::optional<double> paytableReturn(const GameDescription& game) const;
+    // The same of the game's hands paid `pays`: the first call starts the computing (and the
+    // draw table's building, if need be), paytableReturnReady() tells its end.
+    std::optional<double> paytableReturn(const GameDescription& game, const PayScale& pays);
 
-    // The strategy card of `lines` rules for the game's own paytable, or nullptr while it
-    // is generated (seconds, every core): the first call starts it, strategyCardReady()
-    // tells its end. Cards are kept for the run, some kilobytes each.
+    // The strategy card of `lines` rules for the game paid `pays`, or nullptr while it is
+    // generated (seconds, every core): the first call starts it, strategyCardReady() tells
+    // its end. Cards are kept for the run, some kilobytes each.
+    std::shared_ptr<const StrategyCard> strategyCard(const GameDescription& game,
+                                                     const PayScale& pays, int lines);
+    // The card of the game's own paytable.
     std::shared_ptr<const StrategyCard> strategyCard(const GameDescription& game, int lines);
-
-    // The tables kept or being built.
-    std::size_t tablesHeld() const { return m_tables.size(); }
 
 signals:
     void drawTableReady();
@@ -61,8 +69,10 @@ signals:
     void strategyCardReady();
 
 private:
+    friend struct AnalysisCacheProbe; // the tests' look at what is held
+
     using TableKey = std::pair<int, Evaluation>; // deck size, evaluation
-    using ReturnKey = std::tuple<int, Evaluation, Game>;
+    using ReturnKey = std::tuple<int, Evaluation, Game, ByResultCode<std::int64_t>>;
 
     struct Paytable
     {
@@ -71,7 +81,7 @@ private:
     };
 
     static TableKey tableKey(const GameDescription& game);
-    static Paytable paytableOf(const GameDescription& game);
+    static Paytable paytableOf(const GameDescription& game, const PayScale& pays);
     void keepRecent(const TableKey& key);
     void build(const TableKey& key);
     void computeReturn(const Paytable& paytable, std::shared_ptr<const DrawTable> table);
@@ -81,7 +91,8 @@ private:
     std::map<TableKey, std::vector<Paytable>> m_returnsAwaitingTable;
     std::set<ReturnKey> m_returnsStarted;
     std::map<ReturnKey, double> m_returns;
+    std::stop_source m_stop;
     CardMaker m_cardMaker;
-    using CardKey = std::tuple<Game, int, std::array<std::int64_t, 11>>; // lines, pays
-    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;      // empty while made
+    using CardKey = std::tuple<Game, int, ByResultCode<std::int64_t>>; // lines, pays
+    std::map<CardKey, std::shared_ptr<const StrategyCard>> m_cards;    // empty while made
 };

@@ -2,7 +2,6 @@
 
 #include "coach/coachsession.h"
 #include "coach/coachwindow.h"
-#include "coach/drillcache.h"
 #include "table/watchedtable.h"
 
 #include <QMessageBox>
@@ -10,22 +9,19 @@
 
 Coach::Coach(StatsFile statsFile) : m_lifetime(std::move(statsFile))
 {
-    // The drill deals from the coach's strategy cards, generated once.
-    DrillCache::shared().setAnalysis(&m_analysis);
 }
 
 Coach::~Coach()
 {
     for (const auto& [table, kept] : m_sessions)
         QObject::disconnect(kept.tableGone);
-    DrillCache::shared().forget(m_lifetime);
-    if (&DrillCache::shared().analysis() == &m_analysis)
-        DrillCache::shared().setAnalysis(nullptr);
 }
 
 QWidget* Coach::openCoach(WatchedTable& table)
 {
-    auto* window = new CoachWindow(table, m_analysis, m_lifetime, sessionOf(table));
+    auto* window = new CoachWindow(
+        table, m_analysis, m_drills, m_lifetime,
+        [this, &table](const CoachSchedule& schedule) { return sessionOf(table, schedule); });
     table.setTableObserver(window);
     // Over the table, where the player looks; it waits for no answer.
     if (const QString notice = m_lifetime.takeNotice(); !notice.isEmpty()) {
@@ -38,16 +34,19 @@ QWidget* Coach::openCoach(WatchedTable& table)
     return window;
 }
 
-std::shared_ptr<CoachSession> Coach::sessionOf(WatchedTable& table)
+std::shared_ptr<CoachSession> Coach::sessionOf(WatchedTable& table, const CoachSchedule& schedule)
 {
     const QObject* window = table.tableWindow();
     auto found = m_sessions.find(window);
     if (found == m_sessions.end()) {
-        TableSession kept;
-        kept.session = std::make_shared<CoachSession>(table.tableGame());
+        TableSessions kept;
         kept.tableGone = QObject::connect(window, &QObject::destroyed,
                                           [this, window] { m_sessions.erase(window); });
         found = m_sessions.emplace(window, std::move(kept)).first;
     }
-    return found->second.session;
+    const GameDescription& game = table.tableGame();
+    std::shared_ptr<CoachSession>& session = found->second.bySchedule[schedule.statsKey(game)];
+    if (!session)
+        session = std::make_shared<CoachSession>(game, schedule.pays);
+    return session;
 }

@@ -2,6 +2,7 @@
 
 #include "coach/analysiscache.h"
 #include "coach/coachmodule.h"
+#include "coach/drill/drillcache.h"
 #include "coach/lifetimestats.h"
 
 #include <QMetaObject>
@@ -10,11 +11,13 @@
 #include <memory>
 
 class CoachSession;
+struct CoachSchedule;
 class QObject;
 
-// The coach behind its module: one set of draw tables, paytable returns and lifetime
-// figures for the whole run, shared by the coach windows of every table. A table's session
-// lasts as long as the table, so that the coach switched off and on again goes on with it.
+// The coach behind its module: one set of draw tables, paytable returns, strategy cards,
+// drill deals and lifetime figures for the whole run, shared by the coach windows of every
+// table. A table's sessions, one per paytable schedule played there, last as long as the
+// table, so that the coach switched off and on again goes on with them.
 class Coach final : public CoachModule
 {
 public:
@@ -24,17 +27,20 @@ public:
     QWidget* openCoach(WatchedTable& table) override;
 
     AnalysisCache& analysis() { return m_analysis; }
+    DrillCache& drills() { return m_drills; }
 
 private:
-    struct TableSession
+    // A table's sessions, one per paytable schedule played there (CoachSchedule::statsKey).
+    struct TableSessions
     {
-        std::shared_ptr<CoachSession> session; // and the table's coach window, while open
+        std::map<QString, std::shared_ptr<CoachSession>> bySchedule;
         QMetaObject::Connection tableGone;
     };
 
-    std::shared_ptr<CoachSession> sessionOf(WatchedTable& table);
+    std::shared_ptr<CoachSession> sessionOf(WatchedTable& table, const CoachSchedule& schedule);
 
     AnalysisCache m_analysis;
     LifetimeStats m_lifetime;
-    std::map<const QObject*, TableSession> m_sessions; // by table window
+    DrillCache m_drills{&m_analysis};                   // after what it uses, so that it goes first
+    std::map<const QObject*, TableSessions> m_sessions; // by table window
 };

@@ -1,12 +1,12 @@
 #include "coach/coachchart.h"
 
+#include "coach/chartlook.h"
 #include "coach/coachsession.h"
 #include "table/gamedescription.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QValueAxis>
@@ -46,13 +46,7 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
 
     QChart* chart = this->chart();
     chart->addSeries(series);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-
-    QFont small = font();
-    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
+    const QFont small = lookOfCoachChart(*this);
     auto* rows = new QBarCategoryAxis;
     QStringList bottomUp = m_categories;
     std::reverse(bottomUp.begin(), bottomUp.end());
@@ -75,8 +69,6 @@ CoachChart::CoachChart(const GameDescription& game, QWidget* parent)
     // Beside the bars, which need the height.
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(small);
-    setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void CoachChart::showSession(const CoachSession& session)

@@ -1,8 +1,9 @@
 #include "coach/coachsession.h"
 
 #include "analysis/drawtable.h"
-#include "coach/strategycard.h"
+#include "analysis/strategycard.h"
 #include "table/gamedescription.h"
+#include "table/payschedule.h"
 
 #include <algorithm>
 
@@ -39,8 +40,12 @@ JudgedHand judgedHold(const Hand& dealt, Money bet, const std::array<HoldChoice,
 
 } // namespace
 
-CoachSession::CoachSession(const GameDescription& game)
-    : m_game(game), m_pays(PayScale::ofGame(game))
+CoachSession::CoachSession(const GameDescription& game) : CoachSession(game, PayScale::ofGame(game))
+{
+}
+
+CoachSession::CoachSession(const GameDescription& game, const PayScale& pays)
+    : m_game(game), m_pays(pays)
 {
 }
 
@@ -82,8 +87,9 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     m_heldSlots = slotMaskOf(held);
 
     m_wagered += m_bet;
-    if (const PaytableRow* row = m_game.rowPaying(result.code))
-        m_paid += m_bet * row->multiplier;
+    // What the table paid for the hand, by the paytable it pays.
+    if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
+        m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
     if (result.code >= 0 && result.code < static_cast<int>(m_finalHands.size()))
         ++m_finalHands[static_cast<std::size_t>(result.code)];
     if (result.treasure && m_game.runsTreasureHunt(result.code))
@@ -124,17 +130,18 @@ int CoachSession::slotsOf(const HoldFlags& held)
     return mask;
 }
 
-bool CoachSession::stops(const HoldFlags& held, double tolerance)
+bool CoachSession::stopsHold(const HoldFlags& held, double tolerance) const
 {
     if (!m_dealing || !m_ranked)
         return false;
-    const int heldSlots = slotsOf(held);
     // Never a stop for a hold worth the best.
-    if (costOf(heldSlots) <= std::max(tolerance, JudgedHand::kTie))
-        return false;
-    if (m_stoppedSlots < 0)
-        m_stoppedSlots = heldSlots;
-    return true;
+    return costOf(slotsOf(held)) > std::max(tolerance, JudgedHand::kTie);
+}
+
+void CoachSession::holdStopped(const HoldFlags& held)
+{
+    if (m_dealing && m_stoppedSlots < 0)
+        m_stoppedSlots = slotsOf(held);
 }
 
 void CoachSession::setStrategyCard(std::shared_ptr<const StrategyCard> card, const QString& tier)

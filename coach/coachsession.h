@@ -32,7 +32,9 @@ public:
     // verdict the player sees. They differ after a practice stop.
     using JudgedHandler = std::function<void(const JudgedHand& counted, const JudgedHand& drawn)>;
 
+    // `pays`: the paytable the table pays; the game's own without it.
     explicit CoachSession(const GameDescription& game);
+    CoachSession(const GameDescription& game, const PayScale& pays);
 
     const GameDescription& game() const { return m_game; }
     const PayScale& pays() const { return m_pays; }
@@ -73,10 +75,11 @@ public:
     static int slotsOf(const HoldFlags& held);
 
     // Practice: whether playing `held` costs more than `tolerance` bets, so that the draw is
-    // stopped. Nothing stops before the deal is ranked. The first hold stopped in a deal is
-    // the hand's mistake, counted at its cost whatever hold is then played; the hold played
-    // is judged as well.
-    bool stops(const HoldFlags& held, double tolerance);
+    // stopped. Nothing stops before the deal is ranked. Asking records nothing.
+    bool stopsHold(const HoldFlags& held, double tolerance) const;
+    // The draw of `held` was stopped. The first hold stopped in a deal is the hand's mistake,
+    // counted at its cost whatever hold is then played; the hold played is judged as well.
+    void holdStopped(const HoldFlags& held);
     // The first hold stopped in this deal, or -1.
     int stoppedSlots() const { return m_stoppedSlots; }
     // The strategy's rule that the hold of `heldSlots` follows in this deal, "rule 12, Ace
@@ -103,8 +106,8 @@ public:
 
     // The final hands by result code as they came, and as best play of the same deals
     // brings them on average (judged hands only).
-    const std::array<std::int64_t, 11>& finalHands() const { return m_finalHands; }
-    const std::array<double, 11>& bestPlayHands() const { return m_bestPlayHands; }
+    const ByResultCode<std::int64_t>& finalHands() const { return m_finalHands; }
+    const ByResultCode<double>& bestPlayHands() const { return m_bestPlayHands; }
     // Final hands that earned the Treasure Hunt, as they came and under best play.
     std::int64_t hunts() const { return m_hunts; }
     double bestPlayHunts() const { return m_bestPlayHunts; }
@@ -149,8 +152,8 @@ private:
     CoachFigures m_figures;
     Money m_wagered;
     Money m_paid;
-    std::array<std::int64_t, 11> m_finalHands{};
-    std::array<double, 11> m_bestPlayHands{};
+    ByResultCode<std::int64_t> m_finalHands{};
+    ByResultCode<double> m_bestPlayHands{};
     std::int64_t m_hunts = 0;
     double m_bestPlayHunts = 0;
 };

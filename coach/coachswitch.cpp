@@ -3,6 +3,7 @@
 #include "app/coachsetting.h"
 #include "app/sharedstate.h"
 #include "coach/coachmodule.h"
+#include "table/payschedule.h"
 #include "table/watchedtable.h"
 
 #include <QCoreApplication>
@@ -61,4 +62,6 @@ void CoachSwitch::close(WatchedTable& table)
 {
     table.setTableObserver(nullptr);
     delete m_window;
+    // Without the coach the table plays its own paytable, from its next deal.
+    table.setPaySchedule(PaySchedule::own(table.tableGame()));
 }

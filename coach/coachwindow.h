@@ -1,25 +1,26 @@
 #pragma once
 
-#include "app/coachmodesetting.h"
+#include "coach/coachmodesetting.h"
+#include "coach/coachschedule.h"
 #include "coach/coachsession.h"
 
 #include <QWidget>
 
-#include <array>
+#include <functional>
 #include <memory>
 
 class AnalysisCache;
+class BestHoldsArea;
 class CoachChart;
-class DrillFigures;
+class DrillCache;
 class LifetimeStats;
-class QButtonGroup;
-class QComboBox;
+class MistakesPage;
+class PaytableChoice;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+class SessionPage;
+class StrategyPage;
 class WatchedTable;
 
 // "Coach": a window of its own beside a game table, belonging to it so that it stays
@@ -31,23 +32,33 @@ class WatchedTable;
 // In Advice the holds show at the deal; in Practice and Test they show after the draw,
 // and Practice stops a draw or stand that costs more than the tolerance until the player
 // changes the hold or draws anyway.
+//
+// The window hears the table (TableObserver), tells the session, and shows what changed on
+// its parts: the mode row, the best holds, the verdict, and a page per tab (Session,
+// Chart, Mistakes, Strategy). It keeps the settings and the lifetime figures' file up to
+// date and hands the table's mistakes to the drill.
 class CoachWindow final : public QWidget, public TableObserver
 {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 440;
-    static constexpr int kListed = 5;
 
-    // `session`: the table's, which outlives the window and goes on where it left off.
-    CoachWindow(WatchedTable& table, AnalysisCache& analysis, LifetimeStats& lifetime,
-                std::shared_ptr<CoachSession> session);
+    // The table's session at a paytable schedule, which outlives the window and goes on
+    // where it left off.
+    using SessionSource = std::function<std::shared_ptr<CoachSession>(const CoachSchedule&)>;
+    CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCache& drills,
+                LifetimeStats& lifetime, SessionSource sessionOf);
     // Writes the lifetime figures of a hand that had no time to be written yet; the session
     // lets its draw tables go until the coach is back.
     ~CoachWindow() override;
 
     const CoachSession& session() const { return *m_session; }
     CoachMode mode() const { return m_mode; }
+    // The schedule the table pays and the coach teaches now; the one chosen, which the table
+    // pays from its next deal where a hand is in play.
+    const CoachSchedule& schedule() const { return m_inForce; }
+    const CoachSchedule& chosenSchedule() const { return m_chosen; }
 
     // TableObserver
     void dealt(const Hand& hand, Money bet) override;
@@ -67,31 +78,26 @@ protected:
 
 private:
     void buildLayout();
-    QWidget* buildModeRow();
-    QWidget* buildStopPanel();
-    QWidget* buildSessionPage();
-    QWidget* buildMistakesPage();
-    QWidget* buildStrategyPage();
+    // The player chose a schedule: the table pays it between hands at once, else from its
+    // next deal, and the coach follows.
+    void chooseSchedule(const CoachSchedule& schedule);
+    // The coach teaches `schedule`, which the table pays: its session, card and figures.
+    void teach(const CoachSchedule& schedule);
+    // The schedule the table pays now, as the coach knows it.
+    CoachSchedule scheduleOfTable() const;
+    // Where the lifetime figures of the schedule taught are kept.
+    QString statsKey() const;
     void takeStrategyCard();
     void setTier(StrategyTier tier);
-    void showStrategy();
-    // Each rule's row as high as its words need in the width they get.
-    void fitRuleRows();
-    void exportStrategy();
     // The rule that decides the hand, highlighted on the card once the mode shows it.
     void showDecidingRule();
     void takeDrawTable();
     void judged(const JudgedHand& counted, const JudgedHand& drawn);
-    // Newest first, at most as many as the session keeps.
-    void addMistake(const JudgedHand& hand);
-    static QTreeWidgetItem* mistakeItem(const JudgedHand& hand);
-    void showDropped();
     // Right of the table, or left of it where the screen has no room; the table's height.
     void place();
 
     void showPaytableReturn();
     void showHolds();
-    void showHoldRow(QTreeWidgetItem* item, int place, bool yours);
     // `spoken`: what a screen reader says, the verdict itself unless given.
     void showVerdict(const QString& verdict, const QString& spoken = {});
     // While the player chooses: what the mode says then, if anything.
@@ -100,44 +106,35 @@ private:
     void setTolerance(double tolerance);
     void showSession();
     void showChart();
+    // The table has the keyboard again, after a list or a dialog of the coach had it.
+    void giveBackKeyboard();
 
     void holdBest();
-    void copyMistakes();
     void clearFigures();
     void openDrill();
     void saveLifetime();
 
     WatchedTable& m_table;
     AnalysisCache& m_analysis;
+    DrillCache& m_drills;
     LifetimeStats& m_lifetime;
+    SessionSource m_sessionOf;
+    CoachSchedule m_chosen;
+    CoachSchedule m_inForce;
     std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
 
-    QButtonGroup* m_modes = nullptr;
-    QComboBox* m_toleranceChoice = nullptr;
+    PaytableChoice* m_paytables = nullptr;
     QLabel* m_paytableReturn = nullptr;
-    QTreeWidget* m_holds = nullptr;
+    BestHoldsArea* m_holdsArea = nullptr;
     QPushButton* m_holdBest = nullptr;
     QLabel* m_verdict = nullptr;
-    QStackedWidget* m_holdsArea = nullptr; // the list, or during a stop its buttons
-    QWidget* m_stopButtons = nullptr;      // "Change hold" and "Draw anyway"
     QTabWidget* m_tabs = nullptr;
+    SessionPage* m_sessionPage = nullptr;
     CoachChart* m_chart = nullptr;
-    QLabel* m_dropped = nullptr; // says so when the session has dropped older mistakes
-    QTreeWidget* m_mistakes = nullptr;
-    QPushButton* m_copy = nullptr;
-    QPushButton* m_clear = nullptr;
-    DrillFigures* m_drillFigures = nullptr;
-    QComboBox* m_tierChoice = nullptr;
-    QLabel* m_strategyReturn = nullptr;
-    QTreeWidget* m_rules = nullptr;
-    QPushButton* m_export = nullptr;
-    // The figures' values by row (hands, mistakes, cost in bets and in money, accuracy, your
-    // holds, best play, actual): this session's and those of all sessions of the game.
-    static constexpr std::size_t kFigureRows = 8;
-    std::array<QLabel*, kFigureRows> m_thisSession{};
-    std::array<QLabel*, kFigureRows> m_allSessions{};
+    MistakesPage* m_mistakesPage = nullptr;
+    StrategyPage* m_strategyPage = nullptr;
 };

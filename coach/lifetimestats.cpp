@@ -59,18 +59,15 @@ void LifetimeStats::load()
     StatsFile::Stored stored = m_file.readStored();
     m_figures = std::move(stored.figures);
     m_drills = std::move(stored.drills);
-    // The read has told of it; the writes that it refuses need not.
-    m_failing = !m_file.unreadable().isEmpty();
+    // The read has told of what it found; the writes that it refuses need not.
+    m_failing = !m_file.leftAlone().isEmpty() || !m_file.notice().isEmpty();
 }
 
 QString LifetimeStats::takeNotice()
 {
     load();
-    if (m_told || m_file.unreadable().isEmpty())
+    if (m_told)
         return QString();
     m_told = true;
-    return QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\nThe "
-                          "coach leaves the file untouched and counts this run's hands afresh; "
-                          "they are not kept after the game ends.")
-        .arg(m_file.fileName(), m_file.unreadable());
+    return m_file.notice();
 }

@@ -21,8 +21,9 @@ public:
     // Writes the figures. A failure is told on standard error once, until a write succeeds
     // again, so that a folder that cannot be written does not complain after every hand.
     bool save();
-    // What the player is to be told of the file, once: that it could not be read, and
-    // why. Empty when there is nothing (more) to tell.
+    // What the player is to be told of the file, once: that it could not be read (not at
+    // all, or damaged, or no file), why, and what the coach does about it. Empty when
+    // there is nothing (more) to tell.
     QString takeNotice();
 
 private:

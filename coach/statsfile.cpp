@@ -1,7 +1,8 @@
 #include "coach/statsfile.h"
 
 #include "app/regularfile.h"
-#include "coach/drilljson.h"
+#include "coach/coachschedule.h"
+#include "coach/drill/drilljson.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -134,7 +135,8 @@ std::optional<Content> contentOf(QByteArrayView bytes)
     Content content;
     const QJsonObject games = root.value(kGamesKey).toObject();
     for (auto it = games.begin(); it != games.end(); ++it) {
-        if (!gameByCommandName(it.key()))
+        // A game's own paytable, or another schedule of it (CoachSchedule::statsKey).
+        if (!CoachSchedule::gameOfStatsKey(it.key()))
             return std::nullopt;
         EntryReader reader;
         if (const std::optional<CoachFigures> game = figuresOf(it.value(), reader))
@@ -146,8 +148,11 @@ std::optional<Content> contentOf(QByteArrayView bytes)
     }
     const QJsonObject records = root.value(kDrillsKey).toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {
-        std::optional<DrillRecord> record = DrillJson::fromJson(it.value());
-        if (!gameByCommandName(it.key()) || !record)
+        const GameDescription* game = gameByCommandName(it.key());
+        if (!game)
+            return std::nullopt;
+        std::optional<DrillRecord> record = DrillJson::fromJson(it.value(), game->deckSize);
+        if (!record)
             return std::nullopt;
         content.stored.drills.emplace(it.key(), std::move(*record));
     }
@@ -162,7 +167,8 @@ StatsFile::StatsFile(QString fileName) : m_fileName(std::move(fileName))
 
 StatsFile::Stored StatsFile::readStored()
 {
-    m_unreadable.clear();
+    m_leftAlone.clear();
+    m_notice.clear();
     RegularFile file(m_fileName);
     file.removeLeftovers(&StatsFile::isWrittenStart);
     const RegularFile::Kind kind = file.kind();
@@ -173,16 +179,17 @@ StatsFile::Stored StatsFile::readStored()
         qWarning().noquote() << QStringLiteral("%1 is %2, not the coach's figures: it is left "
                                                "alone, and the figures start afresh.")
                                     .arg(m_fileName, RegularFile::describe(kind));
+        m_notice = untouchedNotice(m_error);
         return {};
     }
     const std::optional<QByteArray> content = file.read(kReadLimit + 1);
     if (!content) {
         // Not damage: the figures may be fine, for whoever can read them.
-        m_unreadable = file.errorString();
+        leaveAlone(file.errorString());
         qWarning().noquote() << QStringLiteral("Could not read %1 (%2): it is left as it was and "
                                                "not written, and the lifetime figures start "
                                                "empty for this run.")
-                                    .arg(m_fileName, m_unreadable);
+                                    .arg(m_fileName, m_leftAlone);
         return {};
     }
     std::optional<Content> read;
@@ -193,22 +200,46 @@ StatsFile::Stored StatsFile::readStored()
         return {};
     }
     if (!read->outOfRange.isEmpty())
-        resetOutOfRange(read->stored, read->outOfRange);
+        return resetOutOfRange(std::move(read->stored), read->outOfRange);
     return std::move(read->stored);
 }
 
-void StatsFile::resetOutOfRange(const Stored& kept, const QStringList& games)
+QString StatsFile::untouchedNotice(const QString& why) const
+{
+    return QStringLiteral("The coach's lifetime figures in %1 could not be read (%2).\n\nThe "
+                          "coach leaves the file untouched and counts this run's hands afresh; "
+                          "they are not kept after the game ends.")
+        .arg(m_fileName, why);
+}
+
+void StatsFile::leaveAlone(const QString& why)
+{
+    m_leftAlone = why;
+    m_notice = untouchedNotice(why);
+}
+
+StatsFile::Stored StatsFile::resetOutOfRange(Stored kept, const QStringList& games)
 {
     // The whole file first, so that nothing of it is lost; then the other games' figures
     // at once, which a run without a hand would otherwise not write.
-    const bool moved = keepAsBad();
     const QString reset = games.join(QStringLiteral(", "));
-    if (!moved)
+    const QString why = QStringLiteral("it holds figures out of range for %1").arg(reset);
+    if (const QString notKept = keepAsBad(); !notKept.isEmpty()) {
+        // The only copy: left as it is, and not written over in this run.
+        leaveAlone(
+            QStringLiteral("%1, and could not be kept as %2: %3").arg(why, badName(), notKept));
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2, and could "
-                                               "not be kept as %3: the figures of %2 start "
-                                               "afresh.")
-                                    .arg(m_fileName, reset, badName());
-    else if (write(kept.figures, kept.drills))
+                                               "not be kept as %3 (%4): it is left as it was "
+                                               "and not written, and the lifetime figures start "
+                                               "empty for this run.")
+                                    .arg(m_fileName, reset, badName(), notKept);
+        return {};
+    }
+    m_notice = QStringLiteral("The coach's lifetime figures in %1 could not all be read (%2).\n\n"
+                              "The file is kept as %3; the figures of %4 start afresh, and the "
+                              "other games' stay.")
+                   .arg(m_fileName, why, badName(), reset);
+    if (write(kept.figures, kept.drills))
         qWarning().noquote() << QStringLiteral("%1 holds figures out of range for %2: kept as %3, "
                                                "the figures of %2 start afresh and the other "
                                                "games' stay.")
@@ -218,37 +249,50 @@ void StatsFile::resetOutOfRange(const Stored& kept, const QStringList& games)
                                                "the figures of %2 start afresh, and the other "
                                                "games' could not be written back (%4).")
                                     .arg(m_fileName, reset, badName(), m_error);
+    return kept;
 }
 
-bool StatsFile::keepAsBad() const
+QString StatsFile::keepAsBad() const
 {
     // Moved rather than copied: that needs no read access and keeps the bytes exactly. An
     // older copy is replaced, but nothing that is no file.
     const RegularFile::Kind badKind = RegularFile(badName()).kind();
     if (badKind != RegularFile::Kind::Missing && badKind != RegularFile::Kind::Regular)
-        return false;
+        return QStringLiteral("it is %1").arg(RegularFile::describe(badKind));
     QFile::remove(badName());
-    return QFile::rename(m_fileName, badName());
+    QFile file(m_fileName);
+    return file.rename(badName()) ? QString() : file.errorString();
 }
 
-void StatsFile::keepDamaged() const
+void StatsFile::keepDamaged()
 {
-    const bool kept = keepAsBad();
-    qWarning().noquote() << (kept ? QStringLiteral("%1 is damaged or not the coach's: kept as %2, "
-                                                   "the lifetime figures start afresh.")
-                                        .arg(m_fileName, badName())
-                                  : QStringLiteral("%1 is damaged or not the coach's, and could "
-                                                   "not be kept as %2: the lifetime figures "
-                                                   "start afresh.")
-                                        .arg(m_fileName, badName()));
+    if (const QString notKept = keepAsBad(); !notKept.isEmpty()) {
+        // The only copy of what it holds: left as it is, and not written over in this run.
+        leaveAlone(QStringLiteral("it is damaged or not the coach's, and could not be kept as "
+                                  "%1: %2")
+                       .arg(badName(), notKept));
+        qWarning().noquote() << QStringLiteral("%1 is damaged or not the coach's, and could not "
+                                               "be kept as %2 (%3): it is left as it was and not "
+                                               "written, and the lifetime figures start empty "
+                                               "for this run.")
+                                    .arg(m_fileName, badName(), notKept);
+        return;
+    }
+    m_notice = QStringLiteral("The coach's lifetime figures in %1 could not be read (it is "
+                              "damaged or not the coach's).\n\nThe file is kept as %2, and the "
+                              "figures start afresh.")
+                   .arg(m_fileName, badName());
+    qWarning().noquote() << QStringLiteral("%1 is damaged or not the coach's: kept as %2, the "
+                                           "lifetime figures start afresh.")
+                                .arg(m_fileName, badName());
 }
 
 bool StatsFile::write(const Figures& figures, const Drills& drills)
 {
     RegularFile file(m_fileName);
     m_error.clear();
-    if (!m_unreadable.isEmpty()) {
-        m_error = QStringLiteral("it could not be read: %1").arg(m_unreadable);
+    if (!m_leftAlone.isEmpty()) {
+        m_error = QStringLiteral("it is left alone for this run: %1").arg(m_leftAlone);
         return false;
     }
     if (file.write(serialize(figures, drills)))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coach/coachfigures.h"
-#include "coach/drillrecord.h"
+#include "coach/drill/drillrecord.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,8 +11,10 @@
 #include <map>
 #include <optional>
 
-// vpstats.json: the coach's lifetime figures of each game, by the game's command name
-// ("jacks"), looked up in the working directory beside vpdata.dat. Read and written only
+// vpstats.json: the coach's lifetime figures of each game and paytable schedule, by the
+// game's command name for its own paytable ("jacks") and CoachSchedule::statsKey for the
+// others ("jacks@800,50,25,9,6,4,3,2,1"), and the drill's record of each game, looked up in
+// the working directory beside vpdata.dat. Read and written only
 // while the name holds a regular file or nothing (see RegularFile).
 class StatsFile
 {
@@ -21,9 +23,16 @@ public:
     // The most that one confusion of the drill takes in the file, its words at their
     // longest in the widest characters.
     static constexpr qint64 kConfusionBytes = 1024;
+    // The same of a mistake waiting for its card.
+    static constexpr qint64 kWaitingBytes = 512;
+    // The most that the figures of one game and schedule take, and how many schedules of a
+    // game the file may hold: the library's and the player's own, at most.
+    static constexpr qint64 kFiguresBytes = 1024;
+    static constexpr qint64 kMostSchedules = 40;
     // Far more than four games' figures and drills take; a larger file is not the coach's.
-    static constexpr qint64 kReadLimit =
-        64 * 1024 + 4 * DrillRecord::kMostConfusions * kConfusionBytes;
+    static constexpr qint64 kReadLimit = 64 * 1024 + 4 * kMostSchedules * kFiguresBytes +
+                                         4 * DrillRecord::kMostConfusions * kConfusionBytes +
+                                         4 * DrillRecord::kMostWaiting * kWaitingBytes;
 
     using Figures = std::map<QString, CoachFigures>;
     using Drills = std::map<QString, DrillRecord>;
@@ -50,7 +59,9 @@ public:
     // back at once. A name that
     // holds anything but a file (a link, a FIFO, a folder) is told of and left alone. A
     // file that cannot be read (no permission, an I/O error) is no damage: it is told of,
-    // left where it is, and write() refuses to replace it for the rest of the run.
+    // left where it is, and write() refuses to replace it for the rest of the run; so is a
+    // damaged one that cannot be kept as badName() (a folder or a link of that name).
+    // Each of these leaves a notice() for the player.
     Figures read() { return readStored().figures; }
     // The same with the drill's records.
     Stored readStored();
@@ -59,8 +70,13 @@ public:
     // as it was.
     bool write(const Figures& figures, const Drills& drills = {});
     QString errorString() const { return m_error; }
-    // Why the last read could not read the file ("Permission denied"), empty when it could.
-    QString unreadable() const { return m_unreadable; }
+    // Why write() refuses for the rest of the run, empty when it does not: the last read
+    // could not read the file ("Permission denied"), or found it damaged and could not
+    // keep it as badName(), so that it is the only copy of what it holds.
+    QString leftAlone() const { return m_leftAlone; }
+    // What the player is to be told of the last read, empty when the file read as it is
+    // (or is missing): that it could not be read and why, and what the coach does about it.
+    QString notice() const { return m_notice; }
 
     // The figures a file's content holds; empty unless it is exactly what write() writes.
     static std::optional<Figures> parse(QByteArrayView content);
@@ -72,11 +88,15 @@ public:
     static bool isWrittenStart(QByteArrayView content);
 
 private:
-    bool keepAsBad() const;
-    void keepDamaged() const;
-    void resetOutOfRange(const Stored& kept, const QStringList& games);
+    // Why the file could not be moved to badName(); empty once it is.
+    QString keepAsBad() const;
+    void keepDamaged();
+    Stored resetOutOfRange(Stored kept, const QStringList& games);
+    void leaveAlone(const QString& why);
+    QString untouchedNotice(const QString& why) const;
 
     QString m_fileName;
     QString m_error;
-    QString m_unreadable;
+    QString m_leftAlone;
+    QString m_notice;
 };

@@ -1,15 +1,15 @@
 #include "coach/strategyexport.h"
 
 #include "analysis/payscale.h"
-#include "coach/strategycard.h"
+#include "analysis/strategycard.h"
+#include "app/regularfile.h"
 #include "table/gamedescription.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,15 +25,9 @@ QString percent(double perBet)
 
 namespace StrategyExport {
 
-QString heading(const GameDescription& game, const QString& tier, const StrategyCard& card)
+QString heading(const QString& tier, const StrategyCard& card)
 {
-    const PayScale pays = PayScale::ofGame(game);
-    QStringList multipliers;
-    for (int code = game.highestCode; code >= 1; --code)
-        multipliers << QString::number(double(pays.perCode[std::size_t(code)]) / PayScale::kUnit);
-    return QStringLiteral("%1 (pays %2): %3 strategy, %4 rules")
-        .arg(game.title, multipliers.join(u','), tier)
-        .arg(card.lines().size());
+    return card.heading(tier + QStringLiteral(" strategy"));
 }
 
 bool write(const StrategyCard& card, const QString& heading, const QString& fileName,
@@ -47,33 +41,35 @@ bool write(const StrategyCard& card, const QString& heading, const QString& file
 bool writeText(const StrategyCard& card, const QString& heading, const QString& fileName,
                QString& error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(card.text(heading).toUtf8()) < 0 ||
-        !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return writeWhole(card.text(heading).toUtf8(), fileName, error);
+}
+
+bool writeWhole(QByteArrayView content, const QString& fileName, QString& error)
+{
+    // Only a new name or a regular file is written, through a temporary beside it that is
+    // renamed over it once every write has succeeded: a full disk leaves the old card, and
+    // a FIFO, a device or a link of that name is left alone, never opened.
+    RegularFile file(fileName);
+    if (file.replace(content))
+        return true;
+    error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+    return false;
 }
 
 bool writePdf(const StrategyCard& card, const QString& heading, const QString& fileName,
               QString& error)
 {
-    // Written whole or not at all: the painter writes to the file it is given.
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(fileName, probe.errorString());
-        return false;
-    }
-    probe.close();
-    QPdfWriter pdf(fileName);
+    // Painted in memory, then written whole.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setTitle(heading);
     pdf.setCreator(QStringLiteral("Vandrel Poker"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        error = QStringLiteral("cannot write %1").arg(fileName);
+        error = QStringLiteral("Cannot write %1: the PDF could not be painted").arg(fileName);
         return false;
     }
     const QRect page = painter.viewport();
@@ -122,10 +118,10 @@ bool writePdf(const StrategyCard& card, const QString& heading, const QString& f
             percent(entry.cost));
     }
     if (!painter.end()) {
-        error = QStringLiteral("cannot write %1").arg(fileName);
+        error = QStringLiteral("Cannot write %1: the PDF could not be painted").arg(fileName);
         return false;
     }
-    return true;
+    return writeWhole(bytes.data(), fileName, error);
 }
 
 } // namespace StrategyExport

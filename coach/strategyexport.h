@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 class StrategyCard;
@@ -11,7 +12,7 @@ struct GameDescription;
 namespace StrategyExport {
 
 // "Jacks or Better (pays 800,50,25,9,6,4,3,2,1): intermediate strategy, 25 rules".
-QString heading(const GameDescription& game, const QString& tier, const StrategyCard& card);
+QString heading(const QString& tier, const StrategyCard& card);
 
 // `heading`: the game, its paytable and the tier, one line. False with a reason.
 bool write(const StrategyCard& card, const QString& heading, const QString& fileName,
@@ -20,5 +21,8 @@ bool writePdf(const StrategyCard& card, const QString& heading, const QString& f
               QString& error);
 bool writeText(const StrategyCard& card, const QString& heading, const QString& fileName,
                QString& error);
+// `content` as the file `fileName`, whole: over a regular file or at a new name only, the
+// old file left as it was when any step fails. False with "Cannot write NAME: why".
+bool writeWhole(QByteArrayView content, const QString& fileName, QString& error);
 
 } // namespace StrategyExport

@@ -2,6 +2,8 @@
 
 #include "app/moneyformat.h"
 #include "cards/evaluation.h"
+#include "table/bonusfamily.h"
+#include "table/resultlines.h"
 
 #include <algorithm>
 
@@ -23,33 +25,6 @@ HandResult evaluateTreasureTrips(const Hand& hand)
 constexpr int kWide = 1125;
 constexpr int kMid = 975;
 constexpr int kNarrow = 855;
-
-// What a result code announces, and the Win box's format once it is paid.
-struct ResultLine
-{
-    int code;
-    QString text;
-    QStringView winFormat;
-};
-
-std::array<QString, GameDescription::kCodeCount> textsByCode(const std::vector<ResultLine>& lines)
-{
-    std::array<QString, GameDescription::kCodeCount> texts;
-    for (const ResultLine& line : lines)
-        texts[static_cast<std::size_t>(line.code)] = line.text;
-    return texts;
-}
-
-// Unused codes get the narrowest format.
-std::array<QStringView, GameDescription::kCodeCount>
-winFormatsByCode(const std::vector<ResultLine>& lines)
-{
-    std::array<QStringView, GameDescription::kCodeCount> formats;
-    formats.fill(kHundreds);
-    for (const ResultLine& line : lines)
-        formats[static_cast<std::size_t>(line.code)] = line.winFormat;
-    return formats;
-}
 
 GameDescription makeDeucesWild()
 {
@@ -90,7 +65,7 @@ GameDescription makeDeucesWild()
         .evaluate = evaluateWithDeuces,
         .highestCode = NaturalRoyal,
         // clang-format off
-        .rows = {{
+        .rows = {
             {"Natural Royal", "NRoyal", &SharedState::gPayRoyal, 250, {NaturalRoyal},
              kTenThousands, kWide},
             {"Four Deuces...", "FourDeuces", &SharedState::gPayFourDeuces, 200, {FourDeuces},
@@ -109,10 +84,10 @@ GameDescription makeDeucesWild()
              kThousands, kNarrow},
             {"Three of a Kind", "ThreeKind", &SharedState::gPayThreeKind, 1, {ThreeKind},
              kHundreds, kNarrow},
-        }},
+        },
         // clang-format on
         .resultTexts = textsByCode(results),
-        .pairAnnouncements = {},
+        .detailAnnouncements = {},
         .winFormats = winFormatsByCode(results),
         .treasureCodes = {},
     };
@@ -156,7 +131,7 @@ GameDescription makeJacksOrBetter()
         .evaluate = evaluateWithoutWilds,
         .highestCode = RoyalFlush,
         // clang-format off
-        .rows = {{
+        .rows = {
             {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 250, {RoyalFlush},
              kTenThousands, kWide},
             {"Straight Flush.", "StraightF", &SharedState::gPayStraightF, 100, {StraightFlush},
@@ -175,11 +150,11 @@ GameDescription makeJacksOrBetter()
              kHundreds, kNarrow},
             {"Jacks or Better", "Pair", &SharedState::gPayPair, 1, {HighPair},
              kPlain, kNarrow},
-        }},
+        },
         // clang-format on
         .resultTexts = textsByCode(results),
         // clang-format off
-        .pairAnnouncements = {
+        .detailAnnouncements = {
             {.code = HighPair, .pairRank = Card::kAce,   .text = "Pair of Aces"},
             {.code = HighPair, .pairRank = Card::kJack,  .text = "Pair of Jacks"},
             {.code = HighPair, .pairRank = Card::kQueen, .text = "Pair of Queens"},
@@ -229,7 +204,7 @@ GameDescription makeJokerWild()
         .evaluate = evaluateJokerWild,
         .highestCode = FiveKind,
         // clang-format off
-        .rows = {{
+        .rows = {
             {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 200, {FiveKind},
              kTenThousands, kWide},
             {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {RoyalFlush},
@@ -248,10 +223,10 @@ GameDescription makeJokerWild()
              kHundreds, kNarrow},
             {"Two Pair/Aces", "TwoPair", &SharedState::gPayTwoPair, 1, {TwoPair},
              kHundreds, kNarrow},
-        }},
+        },
         // clang-format on
         .resultTexts = textsByCode(results),
-        .pairAnnouncements = {{.code = TwoPair, .pairOfAces = true, .text = "Pair of Aces"}},
+        .detailAnnouncements = {{.code = TwoPair, .pairOfAces = true, .text = "Pair of Aces"}},
         .winFormats = winFormatsByCode(results),
         .treasureCodes = {},
     };
@@ -295,7 +270,7 @@ GameDescription makeTreasureTrips()
         .evaluate = evaluateTreasureTrips,
         .highestCode = FiveKind,
         // clang-format off
-        .rows = {{
+        .rows = {
             {"Five of a Kind.", "FiveKind", &SharedState::gPayFiveKind, 250, {FiveKind},
              kTenThousands, kWide},
             {"Royal Flush....", "Royal", &SharedState::gPayRoyal, 100, {RoyalFlush},
@@ -314,20 +289,27 @@ GameDescription makeTreasureTrips()
              kHundreds, kNarrow},
             {"Two Pair........", "TwoPair", &SharedState::gPayTwoPair, 1, {TwoPair},
              kHundreds, kNarrow},
-        }},
+        },
         // clang-format on
         .resultTexts = textsByCode(results),
-        .pairAnnouncements = {},
+        .detailAnnouncements = {},
         .winFormats = winFormatsByCode(results),
         // The classes that can hold three 3s.
         .treasureCodes = {FiveKind, FourKind, FullHouse, ThreeKind},
     };
 }
 
-const std::array<GameDescription, 4>& descriptions()
+// The main menu's four, then the bonus poker family.
+const std::vector<GameDescription>& descriptions()
 {
-    static const std::array<GameDescription, 4> games = {makeDeucesWild(), makeJacksOrBetter(),
-                                                         makeJokerWild(), makeTreasureTrips()};
+    static const std::vector<GameDescription> games = [] {
+        const GameDescription jacks = makeJacksOrBetter();
+        std::vector<GameDescription> made = {makeDeucesWild(), jacks, makeJokerWild(),
+                                             makeTreasureTrips()};
+        for (GameDescription& family : makeBonusFamily(jacks))
+            made.push_back(std::move(family));
+        return made;
+    }();
     return games;
 }
 
@@ -349,6 +331,14 @@ const std::array<Game, 4>& allGames()
     return games;
 }
 
+const std::array<Game, 5>& bonusFamily()
+{
+    static constexpr std::array<Game, 5> games = {Game::BonusPoker, Game::DoubleBonus,
+                                                  Game::DoubleDoubleBonus, Game::BonusPokerDeluxe,
+                                                  Game::TripleDoubleBonus};
+    return games;
+}
+
 const GameDescription* gameByCommandName(QStringView name)
 {
     for (const GameDescription& game : descriptions()) {
@@ -358,23 +348,33 @@ const GameDescription* gameByCommandName(QStringView name)
     return nullptr;
 }
 
-QString GameDescription::announcement(int code, int pairRank, bool pairOfAces) const
+bool DetailAnnouncement::fits(const HandResult& result) const
 {
-    if (code < kNoWin || code > highestCode)
-        return {};
-    for (const PairAnnouncement& pair : pairAnnouncements) {
-        if (pair.code == code && (pair.pairOfAces ? pairOfAces : pair.pairRank == pairRank))
-            return pair.text;
-    }
-    return resultTexts[static_cast<std::size_t>(code)];
+    if (result.code != code)
+        return false;
+    if (pairOfAces)
+        return result.pairOfAces;
+    const auto fitsRank = [](int asked, int given) { return asked < 0 || asked == given; };
+    return fitsRank(pairRank, result.pairRank) && fitsRank(fourRank, result.fourRank) &&
+           fitsRank(kickerRank, result.kickerRank);
 }
 
-QString PaytableRow::name() const
+QString GameDescription::announcement(const HandResult& result) const
 {
-    QString name = label;
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    return name;
+    if (result.code < kNoWin || result.code > highestCode)
+        return {};
+    for (const DetailAnnouncement& detail : detailAnnouncements) {
+        if (detail.fits(result))
+            return detail.text;
+    }
+    return resultTexts[static_cast<std::size_t>(result.code)];
+}
+
+QString PaytableRow::nameOf(QString label)
+{
+    while (label.endsWith(u'.'))
+        label.chop(1);
+    return label;
 }
 
 const PaytableRow* GameDescription::rowPaying(int code) const
@@ -407,6 +407,8 @@ bool GameDescription::runsTreasureHunt(int code) const
 
 void SetPayAmounts(const GameDescription& game, SharedState& state)
 {
-    for (const PaytableRow& row : game.rows)
-        state.*row.payAmount = state.gBet * row.multiplier;
+    for (const PaytableRow& row : game.rows) {
+        if (row.payAmount)
+            state.*row.payAmount = state.gBet * row.multiplier;
+    }
 }

@@ -25,12 +25,17 @@ const QString GameTable::kHoldCaption = QStringLiteral("Hold");
 const QString GameTable::kNetWinnings = QStringLiteral("Net Winnings");
 const QString GameTable::kNetLosses = QStringLiteral("Net Losses");
 const QString GameTable::kNotEnoughCredits = QStringLiteral("Not Enough Credits To Play");
+const QString GameTable::kNotEnoughCreditsForHands =
+    QStringLiteral("Not Enough Credits For %1 Hands (%2)");
+const QString GameTable::kDoubleUpPlaysOneHand = QStringLiteral("Double Up Plays One Hand");
 const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
 const QString GameTable::kLimitReached = QStringLiteral("Win/Loss Limit Reached");
+const QString GameTable::kRoundedNote = QStringLiteral("Wins are rounded to the cent");
 
 GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
                      TableHost& host)
-    : m_game(game), m_state(state), m_random(random), m_host(host)
+    : m_game(game), m_state(state), m_random(random), m_host(host),
+      m_schedule(PaySchedule::own(game))
 {
     // The laid-out state, before the opening step fills the boxes.
     m_display.drawDealCaption = kDealCaption;
@@ -44,6 +49,44 @@ void GameTable::setObserver(TableObserver* observer)
 {
     m_observer = observer;
     m_stopped = Play::None;
+}
+
+void GameTable::setPaySchedule(PaySchedule schedule)
+{
+    m_nextSchedule = std::move(schedule);
+    if (m_state.gDrawPhase == DrawPhase::Ready && !playStopped())
+        takeNextSchedule();
+}
+
+bool GameTable::setHandCount(int count)
+{
+    const bool known =
+        std::find(kHandCounts.begin(), kHandCounts.end(), count) != kHandCounts.end();
+    if (!known || (count != 1 && m_game.hasTreasureHunt()))
+        return false;
+    m_nextHandCount = count;
+    if (m_state.gDrawPhase == DrawPhase::Ready && !playStopped()) {
+        takeNextHandCount();
+        // Back at one hand between hands, the last round is no longer shown.
+        if (m_handCount == 1)
+            dealRound();
+    }
+    return true;
+}
+
+void GameTable::takeNextHandCount()
+{
+    if (m_nextHandCount)
+        m_handCount = *std::exchange(m_nextHandCount, std::nullopt);
+}
+
+void GameTable::takeNextSchedule()
+{
+    if (!m_nextSchedule)
+        return;
+    m_schedule = std::move(*m_nextSchedule);
+    m_nextSchedule.reset();
+    ShowPaytable();
 }
 
 void GameTable::Form_Load()
@@ -124,8 +167,14 @@ void GameTable::Stand_Click()
 
 void GameTable::deal()
 {
-    if (m_state.gCredit < m_state.gBet) {
-        m_display.output2 = kNotEnoughCredits;
+    takeNextSchedule();
+    takeNextHandCount();
+    const Money stake = m_state.gBet * m_handCount;
+    if (m_state.gCredit < stake) {
+        m_display.output2 =
+            m_handCount == 1
+                ? kNotEnoughCredits
+                : kNotEnoughCreditsForHands.arg(m_handCount).arg(format(stake, kWinLoss));
         ShowCardBacks();
         return;
     }
@@ -134,7 +183,7 @@ void GameTable::deal()
         return;
     }
     m_hand = HandState{};
-    m_state.gCredit -= m_state.gBet;
+    m_state.gCredit -= stake;
     m_display.credit = format(m_state.gCredit, kWinLoss);
     m_state.gLast = m_state.gWin;
     m_display.last = format(m_state.gLast, kTenThousands);
@@ -144,6 +193,7 @@ void GameTable::deal()
     setBetweenHandsEnabled(false);
     dealOrDraw();
     ShowCards();
+    dealRound();
     m_state.gDrawPhase = DrawPhase::Dealt;
     m_display.drawDealCaption = kDrawCaption;
     m_display.standCaption = kStandCaption;
@@ -189,13 +239,24 @@ void GameTable::answerStop(bool playAnyway)
 
 void GameTable::playDraw()
 {
-    // The draw clears the holds; the observer hears them as they were.
+    // The draw clears the holds; the observer hears them as they were. The other hands of
+    // a round draw from the deal as it was.
     const HoldFlags held = m_state.gHeld;
+    const Hand dealt = m_state.gHand;
+    const DealtFlags deck = m_state.gDealt;
     dealOrDraw();
     ShowCards();
     const HandResult result = EvaluateHand();
+    if (!m_round.empty())
+        drawRound(dealt, deck, held);
     if (m_observer)
         m_observer->played(held, m_state.gHand, result);
+    if (!m_round.empty()) {
+        payRound();
+        endHand();
+        clearHoldLabels();
+        return;
+    }
     const bool huntEarned = m_game.hasTreasureHunt() && m_hand.gTreasureHand;
     if (m_hand.gHandRank != kNoWin && m_state.gDoubleUpOn && !huntEarned) {
         offerDoubleUp();
@@ -233,9 +294,14 @@ void GameTable::cashOut()
 void GameTable::playStand()
 {
     const HandResult result = EvaluateHand();
+    for (PlayedHand& hand : m_round)
+        hand.cards = m_state.gHand;
     if (m_observer)
         m_observer->played({true, true, true, true, true}, m_state.gHand, result);
-    if (m_hand.gHandRank == kNoWin) {
+    if (!m_round.empty()) {
+        payRound();
+        endHand();
+    } else if (m_hand.gHandRank == kNoWin) {
         endHand();
     } else if (m_state.gDoubleUpOn) {
         // Also a hand that earns the Treasure Hunt: its payout comes after Double Up.
@@ -277,6 +343,7 @@ void GameTable::Card_Click(int slot)
         m_display.holdLabels[index] = kHoldCaption;
         m_state.gHeld[index] = true;
     }
+    showRoundHolds();
     if (m_observer)
         m_observer->holdsChanged(m_state.gHeld);
 }
@@ -329,13 +396,21 @@ void GameTable::dealOrDraw()
               m_state.gDealt, m_state.gHeld);
 }
 
+HandResult GameTable::resultOf(const Hand& hand) const
+{
+    HandResult result = m_game.evaluate(hand);
+    result.treasure = result.treasure && m_game.hasTreasureHunt();
+    return result;
+}
+
 HandResult GameTable::EvaluateHand()
 {
-    HandResult result = m_game.evaluate(m_state.gHand);
-    result.treasure = result.treasure && m_game.hasTreasureHunt();
+    const HandResult result = resultOf(m_state.gHand);
     m_hand.gHandRank = result.code;
     m_hand.gPairRank = result.pairRank;
     m_hand.gPairOfAces = result.pairOfAces;
+    m_hand.gFourRank = result.fourRank;
+    m_hand.gKickerRank = result.kickerRank;
     m_hand.gTreasureHand = result.treasure;
     return result;
 }
@@ -352,20 +427,46 @@ void GameTable::ShowCardBacks()
 {
     m_display.cardPictures.fill(Card::kCardBackFile);
     m_display.cardNames.fill(kCardBackName);
+    for (TableDisplay::RoundHand& line : m_display.roundHands) {
+        line = TableDisplay::RoundHand{};
+        line.cardPictures.fill(Card::kCardBackFile);
+        line.cardNames.fill(kCardBackName);
+    }
+    m_display.roundTotal.clear();
 }
 
 void GameTable::ShowPaytable()
 {
-    for (std::size_t row = 0; row < m_game.rows.size(); ++row) {
-        const PaytableRow& line = m_game.rows[row];
-        m_display.paytable[row] = format(m_state.*line.payAmount, line.boxFormat);
+    m_display.paytable.clear();
+    m_display.ownPaytable = m_schedule.isOwn();
+    const Money topBet = m_state.gBetUnit * kMaxBetUnits;
+    if (m_schedule.isOwn()) {
+        for (const PaytableRow& line : m_game.rows) {
+            m_display.paytable.push_back({line.label, line.boxName,
+                                          format(m_state.*line.payAmount, line.boxFormat),
+                                          format(topBet * line.multiplier, line.boxFormat)});
+        }
+        m_display.paytableNote.clear();
+        m_display.caption = m_game.caption;
+        return;
     }
+    for (const PaySchedule::Row& row : m_schedule.rows) {
+        m_display.paytable.push_back(
+            {row.label, row.boxName,
+             format(m_schedule.pay(row.codes.front(), m_state.gBet), row.boxFormat),
+             format(m_schedule.pay(row.codes.front(), topBet), row.boxFormat)});
+    }
+    m_display.paytableNote = m_schedule.hasFractions() ? kRoundedNote : QString();
+    m_display.caption = m_game.caption + QStringLiteral(", ") + m_schedule.name;
 }
 
 void GameTable::ShowResult()
 {
-    const QString text =
-        m_game.announcement(m_hand.gHandRank, m_hand.gPairRank, m_hand.gPairOfAces);
+    const QString text = m_game.announcement({.code = m_hand.gHandRank,
+                                              .pairRank = m_hand.gPairRank,
+                                              .pairOfAces = m_hand.gPairOfAces,
+                                              .fourRank = m_hand.gFourRank,
+                                              .kickerRank = m_hand.gKickerRank});
     if (text.isEmpty())
         return;
     m_host.ringBell();
@@ -374,10 +475,9 @@ void GameTable::ShowResult()
 
 void GameTable::PayWin()
 {
-    const PaytableRow* row = m_game.rowPaying(m_hand.gHandRank);
-    if (row == nullptr)
+    if (m_schedule.rowPaying(m_hand.gHandRank) == nullptr)
         return;
-    const Money pay = m_state.*row->payAmount;
+    const Money pay = payOf(m_hand.gHandRank);
     const Money amount = m_hand.gDoubleFactor > 0 ? pay * m_hand.gDoubleFactor : pay;
     m_state.gCredit += amount;
     m_state.gWin = amount;
@@ -400,21 +500,105 @@ void GameTable::PayWin()
 bool GameTable::handStaysInRange() const
 {
     Money largestPay;
-    for (const PaytableRow& row : m_game.rows)
-        largestPay = std::max(largestPay, m_state.*row.payAmount);
-    Money largestWin = largestPay * (m_state.gDoubleUpOn ? DoubleUpGame::kMaxFactor : 1);
+    for (const PaySchedule::Row& row : m_schedule.rows)
+        largestPay = std::max(largestPay, payOf(row.codes.front()));
+    // Double Up is offered to a round of one hand only.
+    const bool doubleUp = m_state.gDoubleUpOn && m_handCount == 1;
+    Money largestWin = largestPay * (doubleUp ? DoubleUpGame::kMaxFactor : 1) * m_handCount;
     if (m_game.hasTreasureHunt())
         largestWin += m_state.gBet * TreasureHunt::kMaxMultiplier;
-    // What Form_Unload would fold back with this hand's bet lost.
-    const Money lost = m_state.gWinLoss + m_state.gTotWinGame + m_state.gCredit -
-                       m_state.gTotPurchased - m_state.gBet;
+    // What Form_Unload would fold back with this round's bets lost.
+    const Money stake = m_state.gBet * m_handCount;
+    const Money lost =
+        m_state.gWinLoss + m_state.gTotWinGame + m_state.gCredit - m_state.gTotPurchased - stake;
     return lost.withinRange() && (lost + largestWin).withinRange() &&
-           (m_state.gCredit - m_state.gBet + largestWin).withinRange();
+           (m_state.gCredit - stake + largestWin).withinRange();
+}
+
+Money GameTable::payOf(int code) const
+{
+    // The game's own paytable pays the shared pay amounts, as it always has.
+    if (m_schedule.isOwn()) {
+        const PaytableRow* row = m_game.rowPaying(code);
+        return row ? m_state.*row->payAmount : Money();
+    }
+    return m_schedule.pay(code, m_state.gBet);
+}
+
+void GameTable::dealRound()
+{
+    m_round.clear();
+    m_display.roundHands.clear();
+    m_display.roundTotal.clear();
+    if (m_handCount == 1)
+        return;
+    m_round.assign(std::size_t(m_handCount),
+                   PlayedHand{.cards = m_state.gHand, .result = {}, .win = {}});
+    m_display.roundHands.resize(std::size_t(m_handCount));
+    showRoundHolds();
+}
+
+void GameTable::showRoundHolds()
+{
+    // Hand 1 is the table's own: its cards are those on the table.
+    for (std::size_t hand = 0; hand < m_display.roundHands.size(); ++hand) {
+        TableDisplay::RoundHand& line = m_display.roundHands[hand];
+        for (std::size_t slot = 0; slot < line.cardPictures.size(); ++slot) {
+            const bool shown = hand == 0 || m_state.gHeld[slot];
+            line.cardPictures[slot] = shown ? m_display.cardPictures[slot] : Card::kCardBackFile;
+            line.cardNames[slot] = shown ? m_display.cardNames[slot] : kCardBackName;
+        }
+    }
+}
+
+void GameTable::drawRound(const Hand& dealt, const DealtFlags& deck, const HoldFlags& held)
+{
+    m_round.front().cards = m_state.gHand;
+    for (auto hand = std::next(m_round.begin()); hand != m_round.end(); ++hand) {
+        DealtFlags ownDeck = deck;
+        HoldFlags holds = held;
+        hand->cards = dealt;
+        DealCards(true, m_game.deckSize, m_random, hand->cards, ownDeck, holds);
+    }
+}
+
+void GameTable::payRound()
+{
+    Money total;
+    for (std::size_t index = 0; index < m_round.size(); ++index) {
+        PlayedHand& hand = m_round[index];
+        hand.result = resultOf(hand.cards);
+        hand.win = payOf(hand.result.code);
+        total += hand.win;
+        TableDisplay::RoundHand& line = m_display.roundHands[index];
+        for (std::size_t slot = 0; slot < line.cardPictures.size(); ++slot) {
+            line.cardPictures[slot] = m_game.pictureFileName(hand.cards[slot]);
+            line.cardNames[slot] = cardName(hand.cards[slot]);
+        }
+        line.result = m_game.announcement(hand.result);
+        line.win = format(hand.win, kTenThousands);
+    }
+    m_state.gCredit += total;
+    m_state.gWin = total;
+    m_display.credit = format(m_state.gCredit, kWinLoss);
+    m_display.win = format(total, kTenThousands);
+    m_display.roundTotal = m_display.win;
+    if (total > Money()) {
+        m_host.ringBell();
+        // Where Double Up would be offered, the status says why it is not.
+        m_display.output2 =
+            m_state.gDoubleUpOn ? kDoubleUpPlaysOneHand : m_display.roundHands.front().result;
+    }
+    if (m_observer)
+        m_observer->roundPlayed(m_round, total);
 }
 
 void GameTable::endHand()
 {
     m_state.gDrawPhase = DrawPhase::Ready;
+    takeNextSchedule();
+    // A round just paid stays shown until the next deal, whatever count comes in.
+    takeNextHandCount();
     m_display.drawDealCaption = kDealCaption;
     m_display.standCaption = kCashOutCaption;
     setBetweenHandsEnabled(true);

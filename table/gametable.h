@@ -4,11 +4,15 @@
 #include "cards/card.h"
 #include "cards/handresult.h"
 #include "table/handstate.h"
+#include "table/payschedule.h"
+#include "table/playedhand.h"
 #include "table/tabledisplay.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 struct GameDescription;
 struct SharedState;
@@ -33,6 +37,8 @@ public:
     static constexpr int kMaxBetUnits = 20;
     // The smallest credit that can be cashed out.
     static constexpr Money kCashOutMinimum = Money::dollars(10);
+    // How many hands a round may play.
+    static constexpr std::array<int, 4> kHandCounts = {1, 3, 5, 10};
 
     static const QString kDealCaption;
     static const QString kDrawCaption;
@@ -44,8 +50,11 @@ public:
     static const QString kNetWinnings;
     static const QString kNetLosses;
     static const QString kNotEnoughCredits;
+    static const QString kNotEnoughCreditsForHands; // %1 hands, %2 the credit they need
+    static const QString kDoubleUpPlaysOneHand;
     static const QString kCashOutRefused;
     static const QString kLimitReached;
+    static const QString kRoundedNote;
 
     GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
               TableHost& host);
@@ -62,6 +71,24 @@ public:
     // Plays the stopped draw or stand as it was asked for, or takes it back; nothing
     // without a stop.
     void answerStop(bool playAnyway);
+
+    // The schedule the table pays: the game's own until the coach chooses another. A hand
+    // is paid by the schedule in force when it was dealt: between hands a new one is shown
+    // and paid from the next deal, during a hand it waits for that deal.
+    const PaySchedule& paySchedule() const { return m_schedule; }
+    void setPaySchedule(PaySchedule schedule);
+
+    // How many hands a round plays: 1 (the default), 3, 5 or 10, fixed at the deal like the
+    // schedule: another count is taken between hands at once, during a hand at the next
+    // deal. The held cards are copied to every hand, and each hand beyond the table's own
+    // draws from its own copy of the cards not dealt. Treasure Trips plays one hand, since
+    // its hunt is the bonus of one hand: any other count is refused there (false), as is a
+    // count not in kHandCounts, and the table plays on as it was.
+    int handCount() const { return m_handCount; }
+    bool setHandCount(int count);
+    // The hands of the round in play, or of the last one, the table's own first; empty
+    // from a deal of one hand on.
+    const std::vector<PlayedHand>& round() const { return m_round; }
 
     // Opening and closing of the table.
     void Form_Load();
@@ -101,8 +128,9 @@ private:
 
     // DealCards (cards/dealer.h) on this table's hand: a deal between hands, else a draw.
     void dealOrDraw();
-    // Evaluates the hand into the hand's state; the result, the Treasure Hunt only where
-    // the game runs it.
+    // The evaluation of `hand`, the Treasure Hunt only where the game runs it.
+    HandResult resultOf(const Hand& hand) const;
+    // Evaluates the table's hand into the hand's state, and returns the result.
     HandResult EvaluateHand();
     void ShowCards();
     void ShowCardBacks();
@@ -113,6 +141,20 @@ private:
     // Whether every outcome of a hand at the current bet leaves the credit and the win/loss
     // amount, as the closing would fold it, within the range the data file holds.
     bool handStaysInRange() const;
+    // The schedule waiting for the next deal comes into force.
+    void takeNextSchedule();
+    // So does the count of hands waiting for it.
+    void takeNextHandCount();
+    // The round of more than one hand: laid out at the deal (or taken away, at one hand),
+    // the holds copied to the other hands as they change, each other hand drawn from its
+    // own copy of `deck` (the flags of the deal's five cards) after the table's own, then
+    // every hand evaluated and paid, and the sum shown as the win.
+    void dealRound();
+    void showRoundHolds();
+    void drawRound(const Hand& dealt, const DealtFlags& deck, const HoldFlags& held);
+    void payRound();
+    // What the hand of `code` pays at the current bet.
+    Money payOf(int code) const;
 
     // The end of every hand: back to Deal and Cash Out, buttons enabled again.
     void endHand();
@@ -130,4 +172,9 @@ private:
     HandState m_hand;
     TableObserver* m_observer = nullptr;
     Play m_stopped = Play::None;
+    PaySchedule m_schedule;
+    std::optional<PaySchedule> m_nextSchedule;
+    int m_handCount = 1;
+    std::optional<int> m_nextHandCount;
+    std::vector<PlayedHand> m_round;
 };

@@ -10,6 +10,7 @@
 #include "table/bell.h"
 #include "table/cardbutton.h"
 #include "table/gamedescription.h"
+#include "table/handswindow.h"
 #include "table/tablewindows.h"
 
 #include <QCloseEvent>
@@ -180,18 +181,10 @@ void GameTableWindow::buildLayout()
         label(this, m_game.subtitleName, m_game.subtitleText, m_game.subtitleRect);
 
     // The paytable.
-    QFrame* frame1 = panel(this, QStringLiteral("Frame1"), {240, 120, 2655, m_game.paytableHeight});
-    frame1->setFont(small);
-    paint(frame1, display, Qt::black);
-    for (std::size_t row = 0; row < m_game.rows.size(); ++row) {
-        const PaytableRow& line = m_game.rows[row];
-        const int top = 120 + 360 * static_cast<int>(row);
-        label(frame1, QStringLiteral("Label%1").arg(m_game.rows[row].boxName), line.label,
-              {75, top + 15, 1335, 255});
-        m_paytable[row] =
-            box(frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
-        m_paytable[row]->setAccessibleName(line.name());
-    }
+    m_frame1 = panel(this, QStringLiteral("Frame1"), {240, 120, 2655, m_game.paytableHeight});
+    m_frame1->setFont(small);
+    paint(m_frame1, display, Qt::black);
+    buildPaytable(m_table.display());
 
     // Credit, Bet, Results.
     QFrame* frame3 = panel(this, QStringLiteral("Frame3"), {4390, 960, 1825, 735});
@@ -298,6 +291,67 @@ void GameTableWindow::buildLayout()
     m_purchase->setFont(small);
 }
 
+void GameTableWindow::buildPaytable(const TableDisplay& model)
+{
+    for (const PaytableWidgets& row : m_paytable) {
+        delete row.label;
+        delete row.box;
+    }
+    m_paytable.clear();
+    delete m_paytableNote;
+    m_paytableNote = nullptr;
+    const QColor display = colourOf(m_game.displayColour);
+    if (model.ownPaytable) {
+        // The game's own rows, as the table has always laid them out.
+        for (std::size_t row = 0; row < m_game.rows.size(); ++row) {
+            const PaytableRow& line = m_game.rows[row];
+            const int top = 120 + 360 * static_cast<int>(row);
+            QLabel* name = label(m_frame1, QStringLiteral("Label%1").arg(line.boxName), line.label,
+                                 {75, top + 15, 1335, 255});
+            QLineEdit* amount =
+                box(m_frame1, line.boxName, {1440, top, line.boxWidth, 285}, display, Qt::black);
+            amount->setAccessibleName(line.name());
+            m_paytable.push_back({name, amount});
+        }
+    } else {
+        // Another schedule: as many rows as it has, and the boxes as wide as its largest
+        // amount at the top bet, from the frame's right edge.
+        const int lines = int(model.paytable.size()) + (model.paytableNote.isEmpty() ? 0 : 1);
+        const int pitch = std::min(360, (m_game.paytableHeight - 150) / std::max(1, lines));
+        const int height = std::min(285, pitch - 15);
+        const QFontMetrics metrics(m_frame1->font());
+        int widest = 0;
+        for (const TableDisplay::PaytableLine& line : model.paytable)
+            widest = std::max(widest, metrics.horizontalAdvance(line.widest));
+        const int boxWidth = std::max(855, Twips::fromPixels(widest) + 120);
+        const int boxLeft = 2655 - 60 - boxWidth;
+        for (std::size_t row = 0; row < model.paytable.size(); ++row) {
+            const TableDisplay::PaytableLine& line = model.paytable[row];
+            const int top = 120 + pitch * int(row);
+            QLabel* name =
+                label(m_frame1, QStringLiteral("Label%1").arg(line.boxName), line.label,
+                      {75, top + (pitch >= 360 ? 15 : 0), boxLeft - 90, std::min(255, height)});
+            QLineEdit* amount =
+                box(m_frame1, line.boxName, {boxLeft, top, boxWidth, height}, display, Qt::black);
+            amount->setAccessibleName(PaytableRow::nameOf(line.label));
+            m_paytable.push_back({name, amount});
+        }
+        if (!model.paytableNote.isEmpty()) {
+            m_paytableNote = label(m_frame1, QStringLiteral("PaytableNote"), model.paytableNote,
+                                   {75, 120 + pitch * int(model.paytable.size()), 2520, 255});
+        }
+    }
+    for (const PaytableWidgets& row : m_paytable) {
+        if (!model.ownPaytable)
+            nameBy(row.label, row.box);
+        row.label->show();
+        row.box->show();
+    }
+    if (m_paytableNote)
+        m_paytableNote->show();
+    m_paytableLayout = model.paytable;
+}
+
 void GameTableWindow::connectControls()
 {
     const auto forward = [this](QAbstractButton* control, void (GameTable::*handler)()) {
@@ -379,8 +433,20 @@ void GameTableWindow::showModel()
         describeCard(m_cards[slot], model.cardNames[slot], file != Card::kCardBackFile,
                      model.holdLabels[slot] == GameTable::kHoldCaption, holdKey(slot));
     }
+    // A schedule of other rows takes another layout.
+    const auto sameRows = [&] {
+        return std::equal(model.paytable.begin(), model.paytable.end(), m_paytableLayout.begin(),
+                          m_paytableLayout.end(), [](const auto& a, const auto& b) {
+                              return a.label == b.label && a.boxName == b.boxName &&
+                                     a.widest == b.widest;
+                          });
+    };
+    if (!sameRows() || (m_paytableNote != nullptr) == model.paytableNote.isEmpty())
+        buildPaytable(model);
     for (std::size_t row = 0; row < m_paytable.size(); ++row)
-        m_paytable[row]->setText(model.paytable[row]);
+        m_paytable[row].box->setText(model.paytable[row].amount);
+    if (windowTitle() != model.caption)
+        setWindowTitle(model.caption);
     m_drawDeal->setText(model.drawDealCaption);
     m_stand->setText(model.standCaption);
     m_purchase->setEnabled(model.purchaseEnabled);
@@ -389,6 +455,10 @@ void GameTableWindow::showModel()
     m_exit->setEnabled(model.exitEnabled);
     m_options[static_cast<std::size_t>(model.selectedOption)]->setChecked(true);
     showStopKeys();
+    if (!m_hands && !model.roundHands.empty())
+        m_hands = new HandsWindow(this, m_game);
+    if (m_hands)
+        m_hands->showRound(model);
 }
 
 void GameTableWindow::showStopKeys()
@@ -407,6 +477,19 @@ void GameTableWindow::answerStop(bool playAnyway)
 {
     m_table.answerStop(playAnyway);
     showModel();
+}
+
+void GameTableWindow::setPaySchedule(const PaySchedule& schedule)
+{
+    m_table.setPaySchedule(schedule);
+    showModel();
+}
+
+bool GameTableWindow::setHandCount(int count)
+{
+    const bool taken = m_table.setHandCount(count);
+    showModel();
+    return taken;
 }
 
 void GameTableWindow::pressCard(int slot)

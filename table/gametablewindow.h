@@ -9,10 +9,13 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Bell;
 class CardButton;
+class HandsWindow;
 class QAbstractButton;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +48,10 @@ public:
     void setTableObserver(TableObserver* observer) override;
     void pressCard(int slot) override;
     void answerStop(bool playAnyway) override;
+    const PaySchedule& paySchedule() const override { return m_table.paySchedule(); }
+    void setPaySchedule(const PaySchedule& schedule) override;
+    int handCount() const override { return m_table.handCount(); }
+    bool setHandCount(int count) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,9 +65,12 @@ private:
     Money runTreasureHunt(Money stake) override;
 
     void buildLayout();
+    // The paytable's rows in Frame1, as the table pays them now.
+    void buildPaytable(const TableDisplay& model);
     void connectControls();
     void setTabOrderByLayout();
-    // Copies the display model into the controls.
+    // Copies the display model into the controls, and a round of several hands into the
+    // Hands window, made at the first such round.
     void showModel();
     void showStopKeys();
     // The closing step, run once however the window closes.
@@ -72,6 +82,7 @@ private:
     GameTable m_table;
     CardPictures m_pictures;
     std::unique_ptr<Bell> m_bell;
+    HandsWindow* m_hands = nullptr;
     bool m_unloaded = false;
 
     QLineEdit* m_credit = nullptr;
@@ -85,7 +96,15 @@ private:
     QLabel* m_output2 = nullptr;
     std::array<QLabel*, 5> m_holdLabels{};
     std::array<CardButton*, 5> m_cards{};
-    std::array<QLineEdit*, 9> m_paytable{};
+    QFrame* m_frame1 = nullptr;
+    struct PaytableWidgets
+    {
+        QLabel* label;
+        QLineEdit* box;
+    };
+    std::vector<PaytableWidgets> m_paytable;
+    QLabel* m_paytableNote = nullptr;
+    std::vector<TableDisplay::PaytableLine> m_paytableLayout; // the rows laid out
     std::array<QRadioButton*, GameTable::kPurchaseOptions> m_options{};
     QPushButton* m_drawDeal = nullptr;
     QPushButton* m_stand = nullptr;

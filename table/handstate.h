@@ -13,7 +13,9 @@ struct HandState
     Money gBonus;               // the bonus the Treasure Hunt handed back
     int gHandRank = kNoWin;     // result code of the hand's evaluation
 
-    // The details of the evaluation that the announcement of code 1 needs.
+    // The details of the evaluation that the announcements need.
     int gPairRank = -1;       // Jacks or Better: rank index of the paying pair
     bool gPairOfAces = false; // Joker Wild: two Aces, or an Ace and the joker
+    int gFourRank = -1;       // the bonus poker family: rank index of a four of a kind
+    int gKickerRank = -1;     // and of its kicker
 };

@@ -3,6 +3,9 @@
 #include "app/money.h"
 #include "cards/card.h"
 #include "cards/handresult.h"
+#include "table/playedhand.h"
+
+#include <vector>
 
 // Whoever watches the play on a table (the coach). The table tells it what happened
 // after its own state has changed; a watcher only reads, and never acts on the table from
@@ -20,6 +23,17 @@ public:
     virtual void played(const HoldFlags& held, const Hand& final, const HandResult& result) = 0;
     // The Treasure Hunt added `bonus` to the hand's win.
     virtual void bonusPaid(Money bonus) = 0;
+    // A round of more than one hand (GameTable::handCount, fixed at the deal, where
+    // `dealt` took one bet of each) was paid, after `played` told of its first hand: every
+    // hand's final cards, evaluation and win, the table's own hand first, and `total`, the
+    // sum of the wins, which went into the credit and the Win box. Rounds of one hand are
+    // told by `played` alone. A watcher that needs no more than the first hand keeps this
+    // default.
+    virtual void roundPlayed(const std::vector<PlayedHand>& hands, Money total)
+    {
+        (void)hands;
+        (void)total;
+    }
 
     // Asked before a draw plays `held`, or a stand all five: false stops the play, and the
     // table stays exactly as it was, dealing nothing, until the player answers the stop

@@ -2,6 +2,7 @@
 
 class QWidget;
 class TableObserver;
+struct PaySchedule;
 struct GameDescription;
 struct SharedState;
 
@@ -20,6 +21,15 @@ public:
     virtual void pressCard(int slot) = 0;
     // The answer to a play the observer stopped: play it anyway, or choose again.
     virtual void answerStop(bool playAnyway) = 0;
+    // The paytable the table pays, and another for it: shown and paid between hands at
+    // once, during a hand from the next deal (GameTable::setPaySchedule).
+    virtual const PaySchedule& paySchedule() const = 0;
+    virtual void setPaySchedule(const PaySchedule& schedule) = 0;
+    // How many hands a round plays (1, 3, 5 or 10), and another count, fixed at the deal
+    // like the paytable (GameTable::setHandCount); refused (false) in Treasure Trips, which
+    // plays one hand. Beyond one hand, the table shows the others in its Hands window.
+    virtual int handCount() const = 0;
+    virtual bool setHandCount(int count) = 0;
 
 protected:
     ~WatchedTable() = default;

@@ -1,4 +1,5 @@
-// The bankroll risk: cases solved by hand, and the real game played hand by hand.
+// The bankroll risk: cases solved by hand, and the real game played hand by hand and round
+// by round.
 
 #include "support/seededrandom.h"
 #include "testtables.h"
@@ -6,6 +7,7 @@
 #include "analysis/bankrollrisk.h"
 #include "analysis/bestplay.h"
 #include "analysis/optimalreturn.h"
+#include "analysis/roundpays.h"
 #include "cards/evaluation.h"
 #include "table/gamedescription.h"
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<BankrollRisk::HandPay>)
+Q_DECLARE_METATYPE(Game)
 
 namespace {
 
@@ -43,12 +46,15 @@ class TestBankrollRisk : public QObject
 private slots:
     void casesSolvedByHand_data();
     void casesSolvedByHand();
+    void ceilingKeepsTheFigures_data();
+    void ceilingKeepsTheFigures();
     void chancesStayWithinZeroAndOne_data();
     void chancesStayWithinZeroAndOne();
     void walkKeepsToItsMemory_data();
     void walkKeepsToItsMemory();
     void mostHandsFillTheBound();
     void liveRangeLetsLongWalksRun();
+    void agreesWithPlayingTheGame_data();
     void agreesWithPlayingTheGame();
 };
 
@@ -57,6 +63,7 @@ void TestBankrollRisk::casesSolvedByHand_data()
     QTest::addColumn<Pays>("pays");
     QTest::addColumn<int>("bankroll");
     QTest::addColumn<int>("hands");
+    QTest::addColumn<int>("stake"); // the hands of a round
     QTest::addColumn<double>("ruin");
     QTest::addColumn<double>("ahead");
     QTest::addColumn<QList<int>>("percentiles"); // 5th, 50th, 95th
@@ -71,19 +78,35 @@ void TestBankrollRisk::casesSolvedByHand_data()
         const double lost = endsBelow(hands, -bankroll) + endsBelow(hands, -bankroll + 1);
         const double ahead = (1 - endsBelow(hands, 1)) - endsBelow(hands, -2 * bankroll);
         QTest::addRow("a coin, %d bets, %d hands", bankroll, hands)
-            << coin << bankroll << hands << lost << ahead << QList<int>{} << double(bankroll);
+            << coin << bankroll << hands << 1 << lost << ahead << QList<int>{} << double(bankroll);
+        // Rounds of two hands that pay 4 or nothing: the coin in steps of two bets. A bet over
+        // an even bankroll is left when the rest is lost, too little for a round.
+        const Pays twoCoins = {{0, false, 0.5}, {4, false, 0.5}};
+        QTest::addRow("two hands a round, a coin, %d bets, %d rounds", 2 * bankroll, hands)
+            << twoCoins << 2 * bankroll << hands << 2 << lost << ahead << QList<int>{}
+            << 2.0 * bankroll;
+        QTest::addRow("two hands a round, a coin, %d bets, %d rounds", 2 * bankroll + 1, hands)
+            << twoCoins << 2 * bankroll + 1 << hands << 2 << lost << ahead << QList<int>{}
+            << 2.0 * bankroll + (1 - lost);
     }
     // Nothing ever pays: a bet lost a hand.
     const Pays nothing = {{0, false, 1.0}};
     QTest::newRow("no pay, bankroll outlasts the hands")
-        << nothing << 10 << 4 << 0.0 << 0.0 << QList<int>{6, 6, 6} << 6.0;
+        << nothing << 10 << 4 << 1 << 0.0 << 0.0 << QList<int>{6, 6, 6} << 6.0;
     QTest::newRow("no pay, the last hand takes the last bet")
-        << nothing << 5 << 5 << 1.0 << 0.0 << QList<int>{0, 0, 0} << 0.0;
+        << nothing << 5 << 5 << 1 << 1.0 << 0.0 << QList<int>{0, 0, 0} << 0.0;
+    QTest::newRow("no pay, three hands a round, a round's bets left")
+        << nothing << 15 << 4 << 3 << 0.0 << 0.0 << QList<int>{3, 3, 3} << 3.0;
+    QTest::newRow("no pay, three hands a round, too little left")
+        << nothing << 14 << 4 << 3 << 1.0 << 0.0 << QList<int>{0, 0, 0} << 0.0;
+    QTest::newRow("too little for the first round")
+        << Pays{{0, false, 0.5}, {20, false, 0.5}} << 4 << 3 << 5 << 1.0 << 0.0
+        << QList<int>{0, 0, 0} << 0.0;
     // One hand from one bet: nothing three times in ten, else a chest of 3, 6, ... 30 bets
     // (7 chances in 100 each): 0 up to 30%, 3 up to 37%, 6 up to 44%, 9 up to 51% ...
     const Pays chest = {{0, false, 0.3}, {0, true, 0.7}};
     QTest::newRow("the chest alone")
-        << chest << 1 << 1 << 0.3 << 0.7 << QList<int>{0, 9, 30} << 0.7 * 16.5;
+        << chest << 1 << 1 << 1 << 0.3 << 0.7 << QList<int>{0, 9, 30} << 0.7 * 16.5;
 }
 
 void TestBankrollRisk::casesSolvedByHand()
@@ -91,11 +114,12 @@ void TestBankrollRisk::casesSolvedByHand()
     QFETCH(Pays, pays);
     QFETCH(int, bankroll);
     QFETCH(int, hands);
+    QFETCH(int, stake);
     QFETCH(double, ruin);
     QFETCH(double, ahead);
     QFETCH(QList<int>, percentiles);
     QFETCH(double, mean);
-    const BankrollRisk risk(pays, bankroll, hands);
+    const BankrollRisk risk(pays, bankroll, hands, stake);
     QVERIFY2(std::abs(risk.ruin() - ruin) < 1e-12,
              qPrintable(QString::number(risk.ruin(), 'g', 17)));
     QVERIFY2(std::abs(risk.ahead() - ahead) < 1e-12,
@@ -107,6 +131,54 @@ void TestBankrollRisk::casesSolvedByHand()
         QCOMPARE(risk.percentile(0.5), percentiles[1]);
         QCOMPARE(risk.percentile(0.95), percentiles[2]);
     }
+}
+
+void TestBankrollRisk::ceilingKeepsTheFigures_data()
+{
+    QTest::addColumn<Pays>("pays"); // in units of the stake
+    QTest::addColumn<int>("bankroll");
+    QTest::addColumn<int>("hands");
+    QTest::addColumn<int>("stake");
+
+    // A pay of 500 a round, seldom: in a few walks the bankroll climbs far above the rest.
+    const Pays seldom = {{0, false, 0.6}, {1, false, 0.25}, {2, false, 0.14}, {500, false, 0.01}};
+    QTest::newRow("500 seldom, 2 hands a round") << seldom << 40 << 300 << 2;
+    QTest::newRow("500 seldom, 10 hands a round") << seldom << 40 << 300 << 10;
+    // Most walks are lost, the others far ahead.
+    const Pays rare = {{0, false, 0.95}, {100, false, 0.05}};
+    QTest::newRow("100 rarely, 5 hands a round") << rare << 3 << 200 << 5;
+}
+
+// Rounds of several hands whose pays and bankroll are all whole numbers of rounds' stakes
+// walk as rounds of one hand in units of the stake. The walk of one hand a round follows
+// every bankroll; that of several hands counts the bankrolls above its ceiling instead, with
+// the same figures, and takes far less memory for it.
+void TestBankrollRisk::ceilingKeepsTheFigures()
+{
+    QFETCH(Pays, pays);
+    QFETCH(int, bankroll);
+    QFETCH(int, hands);
+    QFETCH(int, stake);
+    Pays scaled = pays;
+    for (BankrollRisk::HandPay& pay : scaled)
+        pay.bets *= stake;
+    const BankrollRisk units(pays, bankroll, hands);
+    const BankrollRisk rounds(scaled, bankroll * stake, hands, stake, 3);
+    QVERIFY2(std::abs(rounds.ruin() - units.ruin()) < 1e-12,
+             qPrintable(QString("%1, %2 in units").arg(rounds.ruin()).arg(units.ruin())));
+    QVERIFY2(std::abs(rounds.ahead() - units.ahead()) < 1e-12,
+             qPrintable(QString("%1, %2 in units").arg(rounds.ahead()).arg(units.ahead())));
+    QVERIFY2(
+        std::abs(rounds.meanEnding() / stake / units.meanEnding() - 1) < 1e-12,
+        qPrintable(QString("%1, %2 in units").arg(rounds.meanEnding()).arg(units.meanEnding())));
+    for (double fraction : {0.05, 0.25, 0.5, 0.75, 0.95})
+        QCOMPARE(rounds.percentile(fraction), units.percentile(fraction) * stake);
+    QVERIFY2(
+        rounds.memoryUsed() * 2 < units.memoryUsed() * stake,
+        qPrintable(
+            QString("%1 bytes, %2 in units").arg(rounds.memoryUsed()).arg(units.memoryUsed())));
+    QVERIFY(rounds.memoryUsed() <=
+            BankrollRisk::memoryNeeded(scaled, bankroll * stake, hands, stake));
 }
 
 void TestBankrollRisk::chancesStayWithinZeroAndOne_data()
@@ -146,29 +218,42 @@ void TestBankrollRisk::walkKeepsToItsMemory_data()
     QTest::addColumn<Pays>("pays");
     QTest::addColumn<int>("bankroll");
     QTest::addColumn<int>("hands");
+    QTest::addColumn<int>("stake");   // the hands of a round
     QTest::addColumn<bool>("narrow"); // far below the worst case
 
     const Pays coin = {{0, false, 0.5}, {2, false, 0.5}};
     // A range growing as the root of the hands.
-    QTest::newRow("a coin") << coin << 5 << 20'000 << true;
-    QTest::newRow("a coin, one hand") << coin << 1 << 1 << false;
+    QTest::newRow("a coin") << coin << 5 << 20'000 << 1 << true;
+    QTest::newRow("a coin, one hand") << coin << 1 << 1 << 1 << false;
     // Every win of the best play paying 10000 bets: the bankroll climbs fast, and at first
     // nearly every bankroll it could reach still carries a chance.
     const Pays wide = {{0, false, 0.52}, {10'000, false, 0.48}};
-    QTest::newRow("10000 bets or nothing") << wide << 100 << 200 << false;
-    QTest::newRow("10000 bets or nothing, one hand") << wide << 100 << 1 << false;
+    QTest::newRow("10000 bets or nothing") << wide << 100 << 200 << 1 << false;
+    QTest::newRow("10000 bets or nothing, one hand") << wide << 100 << 1 << 1 << false;
     // A pay of 10000 bets seldom, and a bankroll that mostly drifts down.
     const Pays seldom = {{0, false, 0.55},
                          {1, false, 0.25},
                          {2, false, 0.19},
                          {10'000, false, 0.000'01},
                          {5, false, 0.009'99}};
-    QTest::newRow("10000 bets seldom") << seldom << 1000 << 3000 << true;
+    QTest::newRow("10000 bets seldom") << seldom << 1000 << 3000 << 1 << true;
     const Pays chest = {{0, false, 0.3}, {0, true, 0.7}};
-    QTest::newRow("the chest alone") << chest << 1 << 300 << false;
-    QTest::newRow("the chest alone, one hand") << chest << 1 << 1 << false;
+    QTest::newRow("the chest alone") << chest << 1 << 300 << 1 << false;
+    QTest::newRow("the chest alone, one hand") << chest << 1 << 1 << 1 << false;
     const Pays nothing = {{0, false, 1.0}};
-    QTest::newRow("no pay") << nothing << 100 << 1000 << false;
+    QTest::newRow("no pay") << nothing << 100 << 1000 << 1 << false;
+    // Rounds of ten hands: now and then a pay of 10000 bets on every hand. The ceiling keeps
+    // the bankrolls far below the reach of the pays.
+    const Pays tenSeldom = {{0, false, 0.4},
+                            {10, false, 0.3},
+                            {20, false, 0.29},
+                            {100'000, false, 0.000'01},
+                            {50, false, 0.009'99}};
+    QTest::newRow("100000 bets seldom, 10 hands a round")
+        << tenSeldom << 1000 << 3000 << 10 << true;
+    QTest::newRow("100000 bets seldom, 10 hands a round, one round")
+        << tenSeldom << 10 << 1 << 10 << false;
+    QTest::newRow("a round's stake left") << Pays{{0, false, 1.0}} << 30 << 2 << 10 << false;
 }
 
 // The walk takes no more than memoryNeeded() says, which is never more than the span from 0 to
@@ -179,6 +264,7 @@ void TestBankrollRisk::walkKeepsToItsMemory()
     QFETCH(Pays, pays);
     QFETCH(int, bankroll);
     QFETCH(int, hands);
+    QFETCH(int, stake);
     QFETCH(bool, narrow);
     int largest = 0;
     bool hunted = false;
@@ -188,8 +274,8 @@ void TestBankrollRisk::walkKeepsToItsMemory()
     }
     const std::int64_t cellBytes = (hunted ? 3 : 2) * sizeof(double);
     const std::int64_t worst = (bankroll + std::int64_t{hands} * largest + 1) * cellBytes;
-    const std::int64_t needed = BankrollRisk::memoryNeeded(pays, bankroll, hands);
-    const BankrollRisk risk(pays, bankroll, hands);
+    const std::int64_t needed = BankrollRisk::memoryNeeded(pays, bankroll, hands, stake);
+    const BankrollRisk risk(pays, bankroll, hands, stake);
     QVERIFY2(risk.memoryUsed() <= needed,
              qPrintable(QString("%1 bytes used, %2 foreseen").arg(risk.memoryUsed()).arg(needed)));
     QVERIFY2(needed <= worst,
@@ -213,6 +299,13 @@ void TestBankrollRisk::mostHandsFillTheBound()
              qPrintable(QString("%1 hands, %2 at worst").arg(most).arg(atWorst)));
     // Hands that never pay fit whatever their number.
     QCOMPARE(BankrollRisk::mostHands({{0, false, 1.0}}, 100), BankrollRisk::kLargest);
+    // Rounds of ten hands that pay 100000 bets or nothing.
+    const Pays rounds = {{0, false, 0.52}, {100'000, false, 0.48}};
+    const int mostRounds = BankrollRisk::mostHands(rounds, 100, 10);
+    QVERIFY(BankrollRisk::memoryNeeded(rounds, 100, mostRounds, 10) <= BankrollRisk::kMemoryBound);
+    QVERIFY(BankrollRisk::memoryNeeded(rounds, 100, mostRounds + 1, 10) >
+            BankrollRisk::kMemoryBound);
+    QVERIFY2(mostRounds > 10 && mostRounds < most, qPrintable(QString::number(mostRounds)));
 }
 
 // The full-pay Jacks or Better of 800 bets for the Royal Flush over the largest number of
@@ -232,23 +325,45 @@ void TestBankrollRisk::liveRangeLetsLongWalksRun()
     QCOMPARE(BankrollRisk::mostHands(hands, kMost), kMost);
 }
 
-// Players of Treasure Trips, each with 10 bets for 60 hands, dealt from a seeded deck and
-// holding the best hold of every deal: how many lose the bankroll, how many end ahead and
-// what they end with on average stay within five standard errors of the exact figures.
+void TestBankrollRisk::agreesWithPlayingTheGame_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QList<int>>("pays"); // empty: the game's own
+    QTest::addColumn<int>("play");        // hands a round
+    QTest::addColumn<int>("bankroll");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<double>("spread"); // above the standard deviation of a round's pay
+
+    QTest::newRow("treasure, one hand")
+        << Game::TreasureTrips << QList<int>{} << 1 << 10 << 60 << 5.0;
+    QTest::newRow("treasure, 5 hands a round")
+        << Game::TreasureTrips << QList<int>{} << 5 << 50 << 40 << 13.0;
+    QTest::newRow("jacks 9/6, 3 hands a round")
+        << Game::JacksOrBetter << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 3 << 30 << 60 << 9.0;
+}
+
+// Players each with a bankroll for some rounds, dealt from a seeded deck and holding the
+// best hold of every deal, each hand of a round drawing from its own copy of the cards not
+// dealt: how many lose the bankroll, how many end ahead and what they end with on average
+// stay within five standard errors of the exact figures.
 void TestBankrollRisk::agreesWithPlayingTheGame()
 {
-    const GameDescription& game = gameDescription(Game::TreasureTrips);
-    const DrawTable& table = TestTables::tableFor(game.deckSize, game.evaluate);
-    const PayScale pays = PayScale::ofGame(game);
-    const OptimalReturn figures(table, pays, 4);
-    constexpr int kBankroll = 10;
-    constexpr int kHands = 60;
+    QFETCH(Game, game);
+    QFETCH(QList<int>, pays);
+    QFETCH(int, play);
+    QFETCH(int, bankroll);
+    QFETCH(int, rounds);
+    QFETCH(double, spread);
+    const GameDescription& description = gameDescription(game);
+    const DrawTable& table = TestTables::tableFor(description.deckSize, description.evaluate);
+    const PayScale scale = TestTables::paying(description, pays);
+    const OptimalReturn figures(table, scale, 4);
     const std::optional<std::vector<BankrollRisk::HandPay>> payTable =
-        BankrollRisk::payTable(figures);
+        play == 1 ? BankrollRisk::payTable(figures) : RoundPays(table, scale, play, 4).walkPays();
     QVERIFY(payTable);
-    const BankrollRisk risk(*payTable, kBankroll, kHands);
+    const BankrollRisk risk(*payTable, bankroll, rounds, play);
 
-    const BestPlay play(table, pays);
+    const BestPlay best(table, scale);
     SeededRandom random(20261218);
     const auto below = [&](int count) {
         return std::min(static_cast<int>(random.nextUniform() * count), count - 1);
@@ -261,33 +376,39 @@ void TestBankrollRisk::agreesWithPlayingTheGame()
     int lost = 0;
     int ahead = 0;
     double ending = 0;
+    std::vector<CardCode> deck(static_cast<std::size_t>(description.deckSize));
     for (int player = 0; player < kPlayers; ++player) {
-        int bankroll = kBankroll;
-        for (int hand = 0; hand < kHands && bankroll >= 1; ++hand) {
-            std::vector<CardCode> deck(static_cast<std::size_t>(game.deckSize));
+        int left = bankroll;
+        for (int round = 0; round < rounds && left >= play; ++round) {
             std::iota(deck.begin(), deck.end(), 0);
-            // The first ten of a partly shuffled deck: the deal, then the draws.
-            for (int i = 0; i < 10; ++i)
-                std::swap(deck[i], deck[i + below(game.deckSize - i)]);
-            Hand cards{};
-            std::copy_n(deck.begin(), 5, cards.begin());
-            const int held = play.choose(cards).heldSlots;
-            int next = 5;
-            for (int slot = 0; slot < 5; ++slot) {
-                if (!(held & (1 << slot)))
-                    cards[slot] = deck[next++];
+            for (int i = 0; i < 5; ++i)
+                std::swap(deck[i], deck[i + below(description.deckSize - i)]);
+            Hand dealt{};
+            std::copy_n(deck.begin(), 5, dealt.begin());
+            const int held = best.choose(dealt).heldSlots;
+            left -= play;
+            for (int hand = 0; hand < play; ++hand) {
+                std::vector<CardCode> rest(deck.begin() + 5, deck.end());
+                Hand cards = dealt;
+                int next = 0;
+                for (int slot = 0; slot < 5; ++slot) {
+                    if (held & (1 << slot))
+                        continue;
+                    std::swap(rest[next], rest[next + below(static_cast<int>(rest.size()) - next)]);
+                    cards[slot] = rest[next++];
+                }
+                const HandResult result = description.evaluate(cards);
+                left += static_cast<int>(scale.perCode[result.code] / PayScale::kUnit);
+                if (result.treasure)
+                    left += PayScale::kChests[below(10)];
             }
-            const HandResult result = game.evaluate(cards);
-            bankroll += static_cast<int>(pays.perCode[result.code] / PayScale::kUnit) - 1;
-            if (result.treasure)
-                bankroll += PayScale::kChests[below(10)];
         }
-        lost += bankroll < 1;
-        ahead += bankroll > kBankroll;
-        ending += std::max(bankroll, 0);
+        lost += left < play;
+        ahead += left > bankroll;
+        ending += left < play ? 0 : left;
     }
-    const auto within = [&](double seen, double expected, double spread) {
-        return std::abs(seen - expected) < 5 * spread / std::sqrt(double(kPlayers));
+    const auto within = [&](double seen, double expected, double deviation) {
+        return std::abs(seen - expected) < 5 * deviation / std::sqrt(double(kPlayers));
     };
     const double ruin = risk.ruin();
     const double up = risk.ahead();
@@ -295,9 +416,10 @@ void TestBankrollRisk::agreesWithPlayingTheGame()
              qPrintable(QString("%1 lost, %2 expected").arg(double(lost) / kPlayers).arg(ruin)));
     QVERIFY2(within(double(ahead) / kPlayers, up, std::sqrt(up * (1 - up))),
              qPrintable(QString("%1 ahead, %2 expected").arg(double(ahead) / kPlayers).arg(up)));
-    // The spread of the ending bankroll is below 5 bets a hand over the hands.
+    QVERIFY2(std::sqrt(figures.roundVariance(play)) < spread,
+             qPrintable(QString::number(std::sqrt(figures.roundVariance(play)))));
     QVERIFY2(
-        within(ending / kPlayers, risk.meanEnding(), 5 * std::sqrt(double(kHands))),
+        within(ending / kPlayers, risk.meanEnding(), spread * std::sqrt(double(rounds))),
         qPrintable(
             QString("%1 on average, %2 expected").arg(ending / kPlayers).arg(risk.meanEnding())));
     QVERIFY(ruin > 0.05 && ruin < 0.95);

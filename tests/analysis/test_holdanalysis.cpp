@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <set>
@@ -127,6 +128,10 @@ class TestHoldAnalysis : public QObject
 private slots:
     void holdsMatchEnumeration_data();
     void holdsMatchEnumeration();
+    void familyHoldsMatchAnIndependentCount_data();
+    void familyHoldsMatchAnIndependentCount();
+    void familyHoldsHaveThePublishedValues_data();
+    void familyHoldsHaveThePublishedValues();
     void equalHoldsFollowTheTieRule();
     void equalHoldsGoToTheLowerVariance_data();
     void equalHoldsGoToTheLowerVariance();
@@ -204,6 +209,141 @@ void TestHoldAnalysis::holdsMatchEnumeration()
         QCOMPARE(hold.value, PlainRanking::valueOf(expected, pays));
     }
     QCOMPARE(seen.size(), std::size_t(32));
+}
+
+void TestHoldAnalysis::familyHoldsMatchAnIndependentCount_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<Hand>("dealt");
+    QTest::addColumn<int>("bestSlots");
+
+    // Three Aces with a Two (A♠ A♣ A♦ 2♥ 9♣): Double Double Bonus draws two to the
+    // Aces, Triple Double Bonus keeps the kicker, Bonus Poker the Aces alone.
+    QTest::newRow("double double bonus: three Aces with a Two")
+        << Game::DoubleDoubleBonus << Hand{0, 26, 39, 14, 34} << 0b00111;
+    QTest::newRow("triple double bonus: three Aces with a Two")
+        << Game::TripleDoubleBonus << Hand{0, 26, 39, 14, 34} << 0b01111;
+    QTest::newRow("bonus poker: three Aces with a Two")
+        << Game::BonusPoker << Hand{0, 26, 39, 14, 34} << 0b00111;
+    // Aces full of Twos (A♠ A♣ A♦ 2♥ 2♣): the full house broken for the Aces.
+    QTest::newRow("double double bonus: Aces full of Twos")
+        << Game::DoubleDoubleBonus << Hand{0, 26, 39, 14, 27} << 0b00111;
+    // Three Twos with an Ace (2♠ 2♥ 2♣ A♦ 9♣), a dealt four of Fours with an Ace (4♠ 4♥
+    // 4♣ 4♦ A♠).
+    QTest::newRow("double double bonus: three Twos with an Ace")
+        << Game::DoubleDoubleBonus << Hand{1, 14, 27, 39, 34} << 0b00111;
+    QTest::newRow("double double bonus: four Fours with an Ace")
+        << Game::DoubleDoubleBonus << Hand{3, 16, 29, 42, 0} << 0b11111;
+    // A pair of Aces beside two pair (A♠ A♥ 8♣ 8♦ K♠): the two pair kept.
+    QTest::newRow("double bonus: Aces and Eights")
+        << Game::DoubleBonus << Hand{0, 13, 33, 46, 12} << 0b01111;
+    // A low pair beside four to a straight (9♦ 9♣ T♠ J♠ Q♦).
+    QTest::newRow("bonus poker: a low pair or four to a straight")
+        << Game::BonusPoker << Hand{47, 34, 9, 10, 50} << 0b00011;
+    QTest::newRow("bonus poker deluxe: three Kings with an Ace")
+        << Game::BonusPokerDeluxe << Hand{12, 25, 38, 0, 34} << 0b00111;
+}
+
+// The value of every hold with the family's own evaluations and paytables equals that of
+// drawing every combination, classified by the tests' own classifier of the family; the
+// best hold is the one known. With assertions (the sanitizer tree), the holds of three
+// cards or more.
+void TestHoldAnalysis::familyHoldsMatchAnIndependentCount()
+{
+    QFETCH(Game, game);
+    QFETCH(Hand, dealt);
+    QFETCH(int, bestSlots);
+    const GameDescription& description = gameDescription(game);
+    const Evaluation plain = description.highestCode == 13   ? TestEvaluations::bonus<true>
+                             : description.highestCode == 11 ? TestEvaluations::bonus<false>
+                                                             : TestEvaluations::jacks;
+    const PayScale pays = PayScale::ofGame(description);
+    const std::array<HoldChoice, 32> holds =
+        HoldAnalysis::rankHolds(tableFor(description.deckSize, description.evaluate), pays, dealt);
+    QCOMPARE(holds.front().heldSlots, bestSlots);
+#ifdef NDEBUG
+    const int fewestHeld = 0;
+#else
+    const int fewestHeld = 3;
+#endif
+    for (const HoldChoice& hold : holds) {
+        if (hold.heldCount() < fewestHeld)
+            continue;
+        std::int64_t draws = 0;
+        const CodeCounts expected =
+            enumerateDraws(description.deckSize, plain, dealt, hold.heldSlots, &draws);
+        QCOMPARE(hold.draws, draws);
+        QVERIFY(hold.counts.n == expected.n);
+        QCOMPARE(hold.value, PlainRanking::valueOf(expected, pays));
+    }
+}
+
+void TestHoldAnalysis::familyHoldsHaveThePublishedValues_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QList<int>>("pays"); // from the top; empty: the game's own
+    QTest::addColumn<Hand>("dealt");
+    QTest::addColumn<int>("heldSlots");
+    QTest::addColumn<QString>("published"); // per five coins, as many decimals as published
+
+    // Jerry "Stickman" Stich, "Bonus Poker Quiz", Casino City Times, 23 April 2022, on 9♦
+    // 9♣ T♠ J♠ Q♦: at 8/5 the pair returns 4.0675 credits for the five played, four to
+    // the straight 4.0425 (4.042553, cut rather than rounded); at 7/5 4.0167 and 4.0426.
+    const Hand nines = {47, 34, 9, 10, 50};
+    const QList<int> sevenFive = {800, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1};
+    QTest::newRow("8/5 bonus poker: the low pair")
+        << Game::BonusPoker << QList<int>{} << nines << 0b00011 << "4.0675";
+    QTest::newRow("8/5 bonus poker: four to the straight")
+        << Game::BonusPoker << QList<int>{} << nines << 0b11101 << "4.0425";
+    QTest::newRow("7/5 bonus poker: the low pair")
+        << Game::BonusPoker << sevenFive << nines << 0b00011 << "4.0167";
+    QTest::newRow("7/5 bonus poker: four to the straight")
+        << Game::BonusPoker << sevenFive << nines << 0b11101 << "4.0426";
+    // tunicatravel.com, "Video poker players need to watch for straight flush
+    // opportunities", on 3♣ 5♣ 7♣ K♠ Q♥ in 10-7-5 Double Bonus: the three clubs 2.34
+    // coins per five wagered, King-Queen 2.31.
+    const Hand clubs = {28, 30, 32, 12, 24};
+    QTest::newRow("10/7 double bonus: three to a straight flush")
+        << Game::DoubleBonus << QList<int>{} << clubs << 0b00111 << "2.34";
+    QTest::newRow("10/7 double bonus: King and Queen")
+        << Game::DoubleBonus << QList<int>{} << clubs << 0b11000 << "2.31";
+    // John Grochowski, "Tactics in Double Bonus Poker", onlinepokerhangout.com, on K♣ Q♣
+    // J♣ 5♣ 8♠: in 9-6 Double Bonus 7.43 coins for King-Queen-Jack, 6.70 for the four
+    // clubs; in 10-7 7.66 for the clubs, 7.59 for the three to the royal.
+    const Hand royal = {38, 37, 36, 30, 7};
+    const QList<int> nineSixFive = {800, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1};
+    QTest::newRow("9/6 double bonus: three to the royal")
+        << Game::DoubleBonus << nineSixFive << royal << 0b00111 << "7.43";
+    QTest::newRow("9/6 double bonus: four to the flush")
+        << Game::DoubleBonus << nineSixFive << royal << 0b01111 << "6.70";
+    QTest::newRow("10/7 double bonus: four to the flush")
+        << Game::DoubleBonus << QList<int>{} << royal << 0b01111 << "7.66";
+    QTest::newRow("10/7 double bonus: three to the royal")
+        << Game::DoubleBonus << QList<int>{} << royal << 0b00111 << "7.59";
+}
+
+// Holds whose values were published, to the published decimals; a figure cut rather than
+// rounded is off by at most one in its last decimal.
+void TestHoldAnalysis::familyHoldsHaveThePublishedValues()
+{
+    QFETCH(Game, game);
+    QFETCH(QList<int>, pays);
+    QFETCH(Hand, dealt);
+    QFETCH(int, heldSlots);
+    QFETCH(QString, published);
+    const GameDescription& description = gameDescription(game);
+    const PayScale scale =
+        pays.isEmpty() ? PayScale::ofGame(description) : TestTables::paying(description, pays);
+    const std::array<HoldChoice, 32> holds =
+        HoldAnalysis::rankHolds(tableFor(description.deckSize, description.evaluate), scale, dealt);
+    const auto hold = std::find_if(holds.begin(), holds.end(), [&](const HoldChoice& choice) {
+        return choice.heldSlots == heldSlots;
+    });
+    const int decimals = int(published.size() - published.indexOf('.') - 1);
+    const double unit = std::pow(10.0, -decimals);
+    const double coins = hold->expectedReturn() * 5;
+    QVERIFY2(std::abs(coins - published.toDouble()) < unit,
+             qPrintable(QString::number(coins, 'f', 6)));
 }
 
 void TestHoldAnalysis::equalHoldsFollowTheTieRule()

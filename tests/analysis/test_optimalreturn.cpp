@@ -21,21 +21,8 @@ Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(Evaluation)
 
 using TestTables::binomial;
+using TestTables::paying;
 using TestTables::tableFor;
-
-namespace {
-
-// The game's paytable with other whole multipliers, from its highest code down to 1; the
-// Treasure Hunt stays the game's.
-PayScale paying(const GameDescription& game, const QList<int>& fromTheTop)
-{
-    PayScale scale = PayScale::ofGame(game);
-    for (int i = 0; i < fromTheTop.size(); ++i)
-        scale.perCode[game.highestCode - i] = fromTheTop[i] * PayScale::kUnit;
-    return scale;
-}
-
-} // namespace
 
 class TestOptimalReturn : public QObject
 {
@@ -61,36 +48,43 @@ void TestOptimalReturn::returnOfKnownGames_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("variance");     // -1: not known here
     QTest::addColumn<double>("hitFrequency"); // -1: not known here
+    QTest::addColumn<double>("covariance");   // -1: not known here
 
-    // A pay of 1 with chance p: variance p (1 - p), hits p.
+    // A pay of 1 with chance p: variance p (1 - p), hits p. Two hands dealt alike: the
+    // variance over the deals of the best hold's value, 1 with a joker dealt (5 deals in
+    // 53), else 5/48 from five cards drawn.
     const double joker = 10.0 / 53;
+    const double jokerValues = 5.0 / 53 + 48.0 / 53 * (5.0 / 48) * (5.0 / 48) - joker * joker;
     QTest::newRow("the joker pays: 10/53")
         << Game::JokerWild << Evaluation(TestEvaluations::jokerHeld)
-        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << joker << joker * (1 - joker) << joker;
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << joker << joker * (1 - joker) << joker
+        << jokerValues;
     // A whole return takes seconds in the sanitizer tree: one row there, all here.
 #ifdef NDEBUG
     const double noAce = double(binomial(48, 5)) / binomial(52, 5);
     const double noAceDrawn = double(binomial(43, 5)) / binomial(47, 5);
     const double ace = 1 - noAce * noAceDrawn;
+    const double aceValues = (1 - noAce) + noAce * (1 - noAceDrawn) * (1 - noAceDrawn) - ace * ace;
     QTest::newRow("an Ace pays: discard all without one")
         << Game::JacksOrBetter << Evaluation(TestEvaluations::aceHeld)
-        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << ace << ace * (1 - ace) << ace;
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 1} << ace << ace * (1 - ace) << ace << aceValues;
     // With the joker 2 and a chest of 3 ... 30: a mean square of 4 + 4 * 16.5 + 346.5.
     QTest::newRow("the joker earns the Treasure Hunt: 10/53 of 2 + 16.5")
         << Game::TreasureTrips << Evaluation(TestEvaluations::jokerHeld)
         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 2} << joker * 18.5
-        << joker * 416.5 - joker * 18.5 * joker * 18.5 << joker;
+        << joker * 416.5 - joker * 18.5 * joker * 18.5 << joker << 18.5 * 18.5 * jokerValues;
     // Well-known figures: the "9/6" table with a royal of 800 returns 99.5439% with a
-    // variance of 19.5147, and the "full pay" Deuces Wild table 100.7620%.
+    // variance of 19.5147 and a covariance of two hands dealt alike of 1.96639 (from an
+    // analysis of its own), and the "full pay" Deuces Wild table 100.7620%.
     QTest::newRow("jacks 9/6, royal 800, test classifier")
         << Game::JacksOrBetter << Evaluation(TestEvaluations::jacks)
-        << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 0.995439 << 19.5147 << -1.0;
+        << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1} << 0.995439 << 19.5147 << -1.0 << 1.96639;
     QTest::newRow("jacks 9/6, royal 800, own evaluation")
         << Game::JacksOrBetter << Evaluation(nullptr) << QList<int>{800, 50, 25, 9, 6, 4, 3, 2, 1}
-        << 0.995439 << 19.5147 << -1.0;
+        << 0.995439 << 19.5147 << -1.0 << 1.96639;
     QTest::newRow("deuces full pay, own evaluation")
         << Game::DeucesWild << Evaluation(nullptr) << QList<int>{800, 200, 25, 15, 9, 5, 3, 2, 2, 1}
-        << 1.007620 << -1.0 << -1.0;
+        << 1.007620 << -1.0 << -1.0 << -1.0;
 #endif
 }
 
@@ -103,6 +97,7 @@ void TestOptimalReturn::returnOfKnownGames()
     QFETCH(double, expected);
     QFETCH(double, variance);
     QFETCH(double, hitFrequency);
+    QFETCH(double, covariance);
     const GameDescription& description = gameDescription(game);
     if (!evaluate)
         evaluate = description.evaluate;
@@ -132,6 +127,11 @@ void TestOptimalReturn::returnOfKnownGames()
     if (hitFrequency >= 0)
         QVERIFY2(std::abs(figures.hitFrequency() - hitFrequency) < 1e-12,
                  qPrintable(QString::number(figures.hitFrequency(), 'f', 12)));
+    if (covariance >= 0) {
+        const double published = tolerance > 1e-12 ? 5e-6 : 1e-12;
+        QVERIFY2(std::abs(figures.covariance() - covariance) < published,
+                 qPrintable(QString::number(figures.covariance(), 'f', 12)));
+    }
 }
 
 void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal_data()
@@ -149,7 +149,8 @@ void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal_data()
 // The return's short way to the best hold of a deal agrees with ranking all 32 holds
 // (every 61st deal; in the sanitizer tree every 499th, for the own evaluations of a
 // 52-card and a 53-card game), and in optimised builds the return of jacks and treasure is the
-// weighted mean of the best holds.
+// weighted mean of the best holds, and the covariance of two hands dealt alike the variance
+// of the best holds' values.
 void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
 {
     QFETCH(Game, game);
@@ -187,15 +188,21 @@ void TestOptimalReturn::returnPlaysTheBestHoldOfEachDeal()
         return;
     long double sum = 0;
     long double squares = 0;
+    long double squaredValues = 0;
     SuitSymmetry::forEachCanonical(description.deckSize, 5, [&](const CardSet& set, int orbit) {
         const HoldChoice ranked = PlainRanking::bestHold(table, pays, set.cards);
-        sum += static_cast<long double>(ranked.value) / ranked.draws / PayScale::kUnit * orbit;
+        const long double value =
+            static_cast<long double>(ranked.value) / ranked.draws / PayScale::kUnit;
+        sum += value * orbit;
         squares += static_cast<long double>(ranked.squares) / ranked.draws / 1e6L * orbit;
+        squaredValues += value * value * orbit;
     });
     const OptimalReturn figures(table, pays);
     const long double mean = sum / figures.deals();
     QVERIFY(std::abs(double(mean) - figures.returnToPlayer()) < 1e-12);
     QVERIFY(std::abs(double(squares / figures.deals() - mean * mean) - figures.variance()) < 1e-9);
+    QVERIFY(std::abs(double(squaredValues / figures.deals() - mean * mean) - figures.covariance()) <
+            1e-9);
 #endif
 }
 
@@ -320,9 +327,10 @@ void TestOptimalReturn::workersGiveTheSameFigures()
     QCOMPARE(several.distinctDeals(), one.distinctDeals());
     // Bit for bit, not within a tolerance.
     std::vector<double> figures = {one.returnToPlayer(), one.variance(), one.hitFrequency(),
-                                   one.treasureProbability()};
+                                   one.treasureProbability(), one.covariance()};
     std::vector<double> shares = {several.returnToPlayer(), several.variance(),
-                                  several.hitFrequency(), several.treasureProbability()};
+                                  several.hitFrequency(), several.treasureProbability(),
+                                  several.covariance()};
     for (int code = 0; code <= game.highestCode; ++code) {
         figures.push_back(one.probability(code));
         shares.push_back(several.probability(code));

@@ -79,6 +79,8 @@ void TestPaytableLibrary::entriesFitTheirGames()
     }
     for (Game game : allGames())
         QVERIFY(ownGames.contains(gameDescription(game).commandName));
+    for (Game game : bonusFamily())
+        QVERIFY(ownGames.contains(gameDescription(game).commandName));
 }
 
 void TestPaytableLibrary::entriesAreFoundByGameAndName_data()
@@ -118,6 +120,35 @@ void TestPaytableLibrary::entriesAreFoundByGameAndName_data()
         << "own"
         << "Treasure Trips"
         << "Treasure Trips" << 9 << qint64(250'000);
+    QTest::newRow("9/6 double double bonus: four aces with a kicker pay 400")
+        << "double-double-bonus"
+        << "9/6"
+        << "9/6 Double Double Bonus"
+        << "Double Double Bonus, 9/6" << 11 << qint64(400'000);
+    QTest::newRow("10/6 double double bonus: the full house pays 10")
+        << "double-double-bonus"
+        << "10/6"
+        << "10/6 Double Double Bonus"
+        << "Double Double Bonus, 10/6" << 6 << qint64(10'000);
+    QTest::newRow("triple double bonus: the kicker pays as the royal")
+        << "triple-double-bonus"
+        << "9/7"
+        << "9/7 Triple Double Bonus"
+        << "Triple Double Bonus, 9/7" << 11 << qint64(800'000);
+    QTest::newRow("7/5 bonus poker: four twos to fours pay 40")
+        << "bonus"
+        << "7/5"
+        << "7/5 Bonus Poker"
+        << "Bonus Poker, 7/5" << 8 << qint64(40'000);
+    QTest::newRow("8/6 bonus poker deluxe: every four pays 80")
+        << "bonus-deluxe"
+        << "8/6"
+        << "8/6 Bonus Poker Deluxe"
+        << "Bonus Poker Deluxe, 8/6" << 7 << qint64(80'000);
+    QTest::newRow("double bonus's own table is 10/7") << "double-bonus"
+                                                      << "own"
+                                                      << "Double Bonus"
+                                                      << "Double Bonus" << 6 << qint64(10'000);
     QTest::newRow("a name of another game")
         << "jacks"
         << "full-pay" << QString() << QString() << 0 << qint64(0);

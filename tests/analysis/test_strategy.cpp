@@ -19,8 +19,12 @@
 
 #include <QTest>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
+#include <stop_token>
+#include <thread>
 
 Q_DECLARE_METATYPE(Game)
 
@@ -66,6 +70,11 @@ QString shortStrategy(Game game)
 {
     switch (game) {
     case Game::JacksOrBetter:
+    case Game::BonusPoker:
+    case Game::DoubleBonus:
+    case Game::DoubleDoubleBonus:
+    case Game::BonusPokerDeluxe:
+    case Game::TripleDoubleBonus:
         return QStringLiteral("Straight or better\nFour to a Royal Flush\nThree of a Kind\n"
                               "Two Pair\nHigh Pair (Jacks or Better)\nFour to a Flush\n"
                               "Low Pair\nTwo Suited High Cards\nOne High Card\n");
@@ -793,7 +802,7 @@ private slots:
         double previous = 0;
         double optimal = 0;
         for (int lines : {15, 25, 40}) {
-            const Strategy strategy = generator.generate(lines);
+            const Strategy strategy = *generator.generate(lines);
             QVERIFY(strategy.rules.size() <= std::size_t(lines));
             QCOMPARE(strategy.rules.back().kind, StrategyRule::Kind::Discard);
             const StrategyEvaluation figures(deals, words, strategy, 4);
@@ -808,6 +817,28 @@ private slots:
         }
         // The expert tier within a tenth of a point of the best play.
         QVERIFY(previous > optimal - 0.001);
+    }
+
+    // A stop asked for before the work, or from another thread in the middle of the
+    // search (seconds long here), ends it with no strategy.
+    void generationStopsWhenAsked()
+    {
+        const GameDescription& description = gameDescription(Game::JacksOrBetter);
+        const StrategyGame words = wordsOf(Game::JacksOrBetter);
+        const DrawTable& table = tableFor(description.deckSize, description.evaluate);
+        const StrategyDeals deals(table, PayScale::ofGame(description), 4);
+        std::stop_source early;
+        early.request_stop();
+        QVERIFY(!StrategyGenerator(deals, words, 4, early.get_token()).generate(25));
+
+        std::stop_source during;
+        StrategyGenerator generator(deals, words, 4, during.get_token());
+        std::optional<Strategy> generated = Strategy();
+        std::thread search([&] { generated = generator.generate(40); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        during.request_stop();
+        search.join();
+        QVERIFY(!generated);
     }
 };
 

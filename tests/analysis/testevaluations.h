@@ -53,6 +53,33 @@ inline HandResult jacks(const Hand& hand)
     return result;
 }
 
+// The bonus poker family by its paytables from the top: 11 (13 with `kickers`) the royal
+// flush, then the straight flush; with `kickers` four Aces with a Two to Four (11), four
+// Twos to Fours with an Ace to Four (10); four Aces (9), four Twos to Fours (8), four Fives
+// to Kings (7); below, the codes of jacks().
+template <bool kickers> HandResult bonus(const Hand& hand)
+{
+    HandResult result = jacks(hand);
+    const int royal = kickers ? 13 : 11;
+    if (result.code == 9 || result.code == 8) {
+        result.code += royal - 9;
+        return result;
+    }
+    if (result.code != 7)
+        return result;
+    std::array<int, 13> count{};
+    for (CardCode card : hand)
+        ++count[Card::rankOf(card)];
+    const int four = static_cast<int>(std::find(count.begin(), count.end(), 4) - count.begin());
+    const int kicker = static_cast<int>(std::find(count.begin(), count.end(), 1) - count.begin());
+    const bool lowKicker = kicker <= 3; // Ace to Four
+    if (four == 0)
+        result.code = kickers && lowKicker ? 11 : 9;
+    else if (four <= 3)
+        result.code = kickers && lowKicker ? 10 : 8;
+    return result;
+}
+
 // A rough wild-card game: the wild cards (the joker, and with `deucesWild` the Twos)
 // join the most common natural rank. 4 five or four alike, 3 a flush of the natural
 // cards, 2 three alike, 1 two alike. Three or more Threes, the joker counting as one,

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "analysis/drawtable.h"
+#include "analysis/payscale.h"
+#include "table/gamedescription.h"
+
+#include <QList>
 
 #include <map>
 #include <memory>
@@ -15,6 +19,16 @@ inline const DrawTable& tableFor(int deckSize, Evaluation evaluate)
     if (!table)
         table = std::make_unique<DrawTable>(deckSize, evaluate);
     return *table;
+}
+
+// The game's paytable with other whole multipliers, from its highest code down to 1; the
+// Treasure Hunt stays the game's.
+inline PayScale paying(const GameDescription& game, const QList<int>& fromTheTop)
+{
+    PayScale scale = PayScale::ofGame(game);
+    for (int i = 0; i < fromTheTop.size(); ++i)
+        scale.perCode[game.highestCode - i] = fromTheTop[i] * PayScale::kUnit;
+    return scale;
 }
 
 inline std::int64_t binomial(int n, int k)

@@ -2,6 +2,8 @@
 // it plays as a player would, opening Jacks or Better from the main menu and dealing, and
 // prints the five cards dealt as a screen reader names them. The program has no hook for
 // it: it only sees clicks on its buttons.
+#include "support/shownwindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGenericPlugin>
@@ -11,15 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-QWidget* shownWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 // Steps through the play by polling, so that it goes on inside the table's own event loop.
 class DealProbe final : public QObject

@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -444,6 +448,58 @@ private slots:
         // Each run took its bet of $0.25: the hand was dealt by the table.
         for (const QString& folder : folders)
             QCOMPARE(contentOf(folder + QStringLiteral("/vpdata.dat")), QByteArray("99.75\r\n"));
+    }
+
+    // Mistakes at a coached table reach the drill's schedule in vpstats.json whether or not
+    // the drill is ever opened. A player loaded as a Qt plugin (tests/app/coachprobe.cpp)
+    // makes eight mistakes in the coach's Test mode, drawing without a hold, and the game is
+    // ended at once, its card perhaps not yet there; after a restart the drill counts them
+    // to learn, and the file keeps them as confusions with none left waiting.
+    void mistakesReachTheDrillAcrossARestart()
+    {
+        QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("VandPoker")));
+        putContent(m_home->path() + QStringLiteral("/VandPoker/VandPoker.conf"),
+                   "[Settings]\nCoach=true\nCoachMode=test\n");
+        putContent(dataFile(), "100\n");
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VP_PROBE_PLUGINS));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("coachprobe"));
+        environment.insert(QStringLiteral("VP_COACH_PROBE"), QStringLiteral("mistakes"));
+        {
+            GameRun run(m_folder->path(), environment);
+            QVERIFY2(run.waitForLine("mistakes: ") == "mistakes: 8", run.errors().constData());
+            QVERIFY(run.waitUntilCatchingSignals());
+            run.send(SIGTERM);
+            QVERIFY2(run.endsWith(0), run.errors().constData());
+        }
+        const auto drillOf = [this] {
+            const QJsonObject jacks =
+                QJsonDocument::fromJson(
+                    contentOf(m_folder->filePath(QStringLiteral("vpstats.json"))))
+                    .object()[QStringLiteral("drills")]
+                    .toObject()[QStringLiteral("jacks")]
+                    .toObject();
+            return std::pair{jacks[QStringLiteral("waiting")].toArray().size(),
+                             jacks[QStringLiteral("confusions")].toArray().size()};
+        };
+        const auto [waited, placed] = drillOf();
+        qInfo() << "after the first run:" << waited << "waiting," << placed << "confusions";
+        QVERIFY2(waited + placed > 0, contentOf(m_folder->filePath("vpstats.json")).constData());
+
+        environment.insert(QStringLiteral("VP_COACH_PROBE"), QStringLiteral("drill"));
+        GameRun again(m_folder->path(), environment);
+        const QByteArray score = again.waitForLine("drill: ");
+        QVERIFY2(!score.isEmpty(), again.errors().constData());
+        QVERIFY(again.waitUntilCatchingSignals());
+        again.send(SIGTERM);
+        QVERIFY2(again.endsWith(0), again.errors().constData());
+        const QRegularExpressionMatch toLearn =
+            QRegularExpression(QStringLiteral("Mistakes to learn: (\\d+)\\.$"))
+                .match(QString::fromUtf8(score));
+        QVERIFY2(toLearn.hasMatch(), score.constData());
+        const auto [waiting, confusions] = drillOf();
+        QCOMPARE(waiting, 0);
+        QCOMPARE(confusions, toLearn.captured(1).toLongLong());
     }
 
     // The lock of a copy that was killed is stale: the next copy takes it over.

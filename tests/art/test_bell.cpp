@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(bell.sound()->source(),
                  QUrl::fromLocalFile(
                      QFileInfo(inWorkingDirectory ? local : bellFile()).absoluteFilePath()));
+        // Loaded before it goes: the audio library's loader must not be left mid-way, whose
+        // leftovers the leak check of the sanitizer tree reports at exit.
+        QTRY_COMPARE(bell.sound()->status(), QSoundEffect::Ready);
     }
 
     // A ring plays the bell once; a second one while it sounds starts it again from its

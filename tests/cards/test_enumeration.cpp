@@ -12,7 +12,8 @@
 // Every five-card deal of each game's deck, classified by the game's evaluation and by a
 // reference written the plain way: the class of five natural cards from their rank counts,
 // a flush and a straight, and for wild cards the best class over every rank they could
-// stand for. The two must agree on each deal, and the counts on the textbook figures.
+// stand for; in the bonus poker family the four's rank and kicker from the counts as well.
+// The two must agree on each deal, and the counts on the textbook figures.
 namespace {
 
 using Ranks = std::array<int, 5>;
@@ -36,6 +37,8 @@ struct PokerClass
 {
     Poker kind = Poker::Nothing;
     int pairRank = -1; // the rank of a single pair
+    int fourRank = -1; // the rank of four of a kind
+    int kicker = -1;   // and of the fifth card
 };
 
 // Five ranks, repeats allowed (wild cards may copy a natural card).
@@ -60,9 +63,13 @@ PokerClass classify(const Ranks& ranks, bool flush)
         result.kind = Poker::RoyalFlush;
     else if (flush && straight)
         result.kind = Poker::StraightFlush;
-    else if (groups[0] == 4)
+    else if (groups[0] == 4) {
         result.kind = Poker::Four;
-    else if (groups[0] == 3 && groups[1] == 2)
+        result.fourRank =
+            static_cast<int>(std::find(counts.begin(), counts.end(), 4) - counts.begin());
+        result.kicker =
+            static_cast<int>(std::find(counts.begin(), counts.end(), 1) - counts.begin());
+    } else if (groups[0] == 3 && groups[1] == 2)
         result.kind = Poker::FullHouse;
     else if (flush)
         result.kind = Poker::Flush;
@@ -80,24 +87,64 @@ PokerClass classify(const Ranks& ranks, bool flush)
     return result;
 }
 
-// What a game pays for a class: the result code, and for a Jacks or Better pair its rank.
+// What a game pays for a class: the result code, for a Jacks or Better pair its rank, and
+// in the bonus poker family a four's rank and kicker.
 struct Expected
 {
     int code = 0;
     int pairRank = -1;
+    int fourRank = -1;
+    int kicker = -1;
 };
+
+// Jacks or Better's code of a class of natural cards.
+Expected naturalPayOf(const PokerClass& hand)
+{
+    constexpr std::array<int, 11> codes = {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    if (hand.kind == Poker::Pair) {
+        const bool high = hand.pairRank == Card::kAce || hand.pairRank >= Card::kJack;
+        return high ? Expected{1, hand.pairRank} : Expected{};
+    }
+    return {codes[static_cast<int>(hand.kind)]};
+}
+
+// The bonus poker family's code, as its paytables list the hands from the top: royal
+// flush, straight flush, then the fours (the Aces with a kicker of Two to Four and the
+// Twos to Fours with a kicker of Ace to Four where they pay apart, the Aces, the Twos to
+// Fours, the Fives to Kings), then Jacks or Better's codes from the full house down.
+Expected familyPayOf(const PokerClass& hand, bool kickers)
+{
+    const Expected natural = naturalPayOf(hand);
+    const int highest = kickers ? 13 : 11;
+    if (hand.kind == Poker::RoyalFlush)
+        return {highest};
+    if (hand.kind == Poker::StraightFlush)
+        return {highest - 1};
+    if (hand.kind != Poker::Four)
+        return natural;
+    const bool aces = hand.fourRank == 0;
+    const bool twoToFour = hand.fourRank >= 1 && hand.fourRank <= 3;
+    const bool lowKicker = hand.kicker <= 3;
+    int code = aces ? 9 : twoToFour ? 8 : 7;
+    if (kickers && aces && lowKicker)
+        code = 11;
+    else if (kickers && twoToFour && lowKicker)
+        code = 10;
+    return {code, -1, hand.fourRank, hand.kicker};
+}
 
 Expected payOf(Game game, const PokerClass& hand, int wilds)
 {
     switch (game) {
-    case Game::JacksOrBetter: {
-        constexpr std::array<int, 11> codes = {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-        if (hand.kind == Poker::Pair) {
-            const bool high = hand.pairRank == Card::kAce || hand.pairRank >= Card::kJack;
-            return high ? Expected{1, hand.pairRank} : Expected{};
-        }
-        return {codes[static_cast<int>(hand.kind)]};
-    }
+    case Game::JacksOrBetter:
+    case Game::BonusPokerDeluxe:
+        return naturalPayOf(hand);
+    case Game::BonusPoker:
+    case Game::DoubleBonus:
+        return familyPayOf(hand, false);
+    case Game::DoubleDoubleBonus:
+    case Game::TripleDoubleBonus:
+        return familyPayOf(hand, true);
     case Game::JokerWild:
     case Game::TreasureTrips: {
         constexpr std::array<int, 11> codes = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -157,17 +204,20 @@ public:
         Packed& memo = m_memo[((wilds * 2) + (suited ? 1 : 0)) * kShapes + shape];
         if (memo == kUnknown)
             memo = pack(bestPay(ranks, 5 - wilds, suited));
-        return {memo % 16, memo / 16 - 1};
+        const auto field = [&](int place) { return memo >> (5 * place) & 31; };
+        return {field(0), field(1) - 1, field(2) - 1, field(3) - 1};
     }
 
 private:
-    using Packed = short; // code + 16 * (pair rank + 1)
+    // Five bits each: the code, and the pair rank, four rank and kicker plus one.
+    using Packed = int;
     static constexpr int kShapes = 13 * 13 * 13 * 13 * 13;
     static constexpr Packed kUnknown = -1;
 
     static Packed pack(const Expected& pay)
     {
-        return static_cast<Packed>(pay.code + 16 * (pay.pairRank + 1));
+        return pay.code | (pay.pairRank + 1) << 5 | (pay.fourRank + 1) << 10 |
+               (pay.kicker + 1) << 15;
     }
 
     // Every rank for every wild card; the wild cards join the natural suit when there is
@@ -236,6 +286,21 @@ private slots:
             << Game::JacksOrBetter
             << QList<qint64>{2062860, 337920, 123552, 54912, 10200, 5108, 3744, 624, 36, 4}
             << qint64(0);
+        QTest::newRow("Bonus Poker Deluxe")
+            << Game::BonusPokerDeluxe
+            << QList<qint64>{2062860, 337920, 123552, 54912, 10200, 5108, 3744, 624, 36, 4}
+            << qint64(0);
+        // The 624 fours: 9 * 48 of Fives to Kings, 3 * 48 of Twos to Fours, 48 of Aces.
+        const QList<qint64> bonus = {2062860, 337920, 123552, 54912, 10200, 5108,
+                                     3744,    432,    144,    48,    36,    4};
+        QTest::newRow("Bonus Poker") << Game::BonusPoker << bonus << qint64(0);
+        QTest::newRow("Double Bonus") << Game::DoubleBonus << bonus << qint64(0);
+        // With a low kicker: four Aces with one of the 12 Twos to Fours, and each of the
+        // three low fours with one of the 12 Aces to Fours of another rank.
+        const QList<qint64> kickers = {2062860, 337920, 123552, 54912, 10200, 5108, 3744,
+                                       432,     108,    36,     36,    12,    36,   4};
+        QTest::newRow("Double Double Bonus") << Game::DoubleDoubleBonus << kickers << qint64(0);
+        QTest::newRow("Triple Double Bonus") << Game::TripleDoubleBonus << kickers << qint64(0);
         // Code 1 of Joker Wild: 123552 two pairs and 137904 hands whose best is a pair of
         // Aces, natural or with the joker.
         QTest::newRow("Joker Wild")
@@ -257,6 +322,8 @@ private slots:
         const GameDescription& description = gameDescription(game);
         const int n = description.deckSize;
         Reference reference(game);
+        // Without wild cards the details are the reference's too.
+        const bool natural = description.deckSize == 52 && game != Game::DeucesWild;
         QList<qint64> counts(description.highestCode + 1, 0);
         QList<qint64> referenceCounts(description.highestCode + 1, 0);
         std::array<qint64, 13> pairRanks{};
@@ -275,9 +342,10 @@ private slots:
                 ++pairRanks[result.pairRank];
             if (result.treasure)
                 ++treasures;
-            const bool agrees =
-                result.code == expected.code &&
-                (game != Game::JacksOrBetter || result.pairRank == expected.pairRank);
+            const bool agrees = result.code == expected.code &&
+                                (!natural || (result.pairRank == expected.pairRank &&
+                                              result.fourRank == expected.fourRank &&
+                                              result.kickerRank == expected.kicker));
             if (!agrees && disagreements.size() < 10)
                 disagreements << QStringLiteral("%1: %2 (reference %3)")
                                      .arg(describe(hand))
@@ -290,7 +358,7 @@ private slots:
             QSKIP("Counts are compared in the optimised build");
         QCOMPARE(counts, referenceCounts);
         QCOMPARE(counts, textbook);
-        if (game == Game::JacksOrBetter) {
+        if (natural) {
             // 84480 pairs of each paying rank.
             for (int rank : {Card::kAce, Card::kJack, Card::kQueen, Card::kKing})
                 QCOMPARE(pairRanks[rank], qint64(84480));

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-// The three evaluations on the hands that tell their rules apart, and the text that the
-// table announces for each result.
+// The evaluations on the hands that tell their rules apart, and the text that the table
+// announces for each result.
 class TestEvaluation : public QObject
 {
     Q_OBJECT
@@ -72,9 +72,7 @@ private slots:
         QCOMPARE(result.pairRank, pairRank);
         QVERIFY(!result.pairOfAces);
         QVERIFY(!result.treasure);
-        QCOMPARE(gameDescription(Game::JacksOrBetter)
-                     .announcement(result.code, result.pairRank, result.pairOfAces),
-                 text);
+        QCOMPARE(gameDescription(Game::JacksOrBetter).announcement(result), text);
     }
 
     void withJoker_data()
@@ -171,9 +169,7 @@ private slots:
         QCOMPARE(result.pairOfAces, pairOfAces);
         QCOMPARE(result.treasure, treasure);
         QCOMPARE(result.pairRank, -1);
-        QCOMPARE(
-            gameDescription(game).announcement(result.code, result.pairRank, result.pairOfAces),
-            text);
+        QCOMPARE(gameDescription(game).announcement(result), text);
     }
 
     void withDeuces_data()
@@ -231,7 +227,113 @@ private slots:
         QVERIFY(sameInEveryOrder(handOf(hand), evaluateWithDeuces));
         QCOMPARE(result.code, code);
         QCOMPARE(result, (HandResult{.code = code}));
-        QCOMPARE(gameDescription(Game::DeucesWild).announcement(result.code, -1, false), text);
+        QCOMPARE(gameDescription(Game::DeucesWild).announcement(result), text);
+    }
+
+    // The bonus poker family at the edges of its fours: the rank ranges, the kickers that
+    // pay and those just past them, and the hands beside the fours; with what the game's
+    // own paytable pays the result, times the bet.
+    void bonusFamily_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("pays");
+        QTest::addColumn<QString>("text");
+
+        const Game bp = Game::BonusPoker;
+        const Game db = Game::DoubleBonus;
+        const Game ddb = Game::DoubleDoubleBonus;
+        const Game bpd = Game::BonusPokerDeluxe;
+        const Game tdb = Game::TripleDoubleBonus;
+        QTest::newRow("double double: four aces with a two")
+            << ddb << "Aa Ab 2c Ac Ad" << 11 << 400 << "Four Aces with a Two";
+        QTest::newRow("double double: four aces with a four")
+            << ddb << "Aa Ab Ac Ad 4b" << 11 << 400 << "Four Aces with a Four";
+        QTest::newRow("double double: four aces with a five")
+            << ddb << "5a Ab Ac Ad Aa" << 9 << 160 << "Four Aces";
+        QTest::newRow("double double: four aces with a king")
+            << ddb << "Aa Ab Ac Ad Kb" << 9 << 160 << "Four Aces";
+        QTest::newRow("double double: four twos with an ace")
+            << ddb << "2a 2b 2c Ad 2d" << 10 << 160 << "Four Twos with an Ace";
+        QTest::newRow("double double: four fours with a two")
+            << ddb << "4a 4b 4c 4d 2a" << 10 << 160 << "Four Fours with a Two";
+        QTest::newRow("double double: four threes with a four")
+            << ddb << "3a 3b 4c 3c 3d" << 10 << 160 << "Four Threes with a Four";
+        QTest::newRow("double double: four fours with a five")
+            << ddb << "4a 4b 4c 4d 5a" << 8 << 80 << "Four Fours";
+        QTest::newRow("double double: four twos with a king")
+            << ddb << "Ka 2b 2c 2d 2a" << 8 << 80 << "Four Twos";
+        QTest::newRow("double double: four fives with an ace")
+            << ddb << "5a 5b 5c 5d Aa" << 7 << 50 << "Four Fives";
+        QTest::newRow("double double: four sixes with a two")
+            << ddb << "6a 6b 2c 6c 6d" << 7 << 50 << "Four Sixes";
+        QTest::newRow("double double: four kings with an ace")
+            << ddb << "Ka Kb Kc Kd Ab" << 7 << 50 << "Four Kings";
+        QTest::newRow("double double: a full house of aces")
+            << ddb << "Aa Ab Ac 2d 2a" << 6 << 9 << "Full House";
+        QTest::newRow("double double: three aces with a two")
+            << ddb << "Aa Ab Ac 2d 7a" << 3 << 3 << "Three of a Kind";
+        QTest::newRow("double double: royal flush")
+            << ddb << "Tb Jb Qb Kb Ab" << 13 << 800 << "Royal Flush";
+        QTest::newRow("double double: ace to five of one suit")
+            << ddb << "Ac 2c 3c 4c 5c" << 12 << 50 << "Straight Flush";
+        QTest::newRow("double double: pair of aces")
+            << ddb << "Aa Ab 2c 3d 4a" << 1 << 1 << "Pair of Aces";
+        QTest::newRow("double double: two pair pays as jacks")
+            << ddb << "Aa Ab 2c 2d 4a" << 2 << 1 << "Two Pair";
+        QTest::newRow("triple double: four aces with a three")
+            << tdb << "Aa Ab Ac Ad 3a" << 11 << 800 << "Four Aces with a Three";
+        QTest::newRow("triple double: four twos with a four")
+            << tdb << "2a 2b 2c 2d 4a" << 10 << 400 << "Four Twos with a Four";
+        QTest::newRow("triple double: royal flush")
+            << tdb << "Ta Ja Qa Ka Aa" << 13 << 800 << "Royal Flush";
+        QTest::newRow("triple double: three of a kind")
+            << tdb << "9a 9b 9c 2d 7a" << 3 << 2 << "Three of a Kind";
+        QTest::newRow("bonus: four aces with a two")
+            << bp << "Aa Ab Ac Ad 2a" << 9 << 80 << "Four Aces";
+        QTest::newRow("bonus: four fours with an ace")
+            << bp << "4a 4b 4c 4d Aa" << 8 << 40 << "Four Fours";
+        QTest::newRow("bonus: four twos") << bp << "2a 2b 2c 2d 9a" << 8 << 40 << "Four Twos";
+        QTest::newRow("bonus: four fives") << bp << "5a 5b 5c 5d 9a" << 7 << 25 << "Four Fives";
+        QTest::newRow("bonus: royal flush") << bp << "Td Jd Qd Kd Ad" << 11 << 800 << "Royal Flush";
+        QTest::newRow("bonus: straight flush")
+            << bp << "9d Td Jd Qd Kd" << 10 << 50 << "Straight Flush";
+        QTest::newRow("bonus: full house") << bp << "9d 9a 9b Kd Kc" << 6 << 8 << "Full House";
+        QTest::newRow("double bonus: four aces")
+            << db << "Aa Ab Ac Ad 9a" << 9 << 160 << "Four Aces";
+        QTest::newRow("double bonus: four threes with an ace")
+            << db << "3a 3b 3c 3d Aa" << 8 << 80 << "Four Threes";
+        QTest::newRow("double bonus: four queens")
+            << db << "Qa Qb Qc Qd 9a" << 7 << 50 << "Four Queens";
+        QTest::newRow("double bonus: two pair pays as a pair")
+            << db << "Qa Qb 9c 9d 8a" << 2 << 1 << "Two Pair";
+        QTest::newRow("deluxe: four aces with a two")
+            << bpd << "Aa Ab Ac Ad 2a" << 7 << 80 << "Four of a Kind";
+        QTest::newRow("deluxe: four fives")
+            << bpd << "5a 5b 5c 5d 9a" << 7 << 80 << "Four of a Kind";
+        QTest::newRow("deluxe: royal flush")
+            << bpd << "Ta Ja Qa Ka Aa" << 9 << 800 << "Royal Flush";
+        QTest::newRow("deluxe: pair of jacks")
+            << bpd << "Ja Jb 2c 3d 4a" << 1 << 1 << "Pair of Jacks";
+        QTest::newRow("deluxe: pair of tens pays nothing")
+            << bpd << "Ta Tb 2c 3d 4a" << 0 << 0 << "";
+    }
+    void bonusFamily()
+    {
+        QFETCH(Game, game);
+        QFETCH(QString, hand);
+        QFETCH(int, code);
+        QFETCH(int, pays);
+        QFETCH(QString, text);
+
+        const GameDescription& description = gameDescription(game);
+        const HandResult result = description.evaluate(handOf(hand));
+        QVERIFY(sameInEveryOrder(handOf(hand), description.evaluate));
+        QCOMPARE(result.code, code);
+        const PaytableRow* row = description.rowPaying(code);
+        QCOMPARE(row ? row->multiplier : 0, pays);
+        QCOMPARE(description.announcement(result), text);
     }
 };
 

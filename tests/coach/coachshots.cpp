@@ -1,15 +1,18 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
 // 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
-// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); with --dark on a dark
-// desktop's palette.
+// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); then the deal again
+// at each other paytable the coach offers (the library's, and one of the player's own); with
+// --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
-#include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "coach/coach.h"
+#include "coach/coachmodesetting.h"
+#include "coach/coachpaytablesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
+#include "coach/custompaytablesdialog.h"
 #include "support/seededrandom.h"
 #include "support/stackedrandom.h"
 #include "table/gamedescription.h"
@@ -17,9 +20,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QTabWidget>
@@ -36,14 +42,21 @@ struct Scene
     Hand dealt;
     QString held;    // after the deal: "H" for a held slot
     QString mistake; // then played: "S" stands
+    QString custom;  // a schedule of the player's own, as --pays takes it
 };
 
+// clang-format off
 const std::array<Scene, 4> kScenes = {{
-    {Game::DeucesWild, {1, 21, 22, 23, 38}, "HHH..", "S"},    // 2♠ 9♥ 10♥ J♥ K♣
-    {Game::JacksOrBetter, {25, 24, 23, 30, 43}, "...HH", ""}, // K♥ Q♥ J♥ 5♣ 5♦
-    {Game::JokerWild, {52, 0, 12, 20, 27}, "HH...", ""},      // Joker A♠ K♠ 8♥ 2♣
-    {Game::TreasureTrips, {2, 15, 28, 7, 12}, "HHH..", "S"},  // 3♠ 3♥ 3♣ 8♠ K♠
+    {Game::DeucesWild, {1, 21, 22, 23, 38}, "HHH..", "S",     // 2♠ 9♥ 10♥ J♥ K♣
+     "800,200,25,15,9,5,3,2,2,1.5"},
+    {Game::JacksOrBetter, {25, 24, 23, 30, 43}, "...HH", "",  // K♥ Q♥ J♥ 5♣ 5♦
+     "800,50,25,10,6,4,3,2,1"},
+    {Game::JokerWild, {52, 0, 12, 20, 27}, "HH...", "",       // Joker A♠ K♠ 8♥ 2♣
+     "800,100,50,15,10,5,3,2,1"},
+    {Game::TreasureTrips, {2, 15, 28, 7, 12}, "HHH..", "S",   // 3♠ 3♥ 3♣ 8♠ K♠
+     "250,100,50,15,8,5,3,1.5,1"},
 }};
+// clang-format on
 
 // A random source that deals stacked cards while it has them, then seeded ones.
 class MixedRandom final : public RandomSource
@@ -84,6 +97,16 @@ void press(GameTableWindow& table, const QString& name)
     table.findChild<QAbstractButton*>(name)->click();
 }
 
+// Chooses the coach's paytable at `index` as a player picks it, and waits for its card.
+void choosePaytable(CoachWindow* coachWindow, int index)
+{
+    auto* choice = coachWindow->findChild<QComboBox*>(QStringLiteral("Paytable"));
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+    while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
+        settle();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -111,6 +134,10 @@ int main(int argc, char* argv[])
     for (const Scene& scene : kScenes) {
         CoachModeSetting::saveMode(CoachMode::Advice); // the last scene ended in Test
         const GameDescription& game = gameDescription(scene.game);
+        QString error;
+        CoachPaytableSetting::saveCustom(
+            game, {CoachSchedule::custom(QStringLiteral("Mine"),
+                                         *PayScale::fromList(game, scene.custom, error))});
         SharedState state;
         state.gBetUnit = Money::fromCents(25);
         state.gWinLoss = Money::dollars(500);
@@ -191,6 +218,38 @@ int main(int argc, char* argv[])
             if (state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
+
+        // The deal again in Advice at each other paytable: the library's, then the player's own.
+        coachWindow->findChild<QAbstractButton*>("ModeAdvice")->click();
+        const int paytables =
+            coachWindow->findChild<QComboBox*>(QStringLiteral("Paytable"))->count();
+        for (int index = 1; index + 1 < paytables; ++index) {
+            choosePaytable(coachWindow, index);
+            for (CardCode card : scene.dealt)
+                random.stacked.pushCodes({card}, game.deckSize);
+            press(table, "DrawDeal");
+            settle(400);
+            const QString schedule = coachWindow->schedule().name;
+            sideBySide(&table, coachWindow)
+                .save(folder.filePath(name + "-coach-paytable-" +
+                                      QString(schedule).replace(u'/', u'-') + ".png"));
+            press(table, "Stand");
+            settle();
+            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+                press(table, "DrawDeal");
+        }
+        choosePaytable(coachWindow, 0);
+
+        // "Custom…" with the player's own schedule and a new one typed, its return shown.
+        CustomPaytablesDialog custom(game, coach.analysis(), coachWindow);
+        custom.show();
+        custom.findChild<QLineEdit*>("CustomName")->setText(QStringLiteral("Richer"));
+        QString richer = scene.custom;
+        custom.findChild<QLineEdit*>("CustomPays")->setText(richer.replace(u'5', u'6'));
+        while (!custom.findChild<QLabel*>("CustomVerdict")->text().startsWith(u'I'))
+            settle();
+        custom.grab().save(folder.filePath(name + "-coach-custom.png"));
+        custom.close();
         table.close();
     }
     return 0;

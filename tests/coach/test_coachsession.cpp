@@ -337,7 +337,10 @@ private slots:
         QString stopped;
         for (const QString& hold : tried) {
             session.holdsChanged(holds(hold));
-            stopped += session.stops(holds(hold), tolerance) ? u'S' : u'.';
+            const bool stop = session.stopsHold(holds(hold), tolerance);
+            if (stop)
+                session.holdStopped(holds(hold));
+            stopped += stop ? u'S' : u'.';
         }
         QCOMPARE(stopped, stops);
         session.played(holds(tried.back()), kRoyalDrawOrFives, {});
@@ -358,7 +361,7 @@ private slots:
     {
         CoachSession session(gameDescription(Game::JacksOrBetter));
         session.dealt(kRoyalDrawOrFives, Money::fromCents(25));
-        QVERIFY(!session.stops(holds("....."), 0.0));
+        QVERIFY(!session.stopsHold(holds("....."), 0.0));
         QCOMPARE(session.stoppedSlots(), -1);
     }
 

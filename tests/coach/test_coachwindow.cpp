@@ -2,9 +2,9 @@
 // holds after a deal and the mark that follows the table's holds, Hold best, the verdict,
 // the session's figures, the chart, the mistakes, Clear, F2, and the module the program
 // loads.
+#include "coachfixture.h"
 #include "table/fakewindows.h"
 
-#include "app/coachmodesetting.h"
 #include "app/coachsetting.h"
 #include "app/mainmenuwindow.h"
 #include "app/settingsstore.h"
@@ -13,13 +13,16 @@
 #include "coach/analysiscache.h"
 #include "coach/coach.h"
 #include "coach/coachchart.h"
+#include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
+#include "support/analysiscacheprobe.h"
 #include "support/filecontent.h"
 #include "support/holdlabels.h"
 #include "support/modalwindow.h"
+#include "support/nonfile.h"
 #include "support/permissionschecked.h"
 #include "support/scratchfolders.h"
 #include "support/smallstrategycards.h"
@@ -70,113 +73,6 @@ const Hand kRoyalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦
 const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠
 const Hand kThreeThrees = {2, 15, 28, 7, 12};        // 3♠ 3♥ 3♣ 8♠ K♠, Treasure Trips
 
-// A real table of `game` with the coach's switch beside it, as the main menu opens one;
-// the coach keeps its lifetime figures in the working folder and opens in `mode`.
-struct CoachFixture
-{
-    explicit CoachFixture(Game game, bool coachOn = true, Money winLoss = Money::dollars(100),
-                          CoachMode mode = CoachMode::Advice)
-        : coachSwitch(state, [this] { return &coach; })
-    {
-        coach.analysis().setCardMaker(smallStrategyCard);
-        CoachModeSetting::saveMode(mode);
-        state.gWinLoss = winLoss;
-        state.gBetUnit = Money::dollars(1);
-        state.gCoachOn = coachOn;
-        table = std::make_unique<GameTableWindow>(gameDescription(game), state, random, windows);
-        coachSwitch.tableOpened(*table);
-        table->show();
-    }
-
-    CoachWindow* coachWindow() const
-    {
-        return qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
-    }
-    template <typename T = QWidget> T* part(const QString& name) const
-    {
-        T* found = coachWindow() ? coachWindow()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qFatal("no %s in the coach", qPrintable(name));
-        return found;
-    }
-    QString text(const QString& name) const { return part<QLabel>(name)->text(); }
-    // The name at the start of the row of the Session page's figure `name`.
-    QString rowName(const QString& name) const
-    {
-        const QWidget* value = part(name);
-        const auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout());
-        int row = -1;
-        int column = -1;
-        int rowSpan = 0;
-        int columnSpan = 0;
-        grid->getItemPosition(grid->indexOf(value), &row, &column, &rowSpan, &columnSpan);
-        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
-    }
-    QTreeWidget* holds() const { return part<QTreeWidget>(QStringLiteral("BestHolds")); }
-    // The visible rows of the best holds: mark, hold, bets, money.
-    QStringList rows() const
-    {
-        QStringList shown;
-        for (int row = 0; row < holds()->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = holds()->topLevelItem(row);
-            if (!item->isHidden())
-                shown << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}
-                             .join(u'|');
-        }
-        return shown;
-    }
-    // The draw tables and the strategy card are there.
-    bool ready() const
-    {
-        return coachWindow() && !coachWindow()->session().analysing() &&
-               coachWindow()->session().strategyCard();
-    }
-
-    void click(const QString& name) const
-    {
-        auto* button = table->findChild<QAbstractButton*>(name);
-        if (!button)
-            button = part<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void deal(const Hand& cards)
-    {
-        for (CardCode card : cards)
-            random.pushCodes({card}, table->tableGame().deckSize);
-        click(QStringLiteral("DrawDeal"));
-    }
-    // Five candidates, one per slot; held slots drop theirs.
-    void draw(const Hand& candidates) { deal(candidates); }
-    QString holdLabels() const { return holdLabelsOf(*table); }
-    bool shown(const QString& name) const { return part(name)->isVisible(); }
-    // What the table shows of the hand: its cards' names, the hold labels, the credit and
-    // the state of the hand, with the numbers left on the stacked deck.
-    QString tableAsItStands() const
-    {
-        QStringList seen;
-        for (int slot = 0; slot < 5; ++slot)
-            seen << table->findChild<QAbstractButton*>(QStringLiteral("Card%1").arg(slot))
-                        ->accessibleName();
-        seen << holdLabels() << table->findChild<QLineEdit*>(QStringLiteral("Credit"))->text()
-             << QString::number(int(state.gDrawPhase)) << QString::number(random.remaining());
-        return seen.join(u'|');
-    }
-    // Escape, Return or Enter at the table, which has the keyboard: to the control that has
-    // the focus there (Draw, after a click on it), as a player's key goes.
-    void key(Qt::Key key) const
-    {
-        QWidget* focus = table->focusWidget();
-        QTest::keyClick(focus ? focus : table.get(), key);
-    }
-
-    SharedState state;
-    StackedRandom random;
-    FakeWindows windows;
-    Coach coach;
-    CoachSwitch coachSwitch;
-    std::unique_ptr<GameTableWindow> table;
-};
-
 // The ink of a list's cell as the window paints it: how many pixels are red and how many
 // neither red nor the cell's ground, and the contrast of the strongest of each with the
 // ground (1 to 21, as the web's accessibility guidelines measure it).
@@ -204,10 +100,10 @@ double contrast(QColor one, QColor other)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-Ink inkOf(const QTreeWidget* list, const QTreeWidgetItem* item, int column)
+Ink inkOf(const QTreeView* list, const QModelIndex& index, int column)
 {
     const QImage picture = list->viewport()->grab().toImage();
-    const QRect row = list->visualItemRect(item);
+    const QRect row = list->visualRect(index);
     const QRect cell(list->header()->sectionViewportPosition(column), row.top(),
                      list->header()->sectionSize(column), row.height());
     const QColor ground = picture.pixelColor(cell.left() + 1, cell.top() + 1);
@@ -259,12 +155,28 @@ QPalette darkPalette()
 }
 
 // The texts of a row of the mistake log, column by column.
-QStringList mistakeRow(const QTreeWidget* log, int row)
+QStringList mistakeRow(const QTreeView* log, int row)
 {
     QStringList texts;
-    for (int column = 0; column < log->columnCount(); ++column)
-        texts << log->topLevelItem(row)->text(column);
+    for (int column = 0; column < log->model()->columnCount(); ++column)
+        texts << log->model()->index(row, column).data().toString();
     return texts;
+}
+
+// A row of a list as a view knows it.
+QModelIndex rowOf(const QTreeView* list, int row)
+{
+    return list->model()->index(row, 0);
+}
+
+// The mistake log's heading of a column, and its rows.
+QString headingOf(const QTreeView* log, int column)
+{
+    return log->model()->headerData(column, Qt::Horizontal).toString();
+}
+int rowsOf(const QTreeView* log)
+{
+    return log->model()->rowCount();
 }
 
 } // namespace
@@ -463,13 +375,13 @@ private slots:
                      names[row] + QStringLiteral(", all sessions"));
         }
 
-        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
-        QCOMPARE(log->topLevelItemCount(), 2);
+        const auto* log = fixture.part<QTreeView>("MistakeLog");
+        QCOMPARE(rowsOf(log), 2);
         // Newest first, a column each under its name; the cost in bets over money.
-        QCOMPARE(log->headerItem()->text(1), QStringLiteral("Hold played"));
-        QCOMPARE(log->headerItem()->text(2), QStringLiteral("Rule"));
-        QCOMPARE(log->headerItem()->text(3), QStringLiteral("Best hold"));
-        QCOMPARE(log->headerItem()->text(4), QStringLiteral("Rule"));
+        QCOMPARE(headingOf(log, 1), QStringLiteral("Hold played"));
+        QCOMPARE(headingOf(log, 2), QStringLiteral("Rule"));
+        QCOMPARE(headingOf(log, 3), QStringLiteral("Best hold"));
+        QCOMPARE(headingOf(log, 4), QStringLiteral("Rule"));
         // Standing on all five follows no rule of the card.
         QCOMPARE(mistakeRow(log, 0),
                  (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
@@ -478,13 +390,13 @@ private slots:
         QCOMPARE(mistakeRow(log, 1),
                  (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "5\u2663 5\u2666", "8",
                               "K\u2665 Q\u2665 J\u2665", "9", "0.2170 bets\n$0.22"}));
-        QCOMPARE(log->topLevelItem(1)->data(1, Qt::AccessibleTextRole).toString(),
+        QCOMPARE(log->model()->index(1, 1).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Five of Clubs, Five of Diamonds"));
-        QCOMPARE(log->topLevelItem(1)->data(2, Qt::AccessibleTextRole).toString(),
+        QCOMPARE(log->model()->index(1, 2).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("rule 8, Low Pair"));
-        QCOMPARE(log->topLevelItem(1)->data(3, Qt::AccessibleTextRole).toString(),
+        QCOMPARE(log->model()->index(1, 3).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("King of Hearts, Queen of Hearts, Jack of Hearts"));
-        QCOMPARE(log->topLevelItem(1)->toolTip(4),
+        QCOMPARE(log->model()->index(1, 4).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("rule 9, Three to a Royal Flush"));
         fixture.click("Copy");
         QCOMPARE(
@@ -534,7 +446,7 @@ private slots:
             QVERIFY(std::abs(chart->bestPlay()[row] - hands * bestOfOne[row]) < 1e-6 * hands);
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("10001"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("10001"));
-        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 10'000);
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 10'000);
         pages->setCurrentIndex(2);
         QVERIFY(dropped->isVisible());
         QCOMPARE(dropped->text(),
@@ -548,7 +460,7 @@ private slots:
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
         });
         fixture.click("Clear");
-        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
         QVERIFY(!dropped->isVisible());
     }
 
@@ -574,20 +486,20 @@ private slots:
         fixture.click("Stand"); // a mistake of 1.0305 bets
 
         QTreeWidget* holds = fixture.holds();
-        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(0), 1), true), QString()); // K♥ Q♥ J♥
-        QCOMPARE(inkFault(inkOf(holds, holds->topLevelItem(1), 1), false), QString()); // 5♣ 5♦
+        QCOMPARE(inkFault(inkOf(holds, rowOf(holds, 0), 1), true), QString());  // K♥ Q♥ J♥
+        QCOMPARE(inkFault(inkOf(holds, rowOf(holds, 1), 1), false), QString()); // 5♣ 5♦
         fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(2);
-        auto* log = fixture.part<QTreeWidget>("MistakeLog");
+        auto* log = fixture.part<QTreeView>("MistakeLog");
         QCOMPARE(mistakeRow(log, 0),
                  (QStringList{"K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666",
                               "K\u2665 Q\u2665 J\u2665 5\u2663 5\u2666", "\u2013",
                               "K\u2665 Q\u2665 J\u2665", "9", "1.0305 bets\n$1.03"}));
-        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 0), false), QString());
-        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 1), false), QString());
-        QCOMPARE(inkFault(inkOf(log, log->topLevelItem(0), 3), true), QString());
+        QCOMPARE(inkFault(inkOf(log, rowOf(log, 0), 0), false), QString());
+        QCOMPARE(inkFault(inkOf(log, rowOf(log, 0), 1), false), QString());
+        QCOMPARE(inkFault(inkOf(log, rowOf(log, 0), 3), true), QString());
         // The rules and the cost name no card: no red.
         for (int column : {2, 4, 5})
-            QCOMPARE(inkOf(log, log->topLevelItem(0), column).red, 0);
+            QCOMPARE(inkOf(log, rowOf(log, 0), column).red, 0);
     }
 
     // The chart's rows are the paytable's, the hunt's too in Treasure Trips: the hands
@@ -655,9 +567,9 @@ private slots:
         QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.2170 bets"));
         QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
         QCOMPARE(fixture.text("LifetimeMistakes"), QStringLiteral("1"));
-        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
-        QCOMPARE(log->topLevelItemCount(), 1);
-        QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("5\u2663 5\u2666"));
+        const auto* log = fixture.part<QTreeView>("MistakeLog");
+        QCOMPARE(rowsOf(log), 1);
+        QCOMPARE(log->model()->index(0, 1).data().toString(), QStringLiteral("5\u2663 5\u2666"));
         QTRY_COMPARE(StatsFile().read()["jacks"].mistakes, 1);
     }
 
@@ -696,7 +608,7 @@ private slots:
         QCOMPARE(fixture.rows().size(), 5);
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
-        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 1);
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 1);
 
         // The keys are the table's own again after the stop: Escape closes nothing.
         fixture.key(Qt::Key_Escape);
@@ -976,7 +888,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("The session is cleared. Clear the lifetime figures of "
                                        "Jacks or Better too?"));
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
-        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
         QCOMPARE(fixture.text("LifetimeHands"),
                  alsoLifetime ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(StatsFile().read().count("jacks"), alsoLifetime ? 0u : 1u);
@@ -1043,6 +955,52 @@ private slots:
         QCOMPARE(contentOf(QStringLiteral("vpstats.json")), stored);
     }
 
+    // A lifetime file that is damaged, or that is no file at all, is told over the table as
+    // an unreadable one is, not on standard error alone; what the coach does about it, too.
+    void lifetimeFileTroubleIsToldOverTheTable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        const QString untouched = QStringLiteral("\n\nThe coach leaves the file untouched and "
+                                                 "counts this run's hands afresh; they are not "
+                                                 "kept after the game ends.");
+        QTest::newRow("damaged") << "damaged"
+                                 << "(it is damaged or not the coach's).\n\nThe file is kept as "
+                                    "vpstats.json.bad, and the figures start afresh.";
+        QTest::newRow("damaged, a folder named .bad")
+            << "damaged, bad folder"
+            << "(it is damaged or not the coach's, and could not be kept as vpstats.json.bad: "
+               "it is a folder)." +
+                   untouched;
+        QTest::newRow("a link") << "link"
+                                << "(it is a symbolic link)." + untouched;
+        QTest::newRow("a FIFO") << "fifo"
+                                << "(it is a FIFO)." + untouched;
+        QTest::newRow("a folder") << "folder"
+                                  << "(it is a folder)." + untouched;
+    }
+    void lifetimeFileTroubleIsToldOverTheTable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QTemporaryDir elsewhere;
+        if (kind.startsWith(QLatin1String("damaged")))
+            putContent(QStringLiteral("vpstats.json"), "{\"format\": ");
+        else
+            QVERIFY(NonFile::make(kind, QStringLiteral("vpstats.json"),
+                                  elsewhere.filePath(QStringLiteral("target"))));
+        if (kind.endsWith(QLatin1String("bad folder")))
+            QVERIFY(QDir().mkdir(QStringLiteral("vpstats.json.bad")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^vpstats.json is ")));
+        CoachFixture fixture(Game::JacksOrBetter);
+        auto* notice = fixture.table->findChild<QMessageBox*>(QStringLiteral("StatsFileNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 "The coach's lifetime figures in vpstats.json could not be read " + told);
+        notice->close();
+    }
+
     // F2 at the table switches the coach there and then, and the setting follows; opened
     // in the middle of a hand, the coach starts from the deal on the table.
     void f2SwitchesTheCoach()
@@ -1102,10 +1060,10 @@ private slots:
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("2"));
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionActual"), QStringLiteral("50.00%"));
-        const auto* log = fixture.part<QTreeWidget>("MistakeLog");
-        QCOMPARE(log->topLevelItemCount(), 2);
-        QCOMPARE(log->topLevelItem(0)->text(1), QStringLiteral("5\u2663 5\u2666"));
-        QCOMPARE(log->topLevelItem(1)->text(1),
+        const auto* log = fixture.part<QTreeView>("MistakeLog");
+        QCOMPARE(rowsOf(log), 2);
+        QCOMPARE(log->model()->index(0, 1).data().toString(), QStringLiteral("5\u2663 5\u2666"));
+        QCOMPARE(log->model()->index(1, 1).data().toString(),
                  QStringLiteral("J\u2660 J\u2665 2\u2663 5\u2666 9\u2660"));
         fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(1);
         const auto* chart = fixture.part<CoachChart>("Chart");
@@ -1117,7 +1075,7 @@ private slots:
         fixture.coachSwitch.tableOpened(*fixture.table);
         fixture.table->show();
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
-        QCOMPARE(fixture.part<QTreeWidget>("MistakeLog")->topLevelItemCount(), 0);
+        QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
     }
 
@@ -1194,10 +1152,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cache.paytableReturn(deuces).has_value(), kBuilt);
         QCOMPARE(QString::number(*cache.paytableReturn(deuces) * 100, 'f', 4), "94.9885");
         QCOMPARE(cache.drawTable(jacks), built); // still kept: no second build
-        QCOMPARE(cache.tablesHeld(), 2u);
+        QCOMPARE(AnalysisCacheProbe::tablesHeld(cache), 2u);
 
         QVERIFY(!cache.drawTable(joker));
-        QCOMPARE(cache.tablesHeld(), 2u);
+        QCOMPARE(AnalysisCacheProbe::tablesHeld(cache), 2u);
         QTRY_VERIFY_WITH_TIMEOUT(cache.drawTable(joker) != nullptr, kBuilt);
         QVERIFY(cache.drawTable(jacks) != nullptr); // the deuces' table went
         QVERIFY(!cache.drawTable(deuces));

@@ -4,13 +4,14 @@
 // and where several holds share the best value, the stop, the verdict and the drill's
 // schedule all name the first rule that picks one of them.
 #include "analysis/payscale.h"
+#include "analysis/strategycard.h"
 #include "analysis/suitsymmetry.h"
+#include "analysis/testtables.h"
 #include "analysis/workers.h"
 #include "coach/coachsession.h"
 #include "coach/coachtext.h"
-#include "coach/drillanswer.h"
-#include "coach/drilldeals.h"
-#include "coach/strategycard.h"
+#include "coach/drill/drillanswer.h"
+#include "coach/drill/drilldeals.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -34,6 +35,13 @@ constexpr int kEvery = 1;
 QString strategyPath(const GameDescription& game)
 {
     return QStringLiteral(VP_TEST_STRATEGIES "/intermediate/%1.txt").arg(game.commandName);
+}
+
+// The draw tables of the game's deck, shared by the test's sessions and deals.
+std::shared_ptr<const DrawTable> tableOf(const GameDescription& game)
+{
+    const DrawTable& table = TestTables::tableFor(game.deckSize, game.evaluate);
+    return std::shared_ptr<const DrawTable>(&table, [](const DrawTable*) {});
 }
 
 std::shared_ptr<const StrategyCard> intermediateCard(const GameDescription& game)
@@ -121,7 +129,7 @@ private slots:
         QFETCH(Game, game);
         const GameDescription& description = gameDescription(game);
         const std::shared_ptr<const StrategyCard> card = intermediateCard(description);
-        const DrillDeals deals(description, card->strategy(), Workers::available());
+        const DrillDeals deals(description, card, tableOf(description), Workers::available());
 
         QByteArray input;
         std::vector<int> expected;
@@ -179,9 +187,8 @@ private slots:
             card->strategy().texts(card->game()).indexOf(QStringLiteral("Pair with no Deuce"))));
         QVERIFY(pair.startsWith(QStringLiteral("rule ")));
 
-        const DrawTable table(deuces.deckSize, deuces.evaluate, Workers::available());
         CoachSession session(deuces);
-        session.setDrawTable(std::shared_ptr<const DrawTable>(&table, [](const DrawTable*) {}));
+        session.setDrawTable(tableOf(deuces));
         session.setStrategyCard(card, QStringLiteral("intermediate"));
         std::vector<JudgedHand> judged;
         session.setJudgedHandler(
@@ -202,12 +209,12 @@ private slots:
         QCOMPARE(CoachText::verdict(judged[1]),
                  QStringLiteral("Best play: no rule, worth as much as %1.").arg(pair));
 
-        const DrillDeals deals(deuces, card->strategy(), Workers::available());
+        const DrillDeals deals(deuces, card, tableOf(deuces), Workers::available());
         const DrillAnswer answer = DrillAnswer::judge(deals, kTwoEqualPairs, 0, 0.0);
-        QCOMPARE(DrillAnswer::ruleText(deals.ruleTexts(), answer.bestRule), pair);
+        QCOMPARE(card->ruleText(answer.bestRule), pair);
         const DrillAnswer kings = DrillAnswer::judge(deals, kTwoEqualPairs, 0b00011, 0.0);
         QVERIFY(kings.right);
-        QCOMPARE(kings.verdict(deals.ruleTexts()),
+        QCOMPARE(kings.verdict(*card),
                  QStringLiteral("Right: no rule, worth as much as %1").arg(pair));
     }
 };

@@ -60,7 +60,10 @@ private slots:
     // What is written is read back exactly, doubles to the last bit.
     void roundTrip()
     {
+        // Beside a game's own table, another schedule of it under the game and its pays.
         const StatsFile::Figures figures = {{"jacks", someFigures(12)},
+                                            {"jacks@800,50,25,9,6,4,3,2,1", someFigures(3)},
+                                            {"deuces@800,200,25,15,9,5,3,2,2,1.5", someFigures(7)},
                                             {"treasure", someFigures(1000001)}};
         QVERIFY(StatsFile().write(figures));
         QCOMPARE(StatsFile().read(), figures);
@@ -93,6 +96,12 @@ private slots:
             << QByteArray(kValid).replace("\"version\": 1", "\"version\": 2");
         QTest::newRow("a game the program does not have")
             << QByteArray(kValid).replace("jacks", "bingo");
+        QTest::newRow("a schedule short of pays")
+            << QByteArray(kValid).replace("\"jacks\"", "\"jacks@800,50,25\"");
+        QTest::newRow("a schedule written another way")
+            << QByteArray(kValid).replace("\"jacks\"", "\"jacks@800, 50,25,9,6,4,3,2,1\"");
+        QTest::newRow("the game's own table as a schedule")
+            << QByteArray(kValid).replace("\"jacks\"", "\"jacks@250,100,25,8,5,4,3,2,1\"");
         QTest::newRow("more mistakes than hands")
             << QByteArray(kValid).replace("\"mistakes\": 1", "\"mistakes\": 5");
         QTest::newRow("a negative cost") << QByteArray(kValid).replace("0.25", "-0.25");
@@ -113,9 +122,14 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "vpstats.json is damaged or not the coach's: kept as "
                                            "vpstats.json.bad, the lifetime figures start afresh.");
-        QVERIFY(StatsFile().read().empty());
+        StatsFile file;
+        QVERIFY(file.read().empty());
         QVERIFY(!QFile::exists("vpstats.json"));
         QCOMPARE(contentOf("vpstats.json.bad"), content);
+        QCOMPARE(file.notice(),
+                 "The coach's lifetime figures in vpstats.json could not be read (it is damaged "
+                 "or not the coach's).\n\nThe file is kept as vpstats.json.bad, and the figures "
+                 "start afresh.");
 
         // The figures start afresh, and the next write makes a good file again.
         LifetimeStats stats;
@@ -316,10 +330,76 @@ private slots:
         StatsFile file;
         QVERIFY(file.read().empty());
         QVERIFY(!QFile::exists("vpstats.json.bad"));
+        QCOMPARE(file.notice(),
+                 QStringLiteral("The coach's lifetime figures in vpstats.json could not be read "
+                                "(it is %1).\n\nThe coach leaves the file untouched and counts "
+                                "this run's hands afresh; they are not kept after the game ends.")
+                     .arg(told));
         QVERIFY(!file.write({{"jacks", someFigures(3)}}));
         QVERIFY(QFileInfo("vpstats.json").isSymLink() == (kind == QLatin1String("link")));
         if (kind == QLatin1String("link"))
             QCOMPARE(contentOf(target), kValid);
+    }
+
+    // A damaged file (or one with a game out of range) whose copy cannot be made, for a
+    // folder or a link named vpstats.json.bad, is the only copy of what it holds: it is left
+    // as it was and not written in that run, and the player is told.
+    void damagedFileWithoutACopyIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("why");
+        const QByteArray damaged = kValid.left(kValid.size() - 3);
+        const QByteArray outOfRange =
+            QByteArray(kValid).replace("\"hands\": 4", "\"hands\": 9007199254740994");
+        const QString damage = QStringLiteral("is damaged or not the coach's");
+        const QString range = QStringLiteral("holds figures out of range for jacks");
+        for (const auto& [kind, found] :
+             {std::pair{"folder", "a folder"}, std::pair{"link", "a symbolic link"},
+              std::pair{"dangling", "a symbolic link"}}) {
+            QTest::addRow("damaged, %s named .bad", kind) << damaged << kind << damage << found;
+            QTest::addRow("out of range, %s named .bad", kind)
+                << outOfRange << kind << range << found;
+        }
+    }
+    void damagedFileWithoutACopyIsLeftAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, bad);
+        QFETCH(QString, told);
+        QFETCH(QString, why);
+        putContent("vpstats.json", content);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target");
+        QVERIFY(NonFile::make(bad, "vpstats.json.bad", target));
+        const NonFile::Identity before = NonFile::identity("vpstats.json.bad");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("vpstats.json %1, and could not be kept as "
+                                                       "vpstats.json.bad (it is %2): it is left "
+                                                       "as it was and not written, and the "
+                                                       "lifetime figures start empty for this "
+                                                       "run.")
+                                            .arg(told, why)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        LifetimeStats stats;
+        QCOMPARE(stats.of("jacks").hands, 0);
+        JudgedHand hand;
+        hand.playedBets = hand.bestBets = 1.5;
+        stats.add("jacks", hand);
+        stats.drill("jacks").hands = 3;
+        QVERIFY(!stats.save()); // refused, and not told again
+        QCOMPARE(stats.takeNotice(),
+                 QStringLiteral("The coach's lifetime figures in vpstats.json could not be read "
+                                "(it %1, and could not be kept as vpstats.json.bad: it is %2).\n\n"
+                                "The coach leaves the file untouched and counts this run's hands "
+                                "afresh; they are not kept after the game ends.")
+                     .arg(told, why));
+        QCOMPARE(contentOf("vpstats.json"), content);
+        QCOMPARE(NonFile::identity("vpstats.json.bad"), before);
+        if (bad == QLatin1String("link"))
+            QCOMPARE(contentOf(target), QByteArray(NonFile::kTargetContent));
     }
 
     // A file that cannot be read is no damaged one: it stays where it is, as it was, the

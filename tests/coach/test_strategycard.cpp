@@ -1,19 +1,30 @@
 // The strategy card the coach follows: the rule it names for a hold is the one vpcalc names
 // for the same hand and the same card, and the card exported is a PDF that shows its rules
-// and a strategy text that vpcalc checks.
+// and a strategy text that vpcalc checks, written whole over a regular file or not at all.
 #include "analysis/payscale.h"
+#include "analysis/strategycard.h"
 #include "coach/coachsession.h"
-#include "coach/strategycard.h"
 #include "coach/strategyexport.h"
+#include "support/filecontent.h"
+#include "support/nonfile.h"
 #include "support/smallstrategycards.h"
+#include "support/tinyfilesystem.h"
 #include "table/gamedescription.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <stop_token>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Game)
 
@@ -45,6 +56,57 @@ QStringList vpcalc(const QStringList& arguments, const QString& hand)
         return {QString::fromUtf8(process.readAllStandardError())};
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u'\t');
 }
+
+// A reader that opens a FIFO only when the writer has not come back within some seconds,
+// so that a write that waits for a reader ends instead of hanging the test; what it read
+// tells that the FIFO was written to.
+class FifoRescue
+{
+public:
+    explicit FifoRescue(const QString& path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { rescue(); })
+    {
+    }
+    ~FifoRescue() { finish(); }
+    // The writer is back: the bytes the FIFO carried.
+    qint64 finish()
+    {
+        m_back = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_read;
+    }
+
+private:
+    void rescue()
+    {
+        using namespace std::chrono_literals;
+        const auto giveUp = std::chrono::steady_clock::now() + 3s;
+        while (!m_back && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(10ms);
+        if (m_back)
+            return;
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0)
+                m_read += got;
+            else if (m_back)
+                break;
+            else
+                std::this_thread::sleep_for(10ms);
+        }
+        ::close(fd);
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_back = false;
+    std::atomic<qint64> m_read = 0;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -98,6 +160,16 @@ private slots:
         QCOMPARE(session.decidingRule(), decision.rule);
     }
 
+    // Asked to stop, the generation makes no card.
+    void generationStopsWhenAsked()
+    {
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        std::stop_source stop;
+        stop.request_stop();
+        QVERIFY(
+            !StrategyCard::generate(jacks, PayScale::ofGame(jacks), kLines, 4, stop.get_token()));
+    }
+
     // A hold no rule of the card yields is "no rule"; a later rule's hold is that rule's,
     // though an earlier one decides the hand.
     void theFirstRuleThatYieldsTheHold()
@@ -120,7 +192,7 @@ private slots:
     {
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
-        const QString heading = StrategyExport::heading(jacks, QStringLiteral("test"), card);
+        const QString heading = StrategyExport::heading(QStringLiteral("test"), card);
         QCOMPARE(heading, "Jacks or Better (pays 250,100,25,8,5,4,3,2,1): test strategy, 12 rules");
         QTemporaryDir folder;
         QString error;
@@ -161,6 +233,81 @@ private slots:
         QVERIFY(!StrategyExport::write(card, heading, nowhere, error));
         QVERIFY(error.contains(nowhere));
         QVERIFY(!StrategyExport::write(card, heading, folder.filePath("missing/card.txt"), error));
+    }
+
+    // Anything at the name but a regular file (a FIFO, which would wait for a reader, a
+    // folder, a device, a link or a dangling link) is refused with a message and left as
+    // it was; nothing is written through a link.
+    void exportLeavesWhatIsNoFileAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("found");
+        for (const char* suffix : {"pdf", "txt"}) {
+            for (const auto& [kind, found] :
+                 {std::pair{"fifo", "a FIFO"}, std::pair{"folder", "a folder"},
+                  std::pair{"device", "a device"}, std::pair{"link", "a symbolic link"},
+                  std::pair{"dangling", "a symbolic link"}}) {
+                QTest::addRow("%s, %s", kind, suffix) << kind << suffix << found;
+            }
+        }
+    }
+    void exportLeavesWhatIsNoFileAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(QString, found);
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
+        QTemporaryDir folder;
+        const QString name = folder.filePath("card." + suffix);
+        const QString target = folder.filePath("target");
+        if (!NonFile::make(kind, name, target))
+            QSKIP(qPrintable("cannot make " + found + " here"));
+        const NonFile::Identity before = NonFile::identity(name);
+        constexpr QDir::Filters kEverything =
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        const QStringList entries = QDir(folder.path()).entryList(kEverything);
+        QString error;
+        FifoRescue rescue(name);
+        QVERIFY(!StrategyExport::write(card, QStringLiteral("test"), name, error));
+        QCOMPARE(rescue.finish(), 0);
+        QCOMPARE(error, QStringLiteral("Cannot write %1: it is %2").arg(name, found));
+        QCOMPARE(NonFile::identity(name), before);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contentOf(target), QByteArray(NonFile::kTargetContent));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
+        // Nothing left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(kEverything), entries);
+    }
+
+    // On a full disk the export fails with the reason, and the card exported before is
+    // still there, byte for byte, with no temporary beside it.
+    void exportOnAFullDiskKeepsTheOldCard_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("PDF") << "pdf";
+        QTest::newRow("text") << "txt";
+    }
+    void exportOnAFullDiskKeepsTheOldCard()
+    {
+        QFETCH(QString, suffix);
+        TinyFilesystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
+        const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
+        const QString name = disk.path() + "/card." + suffix;
+        const QByteArray old = "the card exported last week\n";
+        putContent(name, old);
+        QVERIFY(disk.fill());
+        QString error;
+        QVERIFY(!StrategyExport::write(card, QStringLiteral("test"), name, error));
+        QCOMPARE(error, "Cannot write " + name + ": No space left on device");
+        QCOMPARE(contentOf(name), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
+                 (QStringList{"card." + suffix, "filler"}));
     }
 };
 

@@ -7,7 +7,9 @@
 # Every include that breaks it is printed as "file: #include <name> (why)", one per line.
 #
 # cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DQT_HEADERS=... -DVPCORE_SOURCES=list-file
-#       -DCOACH_MODEL_SOURCES=list-file -P check_layers.cmake
+#       -DCOACH_MODEL_SOURCES=list-file [-DPROJECT_FOLDERS=a|b|...] -P check_layers.cmake
+#   PROJECT_FOLDERS      the folders whose files are checked, separated by "|"; the whole
+#                        source folder when not given
 #   QT_HEADERS           the folder of the installed Qt module folders (QtCore, QtGui, ...)
 #   VPCORE_SOURCES       a file with vpcore's sources, one per line, as the build knows them
 #   COACH_MODEL_SOURCES  the same for the coach's model, vpcoachmodel
@@ -61,16 +63,28 @@ endfunction()
 library_files("${VPCORE_SOURCES}" vpcore_files)
 library_files("${COACH_MODEL_SOURCES}" coach_model_files)
 
-# Every C++ file of the source tree, without the build trees kept inside it (this one and
-# any other folder that holds a CMakeCache.txt) and the hidden folders.
-file(GLOB_RECURSE caches "${SOURCE_DIR}/CMakeCache.txt" "${SOURCE_DIR}/*/CMakeCache.txt")
+# Every C++ file of the project's folders (of the whole source tree when none are given),
+# without the build trees kept inside them (this one and any other folder that holds a
+# CMakeCache.txt) and the hidden folders.
+if(PROJECT_FOLDERS)
+    string(REPLACE "|" ";" folders "${PROJECT_FOLDERS}")
+else()
+    set(folders "${SOURCE_DIR}")
+endif()
+set(caches)
+set(found)
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE folder_caches "${folder}/CMakeCache.txt")
+    file(GLOB_RECURSE folder_files "${folder}/*.h" "${folder}/*.cpp")
+    list(APPEND caches ${folder_caches})
+    list(APPEND found ${folder_files})
+endforeach()
 set(build_trees "${BINARY_DIR}")
 foreach(cache IN LISTS caches)
     get_filename_component(tree "${cache}" DIRECTORY)
     list(APPEND build_trees "${tree}")
 endforeach()
 list(REMOVE_ITEM build_trees "${SOURCE_DIR}") # built in the source folder itself
-file(GLOB_RECURSE found "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(all_files)
 foreach(file IN LISTS found)
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/payscale.h"
-#include "coach/strategycard.h"
+#include "analysis/strategycard.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -11,15 +11,16 @@
 #include <mutex>
 
 // The strategy cards of tests/coach/strategies, one short card per game, read once per
-// test program in place of the generated tiers (whose seconds of work each would take),
-// whatever tier is asked for: AnalysisCache::setCardMaker(smallStrategyCard).
+// test program and paytable in place of the generated tiers (whose seconds of work each
+// would take), whatever tier is asked for: AnalysisCache::setCardMaker(smallStrategyCard).
 inline std::shared_ptr<const StrategyCard> smallStrategyCard(const GameDescription& game,
                                                              const PayScale& pays, int /*lines*/)
 {
     static std::mutex guard;
     static std::map<QString, std::shared_ptr<const StrategyCard>> cards;
     const std::lock_guard lock(guard);
-    std::shared_ptr<const StrategyCard>& card = cards[game.commandName];
+    std::shared_ptr<const StrategyCard>& card =
+        cards[game.commandName + u' ' + pays.listText(game)];
     if (!card) {
         QFile file(QStringLiteral(VP_TEST_STRATEGIES "/%1.txt").arg(game.commandName));
         if (!file.open(QIODevice::ReadOnly))

@@ -92,6 +92,9 @@ private slots:
     void treasureHuntAddsTheChest();
     void announcementFollowsTheEvaluation_data();
     void announcementFollowsTheEvaluation();
+    void otherPaytablesShowAndPay_data();
+    void otherPaytablesShowAndPay();
+    void anotherPaytableWaitsForTheNextDeal();
 };
 
 void TestGameTable::transitions_data()
@@ -405,7 +408,7 @@ void TestGameTable::openingAndClosingFoldTheResultBack()
     QCOMPARE(shown.profLoss, QStringLiteral("$0.00"));
     QCOMPARE(shown.plTitle, QStringLiteral("Net Winnings"));
     QCOMPARE(shown.selectedOption, 4);
-    QCOMPARE(shown.paytable[0], QStringLiteral("$1,250.00"));
+    QCOMPARE(shown.paytable[0].amount, QStringLiteral("$1,250.00"));
     QVERIFY(fixture.faceDown());
 
     fixture.press(presses);
@@ -564,14 +567,14 @@ void TestGameTable::betStaysBetweenOneAndTwentyUnits()
     // times the units. (The multiples themselves are checked by the paytable rows below.)
     std::array<Money, 9> atOneUnit;
     for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
-        const std::optional<Money> amount = parseBox(shown.paytable[row]);
-        QVERIFY2(amount, qPrintable(shown.paytable[row]));
+        const std::optional<Money> amount = parseBox(shown.paytable[row].amount);
+        QVERIFY2(amount, qPrintable(shown.paytable[row].amount));
         atOneUnit[row] = *amount;
     }
     const auto checkPaytable = [&](int units) {
         QCOMPARE(parseBox(shown.bet), std::optional(unit * units));
         for (std::size_t row = 0; row < atOneUnit.size(); ++row) {
-            QCOMPARE(parseBox(shown.paytable[row]), std::optional(atOneUnit[row] * units));
+            QCOMPARE(parseBox(shown.paytable[row].amount), std::optional(atOneUnit[row] * units));
             // The amount the payout reads is the one the row shows.
             QCOMPARE(fixture.state.*fixture.description.rows[row].payAmount,
                      atOneUnit[row] * units);
@@ -630,8 +633,10 @@ void TestGameTable::paytableShowsTheRowsAtTheBet()
     TableFixture fixture(game, HandResult{}, Money(), unit, false);
     for (int step = 1; step < units; ++step)
         fixture.table.BetUp_Click();
-    const auto& shown = fixture.table.display().paytable;
-    QCOMPARE(QStringList(shown.begin(), shown.end()), boxes);
+    QStringList shown;
+    for (const TableDisplay::PaytableLine& line : fixture.table.display().paytable)
+        shown << line.amount;
+    QCOMPARE(shown, boxes);
 }
 
 void TestGameTable::payout_data()
@@ -771,6 +776,111 @@ void TestGameTable::announcementFollowsTheEvaluation()
     QTEST(fixture.table.display().output2, "output2");
     QCOMPARE(fixture.host.bells, code == 0 ? 0 : 1);
     QCOMPARE(fixture.table.hand().gHandRank, code);
+}
+
+// Another paytable of the same hands: its rows at the bet (a row of its own for each hand it
+// pays apart that the game's own row pays alike), the window's title naming it, and its
+// pays at the payout, half up to the cent where they have fractions.
+void TestGameTable::otherPaytablesShowAndPay_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<qint64>>("pays"); // thousandths, from the highest code down
+    QTest::addColumn<Money>("unit");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Money>("gain");
+    QTest::addColumn<QString>("note");
+
+    const QList<qint64> nineSix = {800000, 50000, 25000, 9000, 6000, 4000, 3000, 2000, 1000};
+    QTest::newRow("9/6 Jacks or Better: a Full House pays 9 times")
+        << Game::JacksOrBetter << "9/6" << nineSix << cents(100)
+        << QStringList{"$800.00", "$50.00", "$25.00", "$9.00", "$6.00",
+                       "$4.00",   "$3.00",  "$2.00",  "1.00"}
+        << 6 << cents(900) << "";
+    QTest::newRow("full-pay Deuces Wild: the Flush and the Straight alike, in one row")
+        << Game::DeucesWild << "Full Pay"
+        << QList<qint64>{800000, 200000, 25000, 15000, 9000, 5000, 3000, 2000, 2000, 1000}
+        << cents(100) << QStringList{"$800.00", "$200.00", "$25.00", "$15.00", "$9.00",
+                                     "$5.00",   "$3.00",   "$2.00",  "$1.00"}
+        << 2 << cents(200) << "";
+    QTest::newRow("not-so-ugly Deuces Wild: the Flush and the Straight apart")
+        << Game::DeucesWild << "Not So Ugly"
+        << QList<qint64>{800000, 200000, 25000, 16000, 10000, 4000, 4000, 3000, 2000, 1000}
+        << cents(500) << QStringList{"$4,000.00", "$1,000.00", "$125.00", "$80.00", "$50.00",
+                                     "$20.00",    "$20.00",    "$15.00",  "$10.00", "$5.00"}
+        << 3 << cents(1500) << "";
+    QTest::newRow("fractions round half up to the cent: 2.5 times 0.25 is 0.63")
+        << Game::JacksOrBetter << "mine"
+        << QList<qint64>{800000, 50000, 25000, 9000, 6000, 4000, 3000, 2500, 1125} << cents(25)
+        << QStringList{"$200.00", "$12.50", "$6.25", "$2.25", "$1.50",
+                       "$1.00",   "$0.75",  "$0.63", "0.28"}
+        << 2 << cents(63) << "Wins are rounded to the cent";
+    QTest::newRow("800 times $200: the largest win of 9/6")
+        << Game::JacksOrBetter << "9/6" << nineSix << cents(1000)
+        << QStringList{"$8,000.00", "$500.00", "$250.00", "$90.00", "$60.00",
+                       "$40.00",    "$30.00",  "$20.00",  "10.00"}
+        << 9 << cents(16000000) << "";
+}
+
+void TestGameTable::otherPaytablesShowAndPay()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, name);
+    QFETCH(QList<qint64>, pays);
+    QFETCH(Money, unit);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, code);
+    QFETCH(Money, gain);
+    TableFixture fixture(game, HandResult{.code = code}, Money::dollars(1000000), unit, false);
+    ByResultCode<std::int64_t> perCode{};
+    for (int i = 0; i < int(pays.size()); ++i)
+        perCode[std::size_t(pays.size() - i)] = pays[i];
+    fixture.table.setPaySchedule(PaySchedule::of(fixture.description, name, perCode));
+    const TableDisplay& shown = fixture.table.display();
+    QStringList amounts;
+    for (const TableDisplay::PaytableLine& line : shown.paytable)
+        amounts << line.amount;
+    QCOMPARE(amounts, boxes);
+    QVERIFY(!shown.ownPaytable);
+    QCOMPARE(shown.caption, fixture.description.caption + ", " + name);
+    QTEST(shown.paytableNote, "note");
+    if (gain == cents(16000000)) { // the largest win: at the top bet
+        for (int step = 1; step < GameTable::kMaxBetUnits; ++step)
+            fixture.table.BetUp_Click();
+    }
+    const Money before = fixture.state.gCredit;
+    fixture.press("DS");
+    QCOMPARE(fixture.state.gCredit - before + fixture.state.gBet, gain);
+    QCOMPARE(fixture.state.gWin, gain);
+}
+
+// A paytable chosen while a hand is in play shows and pays from the next deal on; the
+// game's own comes back the same way.
+void TestGameTable::anotherPaytableWaitsForTheNextDeal()
+{
+    TableFixture fixture(Game::JacksOrBetter, HandResult{.code = 6}, Money::dollars(100),
+                         cents(100), false);
+    ByResultCode<std::int64_t> nineSix = {0,    1000, 2000,  3000,  4000,
+                                          6000, 9000, 25000, 50000, 800000};
+    const TableDisplay& shown = fixture.table.display();
+    fixture.press("D");
+    fixture.table.setPaySchedule(PaySchedule::of(fixture.description, "9/6", nineSix));
+    QCOMPARE(shown.paytable[3].amount, QStringLiteral("$8.00")); // still the own Full House
+    Money before = fixture.state.gCredit;
+    fixture.press("S");
+    QCOMPARE(fixture.state.gCredit - before, cents(800));
+    QCOMPARE(shown.paytable[3].amount, QStringLiteral("$9.00")); // shown once the hand is over
+    before = fixture.state.gCredit;
+    fixture.press("DS");
+    QCOMPARE(fixture.state.gCredit - before, cents(800)); // 9 times, less the bet
+    fixture.press("D");
+    fixture.table.setPaySchedule(PaySchedule::own(fixture.description));
+    before = fixture.state.gCredit;
+    fixture.press("S");
+    QCOMPARE(fixture.state.gCredit - before, cents(900));
+    QVERIFY(shown.ownPaytable);
+    QCOMPARE(shown.caption, fixture.description.caption);
 }
 
 QTEST_GUILESS_MAIN(TestGameTable)

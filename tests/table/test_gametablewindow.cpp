@@ -1,6 +1,8 @@
 // The table window as a player uses it: clicks on its controls, what its boxes show.
+#include "otherpaytables.h"
 #include "windowfixture.h"
 
+#include "app/moneyformat.h"
 #include "app/twips.h"
 #include "support/textfit.h"
 #include "table/gametablewindow.h"
@@ -86,6 +88,8 @@ private slots:
     void tabFollowsTheLayout();
     void layoutKeepsCaptionsAndControlsInPlace_data();
     void layoutKeepsCaptionsAndControlsInPlace();
+    void otherPaytablesFitTheirFrame_data();
+    void otherPaytablesFitTheirFrame();
 };
 
 void TestGameTableWindow::opensLaidOut_data()
@@ -645,6 +649,72 @@ void TestGameTableWindow::layoutKeepsCaptionsAndControlsInPlace()
             QCOMPARE(atCentre, child);
         }
     }
+}
+
+void TestGameTableWindow::otherPaytablesFitTheirFrame_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<int>("paytable");
+    for (Game game : allGames()) {
+        for (int i = 0; i < int(otherPaytables(game).size()); ++i) {
+            const QByteArray name = gameDescription(game).windowName.toLatin1() + ", " +
+                                    otherPaytables(game)[std::size_t(i)].name.toUtf8();
+            QTest::newRow(name.constData()) << game << i;
+        }
+    }
+}
+
+// Another paytable at the top bet of the $10.00 game: its rows, each label and amount
+// fitting, one under the other inside the paytable's frame, the boxes named for screen
+// readers by their labels, the title naming the schedule; and the game's own rows back as
+// they were.
+void TestGameTableWindow::otherPaytablesFitTheirFrame()
+{
+    QFETCH(Game, game);
+    QFETCH(int, paytable);
+    WindowFixture fixture(game, HandResult{}, Money::dollars(100000), false, Money::dollars(10));
+    for (int i = 0; i < 19; ++i)
+        QTest::mouseClick(fixture.control("BetUp"), Qt::LeftButton);
+    const OtherPaytable& other = otherPaytables(game)[std::size_t(paytable)];
+    const PaySchedule schedule = other.schedule(fixture.description);
+    fixture.window->setPaySchedule(schedule);
+    QCOMPARE(fixture.window->windowTitle(), fixture.description.caption + ", " + other.name);
+
+    QWidget* frame1 = fixture.control("Frame1");
+    QList<QLineEdit*> boxes;
+    for (const PaySchedule::Row& row : schedule.rows) {
+        auto* box = fixture.control<QLineEdit>(row.boxName);
+        auto* label = fixture.control<QLabel>("Label" + row.boxName);
+        QCOMPARE(box->parentWidget(), frame1);
+        QCOMPARE(box->text(),
+                 MoneyFormat::format(schedule.pay(row.codes.front(), fixture.state.gBet),
+                                     row.boxFormat));
+        QCOMPARE(label->buddy(), box);
+        TextFit::verifyFits(box, box->text());
+        TextFit::verifyFits(label, label->text());
+        QVERIFY2(frame1->rect().contains(box->geometry()), qPrintable(row.boxName));
+        QVERIFY2(label->geometry().right() < box->geometry().left(), qPrintable(row.boxName));
+        if (!boxes.isEmpty())
+            QVERIFY(boxes.last()->geometry().bottom() < box->geometry().top());
+        boxes << box;
+    }
+    if (schedule.hasFractions()) {
+        auto* note = fixture.control<QLabel>("PaytableNote");
+        TextFit::verifyFits(note, note->text());
+        QVERIFY(frame1->rect().contains(note->geometry()));
+        QVERIFY(boxes.last()->geometry().bottom() < note->geometry().top());
+    } else {
+        QVERIFY(!fixture.window->findChild<QLabel*>("PaytableNote"));
+    }
+
+    fixture.window->setPaySchedule(PaySchedule::own(fixture.description));
+    QCOMPARE(fixture.window->windowTitle(), fixture.description.caption);
+    for (std::size_t row = 0; row < fixture.description.rows.size(); ++row) {
+        const PaytableRow& line = fixture.description.rows[row];
+        QCOMPARE(fixture.control(line.boxName)->geometry(),
+                 Twips::toRect({1440, 120 + 360 * int(row), line.boxWidth, 285}));
+    }
+    QVERIFY(!fixture.window->findChild<QLabel*>("PaytableNote"));
 }
 
 QTEST_MAIN(TestGameTableWindow)

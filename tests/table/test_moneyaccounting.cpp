@@ -1,8 +1,12 @@
 // Many random hands at every game: after every action no amount is negative and the
 // money balances to the cent: win/loss + credit + winnings - purchases equals what the
 // player started with, less the bets, plus the wins. The same holds with the coach
-// watching, which hears of every hand played, and with the coach in practice, whose stops
-// leave the hand, its holds and the credit as they were until drawn anyway or taken back.
+// watching, which hears of every hand played, with the coach in practice, whose stops
+// leave the hand, its holds and the credit as they were until drawn anyway or taken back,
+// with other paytables chosen at any moment, a hand paid by the one of its deal, and with the
+// number of hands chosen at any moment, a round playing the count of its deal, each hand paid
+// by its own cards, and a deal refused where the credit is short of a bet per hand.
+#include "otherpaytables.h"
 #include "tablefixture.h"
 
 #include "analysis/testtables.h"
@@ -47,7 +51,7 @@ const std::vector<int>& multipliers(Game game)
         return jacks;
     case Game::JokerWild:
         return joker;
-    case Game::TreasureTrips:
+    default: // Treasure Trips; the bonus poker family is no table's game of its own
         break;
     }
     return treasure;
@@ -76,7 +80,9 @@ public:
     void bonusPaid(Money bonus) override { m_session.bonusPaid(bonus); }
     bool mayPlay(const HoldFlags& held) override
     {
-        const bool stopped = m_session.stops(held, 0.1);
+        const bool stopped = m_session.stopsHold(held, 0.1);
+        if (stopped)
+            m_session.holdStopped(held);
         stops += stopped ? 1 : 0;
         return !stopped;
     }
@@ -85,6 +91,37 @@ public:
 
 private:
     CoachSession& m_session;
+};
+
+// Hears the rounds of several hands, and holds each to the win the table shows.
+class RoundListener final : public TableObserver
+{
+public:
+    explicit RoundListener(const SharedState& state) : m_state(state) {}
+
+    void dealt(const Hand&, Money) override {}
+    void holdsChanged(const HoldFlags&) override {}
+    void played(const HoldFlags&, const Hand& final, const HandResult&) override
+    {
+        lastFinal = final;
+    }
+    void bonusPaid(Money) override {}
+    void roundPlayed(const std::vector<PlayedHand>& hands, Money total) override
+    {
+        ++rounds;
+        Money sum;
+        for (const PlayedHand& hand : hands)
+            sum += hand.win;
+        agrees =
+            agrees && sum == total && total == m_state.gWin && hands.front().cards == lastFinal;
+    }
+
+    Hand lastFinal{};
+    int rounds = 0;
+    bool agrees = true;
+
+private:
+    const SharedState& m_state;
 };
 
 // What POption(0) to POption(7) buy.
@@ -109,16 +146,27 @@ void TestMoneyAccounting::randomPlayBalances_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<bool>("coached");
     QTest::addColumn<bool>("practising"); // the coach stops costly holds
+    QTest::addColumn<bool>("paytables");  // other paytables chosen now and then
+    QTest::addColumn<bool>("rounds");     // other numbers of hands chosen now and then
     for (Game game : allGames()) {
         const QByteArray board = gameDescription(game).windowName.toLatin1();
         for (quint64 seed : {1u, 2u, 3u}) {
             const QByteArray name = board + " seed " + QByteArray::number(seed);
-            QTest::newRow(name.constData()) << game << seed << false << false;
-            QTest::newRow((name + ", coached").constData()) << game << seed << true << false;
+            QTest::newRow(name.constData()) << game << seed << false << false << false << false;
+            QTest::newRow((name + ", coached").constData())
+                << game << seed << true << false << false << false;
         }
         for (quint64 seed : {4u, 5u, 6u}) {
             const QByteArray name = board + " seed " + QByteArray::number(seed) + ", practising";
-            QTest::newRow(name.constData()) << game << seed << true << true;
+            QTest::newRow(name.constData()) << game << seed << true << true << false << false;
+        }
+        for (quint64 seed : {7u, 8u, 9u}) {
+            const QByteArray name = board + " seed " + QByteArray::number(seed) + ", paytables";
+            QTest::newRow(name.constData()) << game << seed << true << false << true << false;
+        }
+        for (quint64 seed : {10u, 11u, 12u}) {
+            const QByteArray name = board + " seed " + QByteArray::number(seed) + ", rounds";
+            QTest::newRow(name.constData()) << game << seed << false << false << true << true;
         }
     }
 }
@@ -129,6 +177,8 @@ void TestMoneyAccounting::randomPlayBalances()
     QFETCH(quint64, seed);
     QFETCH(bool, coached);
     QFETCH(bool, practising);
+    QFETCH(bool, paytables);
+    QFETCH(bool, rounds);
 
     GameDescription description = gameDescription(game);
     description.evaluate = evaluateByCards;
@@ -156,6 +206,26 @@ void TestMoneyAccounting::randomPlayBalances()
     Money playedBets;
     PractisingCoach practice(coach);
 
+    // The pays of the paytable last chosen, and of the one the hand was dealt under, by
+    // code in thousandths of the bet.
+    ByResultCode<std::int64_t> chosen{};
+    ByResultCode<std::int64_t> ofTheHand{};
+    const auto ownPays = [&] {
+        ByResultCode<std::int64_t> pays{};
+        for (std::size_t code = 1; code <= multipliers(game).size(); ++code)
+            pays[code] = multipliers(game)[code - 1] * 1000;
+        return pays;
+    };
+    int chosenTimes = 0;
+
+    // The number of hands last chosen and taken, and that of the round in play; how often a
+    // round of several hands was refused for the credit, and how many were paid.
+    int chosenHands = 1;
+    int handsOfTheRound = 1;
+    int refusedRounds = 0;
+    int paidRounds = 0;
+    RoundListener listener(state);
+
     std::unique_ptr<GameTable> table;
     const auto open = [&] {
         state.gBetUnit = units[std::size_t(chance(4))];
@@ -165,8 +235,12 @@ void TestMoneyAccounting::randomPlayBalances()
             table->setObserver(&practice);
         else if (coached)
             table->setObserver(&coach);
+        else if (rounds)
+            table->setObserver(&listener);
         table->Form_Load();
         purchasedHere = Money();
+        chosen = ownPays();
+        chosenHands = 1;
     };
     open();
 
@@ -182,6 +256,15 @@ void TestMoneyAccounting::randomPlayBalances()
         const Hand handBefore = state.gHand;
         const HoldFlags heldBefore = state.gHeld;
         const Money creditBefore = state.gCredit;
+        // Another number of hands now and then, between hands or during one.
+        if (rounds && chance(20) == 0) {
+            const int count = GameTable::kHandCounts[std::size_t(chance(4))];
+            const bool taken = table->setHandCount(count);
+            QCOMPARE(taken, count == 1 || game != Game::TreasureTrips);
+            chosenHands = taken ? count : chosenHands;
+            const bool between = state.gDrawPhase == DrawPhase::Ready;
+            QCOMPARE(table->handCount(), between ? chosenHands : handsOfTheRound);
+        }
         // A stopped play is answered now and then: drawn anyway, or taken back.
         const bool answering = table->playStopped() && chance(3) != 0;
         const int action = answering ? -1 : chance(100);
@@ -203,15 +286,39 @@ void TestMoneyAccounting::randomPlayBalances()
             if (table->display().betDnEnabled)
                 table->BetDn_Click();
         } else if (action < 50) {
-            if (before == DrawPhase::Ready && state.gCredit >= bet)
-                expected -= bet;
+            const Money stake = bet * chosenHands;
+            const bool deals = before == DrawPhase::Ready && state.gCredit >= stake;
+            if (deals)
+                expected -= stake;
+            if (before == DrawPhase::Ready && !deals && chosenHands > 1) {
+                ++refusedRounds;
+                QCOMPARE(table->handCount(), chosenHands);
+            }
             table->DrawDeal_Click();
+            if (deals && state.gDrawPhase != DrawPhase::Ready) {
+                ofTheHand = chosen;
+                handsOfTheRound = chosenHands;
+            }
+            if (before == DrawPhase::Ready && !deals && chosenHands > 1) {
+                QCOMPARE(table->display().output2,
+                         QStringLiteral("Not Enough Credits For %1 Hands (%2)")
+                             .arg(chosenHands)
+                             .arg(MoneyFormat::format(stake, MoneyFormat::kWinLoss)));
+            }
             handEnded = before != DrawPhase::Ready && state.gDrawPhase == DrawPhase::Ready;
         } else if (action < 65) {
             table->Stand_Click();
             handEnded = before != DrawPhase::Ready && state.gDrawPhase == DrawPhase::Ready;
-        } else if (action < 97) {
+        } else if (action < 94 || (action < 97 && !paytables)) {
             table->Card_Click(chance(5));
+        } else if (action < 97) {
+            const std::vector<OtherPaytable>& others = otherPaytables(game);
+            const int pick = chance(int(others.size()) + 1);
+            const bool own = pick == int(others.size());
+            chosen = own ? ownPays() : others[std::size_t(pick)].perCode;
+            table->setPaySchedule(own ? PaySchedule::own(description)
+                                      : others[std::size_t(pick)].schedule(description));
+            ++chosenTimes;
         } else {
             // Closing is allowed between hands by Exit, at any moment by the close box.
             table->Form_Unload();
@@ -232,13 +339,30 @@ void TestMoneyAccounting::randomPlayBalances()
             QCOMPARE(state.gCredit, creditBefore);
         }
 
-        if (handEnded) {
+        if (handEnded && handsOfTheRound > 1) {
+            // Every hand paid by its own cards, none doubled, no hunt.
+            QCOMPARE(table->round().size(), std::size_t(handsOfTheRound));
+            QCOMPARE(table->round().front().cards, state.gHand);
+            Money paid;
+            for (const PlayedHand& hand : table->round()) {
+                const std::int64_t pays = ofTheHand[std::size_t(evaluateByCards(hand.cards).code)];
+                paid += Money::fromCents((bet.cents() * pays + 500) / 1000);
+            }
+            QCOMPARE(host.doubleUpRuns, doubleUpRuns);
+            QCOMPARE(host.treasureHuntRuns, huntRuns);
+            QCOMPARE(state.gWin, paid);
+            expected += paid;
+            ++paidRounds;
+        } else if (handEnded) {
             const HandResult result = evaluateByCards(state.gHand);
             Money paid;
             const bool gambled = host.doubleUpRuns > doubleUpRuns;
             const int factor = gambled ? host.doubleFactor : 1;
-            if (result.code != 0 && factor > 0)
-                paid = bet * multipliers(game)[std::size_t(result.code - 1)] * factor;
+            if (result.code != 0 && factor > 0) {
+                // Half up to the cent, then doubled.
+                const std::int64_t pays = ofTheHand[std::size_t(result.code)];
+                paid = Money::fromCents((bet.cents() * pays + 500) / 1000) * factor;
+            }
             const bool hunt = paid > Money() && result.treasure && runsTheHunt(game, result.code);
             QCOMPARE(host.treasureHuntRuns - huntRuns, hunt ? 1 : 0);
             if (hunt) {
@@ -273,6 +397,14 @@ void TestMoneyAccounting::randomPlayBalances()
     }
     if (practising)
         QVERIFY(practice.stops > 20);
+    if (paytables)
+        QVERIFY(chosenTimes > 20);
+    if (rounds && game != Game::TreasureTrips) {
+        QVERIFY(paidRounds > 20);
+        QVERIFY(refusedRounds > 5);
+        QCOMPARE(listener.rounds, paidRounds);
+        QVERIFY(listener.agrees);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMoneyAccounting)

@@ -49,6 +49,18 @@ public:
     {
         log << "bonus " + MoneyFormat::format(bonus, MoneyFormat::kHundreds);
     }
+    void roundPlayed(const std::vector<PlayedHand>& hands, Money total) override
+    {
+        QStringList each;
+        for (const PlayedHand& hand : hands) {
+            each << QStringLiteral("%1 code %2 %3")
+                        .arg(codes(hand.cards), QString::number(hand.result.code),
+                             MoneyFormat::format(hand.win, MoneyFormat::kHundreds));
+        }
+        log << QStringLiteral("round %1, total %2")
+                   .arg(each.join(QStringLiteral("; ")),
+                        MoneyFormat::format(total, MoneyFormat::kHundreds));
+    }
 
     QStringList log;
 };
@@ -160,6 +172,54 @@ private slots:
         fixture.table.setObserver(&observer);
         fixture.press(presses);
         QCOMPARE(observer.log, log);
+    }
+
+    // A round of several hands is told as one hand is, with the bet of one, and then whole,
+    // once paid: every hand, the table's first, with its win, and the total; a count chosen
+    // during a round is told from the next deal on.
+    void tellsTheRound_data()
+    {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<bool>("stand");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("three hands drawn")
+            << 3 << false
+            << QStringList{"dealt 0 1 2 3 4 at $1.00", "holds H....",
+                           "played H.... to 0 6 7 8 9, code 6",
+                           "round 0 6 7 8 9 code 6 $8.00; 0 11 12 13 14 code 6 $8.00; "
+                           "0 16 17 18 19 code 6 $8.00, total $24.00",
+                           "dealt 0 1 2 3 4 at $1.00"};
+        QTest::newRow("five hands stood on")
+            << 5 << true
+            << QStringList{"dealt 0 1 2 3 4 at $1.00", "holds H....",
+                           "played HHHHH to 0 1 2 3 4, code 6",
+                           "round 0 1 2 3 4 code 6 $8.00; 0 1 2 3 4 code 6 $8.00; 0 1 2 3 4 code 6 "
+                           "$8.00; 0 1 2 3 4 code 6 $8.00; 0 1 2 3 4 code 6 $8.00, total $40.00",
+                           "dealt 0 1 2 3 4 at $1.00"};
+    }
+
+    void tellsTheRound()
+    {
+        QFETCH(int, hands);
+        QFETCH(bool, stand);
+        TableFixture fixture(Game::JacksOrBetter, HandResult{.code = 6}, Money::dollars(100),
+                             Money::dollars(1), true);
+        RecordingObserver observer;
+        fixture.table.setObserver(&observer);
+        fixture.table.setHandCount(hands);
+        fixture.press("D0");
+        fixture.table.setHandCount(1);
+        if (stand) {
+            fixture.table.Stand_Click();
+        } else {
+            for (int first : {5, 10, 15})
+                fixture.random.pushCodes({first, first + 1, first + 2, first + 3, first + 4}, 52);
+            fixture.table.DrawDeal_Click();
+        }
+        // One hand from here on: no round to tell.
+        fixture.press("DS");
+        observer.log.removeLast(); // the stand of that hand
+        QTEST(observer.log, "log");
     }
 
     // A stopped play changes nothing and draws no number; what follows it leaves the table as

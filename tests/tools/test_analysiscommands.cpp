@@ -71,7 +71,10 @@ private slots:
     void batchRefusesBadLines();
     void jsonCarriesTheFigures();
     void rtpPrintsReturnAndTable();
+    void rtpNamesTheFamilysHands();
+    void rtpOfRoundsAddsTheirVariance();
     void riskPrintsTheBankrollsFate();
+    void riskOfRoundsPlaysThemWhole();
     void riskChancesAreAtMostOne();
     void riskRefusesWalksBeyondTheBound_data();
     void riskRefusesWalksBeyondTheBound();
@@ -155,6 +158,11 @@ void TestAnalysisCommands::badInputIsRefused_data()
     QTest::newRow("paytables of two games") << paytables << words("jacks deuces");
     QTest::newRow("paytables takes no --pays") << paytables << words("jacks --pays 9/6");
     QTest::newRow("paytables takes no --cards") << paytables << words("--cards short");
+    QTest::newRow("--play 0") << rtp << words("jacks --play 0");
+    QTest::newRow("--play above 100") << risk << words("jacks --bankroll 10 --hands 10 --play=101");
+    QTest::newRow("--play not a number") << rtp << words("jacks --play five");
+    QTest::newRow("--play without a value") << rtp << words("jacks --play");
+    QTest::newRow("hold plays one hand") << hold << words("jacks " + hand + " --play 3");
 }
 
 // Exit status 2, one line on stderr, nothing on stdout.
@@ -190,6 +198,22 @@ void TestAnalysisCommands::paysListsCodesFromTheTop_data()
                                          << "200, 100,50,15,10,5,3,2,0.125" << 1 << qint64(125);
     QTest::newRow("zero is allowed") << "treasure"
                                      << "0,0,0,0,0,0,0,0,0" << 9 << qint64(0);
+    // The bonus poker family from the royal flush down, as their paytables list the hands.
+    const QString nineSix = "800,50,400,160,160,80,50,9,6,4,3,1,1";
+    QTest::newRow("double double bonus: the royal on top")
+        << "double-double-bonus" << nineSix << 13 << qint64(800'000);
+    QTest::newRow("double double bonus: four Aces with a kicker third")
+        << "double-double-bonus" << nineSix << 11 << qint64(400'000);
+    QTest::newRow("double double bonus: four Fives to Kings below the other fours")
+        << "double-double-bonus" << nineSix << 7 << qint64(50'000);
+    QTest::newRow("double double bonus: the full house eighth")
+        << "double-double-bonus" << nineSix << 6 << qint64(9'000);
+    QTest::newRow("bonus poker: four Twos to Fours fourth")
+        << "bonus"
+        << "800,50,80,40,25,8,5,4,3,2,1" << 8 << qint64(40'000);
+    QTest::newRow("bonus poker deluxe: any four third")
+        << "bonus-deluxe"
+        << "800,50,80,9,6,4,3,1,1" << 7 << qint64(80'000);
 }
 
 void TestAnalysisCommands::paysListsCodesFromTheTop()
@@ -452,6 +476,64 @@ void TestAnalysisCommands::rtpPrintsReturnAndTable()
     QCOMPARE(alone.out, result.out);
 }
 
+// Double Double Bonus: a row per code from the royal flush down, its fours named as its
+// paytable names them, and the return of 9/6.
+void TestAnalysisCommands::rtpNamesTheFamilysHands()
+{
+#ifndef NDEBUG
+    QSKIP("a whole return takes long without optimisation; checked in optimised builds");
+#endif
+    const Run result = run(runRtp, {"double-double-bonus"});
+    QCOMPARE(result.status, 0);
+    const QStringList rows = lines(result.out);
+    QCOMPARE(rows.size(), 6 + 14);
+    QVERIFY2(rows[0].startsWith("Double Double Bonus: return to player 98.9808%"),
+             qPrintable(rows[0]));
+    QStringList hands;
+    for (const QString& row : rows.mid(6))
+        hands << row.left(26).trimmed();
+    QCOMPARE(hands, (QStringList{"13  Royal Flush", "12  Straight Flush", "11  Four Aces w/2-4",
+                                 "10  Four 2-4 w/A-4", "9  Four Aces", "8  Four 2-4", "7  Four 5-K",
+                                 "6  Full House", "5  Flush", "4  Straight", "3  Three of a Kind",
+                                 "2  Two Pair", "1  Jacks or Better", "0  No win"}));
+}
+
+// --play N: three lines after the hit frequency, the same figures otherwise; --play 1 is
+// the output of one hand. 9/6 Jacks or Better: the covariance 1.96639 and the round
+// variance of five hands 136.90 of an analysis of its own.
+void TestAnalysisCommands::rtpOfRoundsAddsTheirVariance()
+{
+#ifndef NDEBUG
+    QSKIP("a whole return takes long without optimisation; checked in optimised builds");
+#endif
+    const QStringList jacks = {"jacks", "--pays", "800,50,25,9,6,4,3,2,1"};
+    const Run one = run(runRtp, jacks);
+    const Run five = run(runRtp, jacks + QStringList{"--play", "5"});
+    QCOMPARE(five.status, 0);
+    QCOMPARE(five.err, QString());
+    QStringList rows = lines(five.out);
+    QCOMPARE(rows.mid(4, 3), (QStringList{"covariance of two hands of a round: 1.9664",
+                                          "variance of a round of 5 hands: 136.9012",
+                                          "variance of a round per bet of 5 hands: 5.4760"}));
+    rows.remove(4, 3);
+    QCOMPARE(rows, lines(one.out));
+    QCOMPARE(run(runRtp, jacks + QStringList{"--play=1"}).out, one.out);
+
+    const QStringList json = jacks + QStringList{"--json"};
+    const Run oneJson = run(runRtp, json);
+    QCOMPARE(run(runRtp, json + QStringList{"--play", "1"}).out, oneJson.out);
+    QJsonObject object = jsonOf(run(runRtp, json + QStringList{"--play", "5"}).out.trimmed());
+    QCOMPARE(object.take("play").toInt(), 5);
+    const double covariance = object.take("covariance").toDouble();
+    const double round = object.take("roundVariance").toDouble();
+    const double perBet = object.take("roundVariancePerBet").toDouble();
+    QVERIFY2(std::abs(covariance - 1.96639) < 5e-6,
+             qPrintable(QString::number(covariance, 'g', 9)));
+    QVERIFY2(std::abs(round - 136.90) < 0.005, qPrintable(QString::number(round, 'g', 9)));
+    QCOMPARE(perBet, round / 25);
+    QCOMPARE(object, jsonOf(oneJson.out.trimmed()));
+}
+
 void TestAnalysisCommands::riskPrintsTheBankrollsFate()
 {
     const Run result = run(runRisk, {"jacks", "--bankroll", "20", "--hands", "100"});
@@ -483,6 +565,43 @@ void TestAnalysisCommands::riskPrintsTheBankrollsFate()
     QCOMPARE(QString::number(object["ahead"].toDouble() * 100, 'f', 4) + "%",
              rows[2].section(' ', -1));
     QCOMPARE(object["percentiles"].toObject()["50"].toInt(), percentiles[1]);
+}
+
+// --play N: rounds of N hands, a round costing N bets; --play 1 is the output of one hand.
+void TestAnalysisCommands::riskOfRoundsPlaysThemWhole()
+{
+    const QStringList args = {"jacks", "--bankroll", "20", "--hands", "30"};
+    const Run one = run(runRisk, args);
+    QCOMPARE(run(runRisk, args + QStringList{"--play", "1"}).out, one.out);
+    const Run json = run(runRisk, args + QStringList{"--json"});
+    QCOMPARE(run(runRisk, args + QStringList{"--json", "--play=1"}).out, json.out);
+
+    const Run five = run(runRisk, args + QStringList{"--play", "5"});
+    QCOMPARE(five.status, 0);
+    QCOMPARE(five.err, QString());
+    const QStringList rows = lines(five.out);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[0], QString("Jacks or Better: 30 rounds of 5 hands from a bankroll of 20 bets "
+                              "under the best play"));
+    QVERIFY2(rows[2].startsWith("ahead after the rounds: "), qPrintable(rows[2]));
+    // Rounds of five hands lose a bankroll of four rounds' bets more often than 150 hands
+    // lose 20 bets.
+    const QString ruinOfOne = lines(one.out)[1].section(' ', -1).chopped(1);
+    const QString ruinOfFive = rows[1].section(' ', -1).chopped(1);
+    QVERIFY2(ruinOfFive.toDouble() > ruinOfOne.toDouble(), qPrintable(rows[1]));
+    const QJsonObject object =
+        jsonOf(run(runRisk, args + QStringList{"--play", "5", "--json"}).out.trimmed());
+    QCOMPARE(object["play"].toInt(), 5);
+    QCOMPARE(object["hands"].toInt(), 30);
+    QCOMPARE(QString::number(object["ruin"].toDouble() * 100, 'f', 4), ruinOfFive);
+    QCOMPARE(QString::number(object["ahead"].toDouble() * 100, 'f', 4) + "%",
+             rows[2].section(' ', -1));
+    QCOMPARE(QString::number(object["percentiles"].toObject()["95"].toInteger()) + " bets",
+             rows[5].section(' ', -2));
+
+    // Less than a round's bets: lost before the first round.
+    const Run short_ = run(runRisk, {"joker", "--bankroll", "4", "--hands", "10", "--play", "5"});
+    QCOMPARE(lines(short_.out)[1], QString("losing the bankroll: 100.0000%"));
 }
 
 // Every hand of the best play pays 10000 bets or nothing: the sums of the rounded chances of
@@ -524,6 +643,9 @@ void TestAnalysisCommands::riskRefusesWalksBeyondTheBound_data()
     QTest::newRow("deuces, every pay 5000 bets, the largest bankroll")
         << QStringList{"deuces", "--bankroll=100000", "--pays=" + QStringList(10, "5000").join(',')}
         << 100'000;
+    QTest::newRow("jacks, rounds of 2 hands, every pay 10000 bets")
+        << QStringList{"jacks", "--bankroll", "100", "--play", "2", "--pays", tenThousand}
+        << 100'000;
 }
 
 // A walk that could take more than 1000 MB is refused before it starts: exit status 2, one
@@ -533,7 +655,8 @@ void TestAnalysisCommands::riskRefusesWalksBeyondTheBound()
     QFETCH(QStringList, args);
     QFETCH(int, hands);
     const QRegularExpression refusal(
-        "^risk: (\\d+) hands from a bankroll of \\d+ bets could take (\\d+) MB over the "
+        "^risk: (\\d+) (?:hands|rounds of \\d+ hands) from a bankroll of \\d+ bets could take "
+        "(\\d+) MB over the "
         "bankrolls reached, more than the 1000 MB allowed; at most --hands (\\d+) fits\n$");
     const Run result = run(runRisk, args + QStringList{"--hands", QString::number(hands)});
     QCOMPARE(result.status, 2);
@@ -579,6 +702,24 @@ void TestAnalysisCommands::namedPaysPrintAsTheirList_data()
     QTest::newRow("risk, 6/5 Jacks or Better")
         << risk << QStringList{"jacks", "--bankroll", "20", "--hands", "100"} << "6/5"
         << "800,50,25,6,5,4,3,2,1" << QString();
+    QTest::newRow("rtp, 10/6 Double Double Bonus")
+        << rtp << QStringList{"double-double-bonus"} << "10/6"
+        << "800,50,400,160,160,80,50,10,6,4,3,1,1" << QString();
+    QTest::newRow("rtp, 9/6 Double Double Bonus as without --pays")
+        << rtp << QStringList{"double-double-bonus", "--json"} << "9/6" << QString() << QString();
+    QTest::newRow("hold -, 7/5 Bonus Poker") << hold << QStringList{"bonus", "-"} << "7/5"
+                                             << "800,50,80,40,25,7,5,4,3,2,1"
+                                             << "9d 9c Ts Js Qd\nAs Ac Ad 2h 9c\t0 1 2 3\n";
+    QTest::newRow("hold, 9/7 Double Bonus")
+        << hold << QStringList{"double-bonus", "As", "Ac", "Ad", "2h", "2c"} << "9/7"
+        << "800,50,160,80,50,9,7,5,3,1,1" << QString();
+    QTest::newRow("risk, 8/6 Bonus Poker Deluxe")
+        << risk << QStringList{"bonus-deluxe", "--bankroll", "50", "--hands", "200"} << "8/6"
+        << "800,50,80,8,6,4,3,1,1" << QString();
+    QTest::newRow("risk of rounds, Triple Double Bonus's own")
+        << risk
+        << QStringList{"triple-double-bonus", "--bankroll", "100", "--hands", "50", "--play", "3"}
+        << "9/7" << QString() << QString();
 }
 
 // A paytable's name gives the very figures of its list, byte for byte.
@@ -622,6 +763,8 @@ void TestAnalysisCommands::unknownPaytableNamesTheGamesPaytables_data()
                                                    << "full-pay";
     QTest::newRow("a name that is one number") << "treasure"
                                                << "800";
+    QTest::newRow("double double bonus, a name of double bonus") << "double-double-bonus"
+                                                                 << "10/7";
 }
 
 // The refusal names the game's paytables, its own first, and how many multipliers a list
@@ -712,9 +855,12 @@ void TestAnalysisCommands::helpExplainsTheOutput()
     QCOMPARE(rtp.status, 0);
     QVERIFY(rtp.out.contains("--pays LIST"));
     QVERIFY(rtp.out.contains("lower variance"));
+    QVERIFY(rtp.out.contains("--play N"));
+    QVERIFY(rtp.out.contains("roundVariancePerBet"));
     const Run risk = run(runRisk, {"--help"});
     QCOMPARE(risk.status, 0);
     QVERIFY(risk.out.contains("--bankroll B"));
+    QVERIFY(risk.out.contains("--play N"));
 }
 
 // Every command that takes --pays names every paytable of the library in its help, and

@@ -115,6 +115,77 @@ private slots:
         QVERIFY(missing.err.startsWith("strategy check: cannot read "));
     }
 
+    // A file that cannot be read is refused as such, not taken for an empty strategy.
+    void readErrorIsRefused()
+    {
+        const Run run = strategy({"check", "jacks", "/proc/self/mem"});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "strategy check: cannot read /proc/self/mem: Input/output error\n");
+    }
+
+    // LF, CR LF and a lone CR all end a line, in the player's file and in vpcalc's own
+    // output written back with other line ends.
+    void everyLineEndReads_data()
+    {
+        QTest::addColumn<QString>("lineEnd");
+        QTest::newRow("LF") << "\n";
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("CR") << "\r";
+    }
+    void everyLineEndReads()
+    {
+        QFETCH(QString, lineEnd);
+        QStringList expected = QString(kJacks).split('\n', Qt::SkipEmptyParts);
+        expected << "Discard everything";
+        const QString path = file("ends.txt", QString(kJacks).replace("\n", lineEnd));
+        const Run run = strategy({"check", "jacks", path});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(rulesOf(run.out), expected);
+
+        // The printed strategy opens with its heading, a comment line.
+        QString printed = run.out;
+        const Run again =
+            strategy({"check", "jacks", file("again.txt", printed.replace("\n", lineEnd))});
+        QCOMPARE(again.status, 0);
+        QCOMPARE(rulesOf(again.out), expected);
+        const Run mixed =
+            strategy({"check", "jacks", file("mixed.txt", "Two Pair\rLow Pair\r\nBad words\n")});
+        QCOMPARE(mixed.err, "strategy check: " + m_dir.filePath("mixed.txt") +
+                                ": line 3: unknown rule \"Bad words\" (vpcalc help strategy lists "
+                                "the words)\n");
+    }
+
+    // A refusal quotes the line with its control characters escaped: nothing of the file
+    // can move the cursor or recolour the terminal.
+    void refusalsEscapeControlCharacters()
+    {
+        const QChar escape(0x1b);
+        const QString line = QStringLiteral("Four to a ") + escape + "[31mRoyal" + escape +
+                             "[0m Flush" + QChar(0x07) + QChar(0) + "x";
+        const QString path = file("escapes.txt", "Two Pair\n" + line + "\n");
+        const Run run = strategy({"check", "jacks", path});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, "strategy check: " + path +
+                              ": line 2: unknown rule \"Four to a \\x1b[31mRoyal\\x1b[0m "
+                              "Flush\\x07\\x00x\" (vpcalc help strategy lists the words)\n");
+    }
+
+    // The heading names the pays exactly as --pays takes them, so that they read back.
+    void headingGivesThePaysAsGiven()
+    {
+        const QString pays = "1000000,250000.125,25,9,6,4,3,2,1.5";
+        const QString path = file("pays.txt", kJacks);
+        const Run run = strategy({"check", "jacks", path, "--pays", pays});
+        QCOMPARE(run.status, 0);
+        const QString heading = run.out.section('\n', 0, 0);
+        QCOMPARE(heading, "# Jacks or Better (pays " + pays + "): " + path + ", 10 rules");
+        const Run again = strategy(
+            {"check", "jacks", path, "--pays", heading.section("(pays ", 1).section(')', 0, 0)});
+        QCOMPARE(again.out, run.out);
+    }
+
     // check: the rules with their figures, the note on "Discard everything", the costliest
     // classes; the same bytes for any number of threads.
     void checkPrintsTheFigures()
@@ -200,6 +271,43 @@ private slots:
         QVERIFY2(named.out.startsWith("# Jacks or Better (pays 800,50,25,9,6,4,3,2,1): "),
                  qPrintable(named.out));
         QVERIFY(named.out.contains("optimal 99.543904%"));
+    }
+
+    // The bonus poker family reads the words of Jacks or Better: a rule picks the same
+    // cards in each of its games, whatever their fours pay (four Aces are no Royal Flush,
+    // the paying cards of any four are the four); the figures are the game's.
+    void familyReadsTheWordsOfJacksOrBetter_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("optimal");
+        QTest::newRow("bonus poker") << "bonus"
+                                     << "99.165973";
+        QTest::newRow("double bonus") << "double-bonus"
+                                      << "100.172522";
+        QTest::newRow("double double bonus") << "double-double-bonus"
+                                             << "98.980783";
+        QTest::newRow("bonus poker deluxe") << "bonus-deluxe"
+                                            << "99.641711";
+        QTest::newRow("triple double bonus") << "triple-double-bonus"
+                                             << "99.577809";
+    }
+    void familyReadsTheWordsOfJacksOrBetter()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, optimal);
+        const QString path =
+            file("family.txt", "Royal Flush\nThree of a Kind or better\n" + QString(kJacks));
+        const QString hands = "As Ac Ad Ah 9c\nAs Ac Ad Ah 2c\nAs Ac Ad 2h 9c\nTs Js Qs Ks As\n"
+                              "4s 4h 4c 4d As\n9s 9h 9c 9d Ks\nQs Qh 9c 9d 2s\n7h 8h 9h Th 2c\n"
+                              "Ks Qd 5c 8h 2s\n";
+        const QStringList hold = {"--hold", "-", "--cards", "short"};
+        const Run family = strategy(QStringList{"check", game, path} + hold, hands);
+        QCOMPARE(family.err, QString());
+        QCOMPARE(family.status, 0);
+        QCOMPARE(family.out, strategy(QStringList{"check", "jacks", path} + hold, hands).out);
+        const Run figures = strategy({"check", game, path});
+        QCOMPARE(figures.status, 0);
+        QVERIFY2(figures.out.contains("optimal " + optimal + "%"), qPrintable(figures.out));
     }
 
     // A generated strategy read back by check is the same strategy with the same figures,

@@ -80,6 +80,27 @@ private slots:
             << QStringList{"eval", "treasure", "5", "18", "4", "17", "8"} << "1\tTwo Pair\n";
         QTest::newRow("deuces: four deuces")
             << QStringList{"eval", "deuces", "1", "14", "27", "40", "8"} << "9\tFour Deuces\n";
+        // The bonus poker family names the four and the kicker that pays with it.
+        QTest::newRow("double-double-bonus: four Aces with a Two")
+            << QStringList{"eval", "double-double-bonus", "As", "Ac", "Ad", "Ah", "2s"}
+            << "11\tFour Aces with a Two\n";
+        QTest::newRow("double-double-bonus: four Aces with a Five")
+            << QStringList{"eval", "double-double-bonus", "As", "Ac", "Ad", "Ah", "5s"}
+            << "9\tFour Aces\n";
+        QTest::newRow("triple-double-bonus: four Fours with an Ace")
+            << QStringList{"eval", "triple-double-bonus", "4s", "4c", "4d", "4h", "As"}
+            << "10\tFour Fours with an Ace\n";
+        QTest::newRow("double-bonus: a kicker pays nothing apart")
+            << QStringList{"eval", "double-bonus", "As", "Ac", "Ad", "Ah", "2s"}
+            << "9\tFour Aces\n";
+        QTest::newRow("bonus: four Sixes")
+            << QStringList{"eval", "bonus", "6s", "6c", "6d", "6h", "As"} << "7\tFour Sixes\n";
+        QTest::newRow("bonus-deluxe: every four alike")
+            << QStringList{"eval", "bonus-deluxe", "As", "Ac", "Ad", "Ah", "2s"}
+            << "7\tFour of a Kind\n";
+        QTest::newRow("double-double-bonus: a pair of Queens")
+            << QStringList{"eval", "double-double-bonus", "Qs", "Qc", "2d", "5h", "9s"}
+            << "1\tPair of Queens\n";
     }
     void evaluatesOneHand()
     {
@@ -207,6 +228,29 @@ private slots:
             << QStringList{"paytables", "poker"} << "paytables: unknown game \"poker\"";
         QTest::newRow("help on two commands")
             << QStringList{"help", "eval", "deals"} << "no command \"eval deals\"";
+        // A --pays list is as long as the game's paytable.
+        QTest::newRow("nine pays for double double bonus")
+            << QStringList{"rtp", "double-double-bonus", "--pays", "800,50,25,9,6,4,3,2,1"}
+            << "rtp: --pays needs 13 multipliers for double-double-bonus (codes 13 down to 1), "
+               "got 9";
+        QTest::newRow("thirteen pays for bonus poker")
+            << QStringList{"hold", "bonus",  "As",
+                           "Ac",   "Ad",     "2h",
+                           "9c",   "--pays", "800,50,400,160,160,80,50,9,6,4,3,1,1"}
+            << "hold: --pays needs 11 multipliers for bonus (codes 11 down to 1), got 13";
+        QTest::newRow("eleven pays for bonus poker deluxe")
+            << QStringList{"risk",    "bonus-deluxe", "--bankroll", "10",
+                           "--hands", "10",           "--pays",     "800,50,80,40,25,8,5,4,3,2,1"}
+            << "risk: --pays needs 9 multipliers for bonus-deluxe (codes 9 down to 1), got 11";
+        QTest::newRow("eleven pays for triple double bonus")
+            << QStringList{"strategy", "triple-double-bonus", "--pays",
+                           "800,50,160,80,50,10,7,5,3,1,1"}
+            << "strategy: --pays needs 13 multipliers for triple-double-bonus (codes 13 down to "
+               "1), got 11";
+        QTest::newRow("an unknown game names the family too")
+            << QStringList{"eval", "triple-bonus", "As", "Ac", "Ad", "2h", "9c"}
+            << "unknown game \"triple-bonus\" (expected deuces, jacks, joker, treasure, bonus, "
+               "double-bonus, double-double-bonus, bonus-deluxe or triple-double-bonus)";
     }
     void refusesBadArguments()
     {
@@ -255,13 +299,25 @@ private slots:
         QTest::newRow("--help, the paytables' names")
             << QStringList{"--help"} << "usage: vpcalc"
             << "\n  jacks: own, 9/6, 9/5, 8/6, 8/5, 7/5, 6/5\n";
+        QTest::newRow("--help, the family's paytables")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "\n  double-double-bonus: own, 9/6, 10/6, 9/5, 8/5\n";
+        QTest::newRow("--help, the games")
+            << QStringList{"--help"} << "usage: vpcalc"
+            << "GAME is one of deuces, jacks, joker, treasure, bonus, double-bonus,\n"
+               "double-double-bonus, bonus-deluxe or triple-double-bonus.";
+        QTest::newRow("help deals, the games")
+            << QStringList{"help", "deals"} << "usage: deals GAME"
+            << "  GAME         deuces, jacks, joker, treasure, bonus, double-bonus,\n"
+               "               double-double-bonus, bonus-deluxe or triple-double-bonus\n";
         // The usage lines of the commands that take --threads list it.
         const QString holdUsage =
             "usage: hold GAME C1 C2 C3 C4 C5 [--pays LIST] [--cards short] [--json]\n"
             "            [--threads N]\n"
             "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
         const QString riskUsage =
-            "usage: risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n";
+            "usage: risk GAME --bankroll B --hands H [--play N] [--pays LIST] [--json]\n"
+            "            [--threads N]\n";
         QTest::newRow("hold --help, usage")
             << QStringList{"hold", "--help"} << holdUsage << "--threads N";
         QTest::newRow("help hold, usage")
@@ -279,8 +335,8 @@ private slots:
             << "\n  vpcalc hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n";
         QTest::newRow("--help, risk's usage")
             << QStringList{"--help"} << "usage: vpcalc"
-            << "\n  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json] "
-               "[--threads N]\n";
+            << "\n  vpcalc risk GAME --bankroll B --hands H [--play N] [--pays LIST] [--json]\n"
+               "              [--threads N]\n";
     }
     void showsHelp()
     {
@@ -483,6 +539,29 @@ private slots:
         QCOMPARE(result.out, QString("9\t4\tRoyal Flush\n"
                                      "8\t36\tStraight Flush\n"
                                      "7\t624\tFour of a Kind\n"
+                                     "6\t3744\tFull House\n"
+                                     "5\t5108\tFlush\n"
+                                     "4\t10200\tStraight\n"
+                                     "3\t54912\tThree of a Kind\n"
+                                     "2\t123552\tTwo Pair\n"
+                                     "1\t337920\tJacks or Better\n"
+                                     "0\t2062860\tNo Win\n"));
+    }
+
+    // The family's fours by rank and kicker, named as their paytables name them.
+    void countsEveryDoubleDoubleBonusDeal()
+    {
+        if (countsAreTooSlow())
+            QSKIP("Counted in the optimised build");
+        const Run result = run({"deals", "double-double-bonus"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QString("13\t4\tRoyal Flush\n"
+                                     "12\t36\tStraight Flush\n"
+                                     "11\t12\tFour Aces with 2-4\n"
+                                     "10\t36\tFour 2-4 with A-4\n"
+                                     "9\t36\tFour Aces\n"
+                                     "8\t108\tFour 2-4\n"
+                                     "7\t432\tFour 5-K\n"
                                      "6\t3744\tFull House\n"
                                      "5\t5108\tFlush\n"
                                      "4\t10200\tStraight\n"

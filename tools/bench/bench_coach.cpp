@@ -6,14 +6,15 @@
 // out the display's own frame:
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_coach
 
-#include "app/coachmodesetting.h"
 #include "app/sharedstate.h"
 #include "benchfixtures.h"
 #include "coach/coach.h"
+#include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "coach/judgedhand.h"
 #include "coach/lifetimestats.h"
+#include "paintwatch.h"
 #include "table/gamedescription.h"
 #include "table/gametablewindow.h"
 
@@ -30,21 +31,6 @@
 #include <memory>
 
 namespace {
-
-// Notes the first paint of a widget after it is armed.
-class PaintWatch final : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 Coach& coach()
 {

@@ -5,11 +5,11 @@
 //   QT_QPA_PLATFORM=offscreen ./build/tools/bench/bench_drill
 
 #include "benchfixtures.h"
-#include "coach/drillcache.h"
-#include "coach/drilldealer.h"
-#include "coach/drillschedule.h"
-#include "coach/drillsetting.h"
-#include "coach/drillwindow.h"
+#include "coach/drill/drillcache.h"
+#include "coach/drill/drilldealer.h"
+#include "coach/drill/drillschedule.h"
+#include "coach/drill/drillsetting.h"
+#include "coach/drill/drillwindow.h"
 #include "coach/lifetimestats.h"
 #include "table/gamedescription.h"
 
@@ -60,8 +60,8 @@ void nextHand(benchmark::State& state, Game game, DrillSource source)
         // Always a confusion due: the schedule's clock does not move it out of reach.
         if (source == DrillSource::Mistakes)
             DrillSchedule(lifetime.drill(description.commandName))
-                .mistake(CoachModeSetting::tierName(CoachModeSetting::kDefaultTier),
-                         deals.ruleTexts()[3], deals.ruleTexts()[8]);
+                .mistake(StrategyTiers::name(CoachModeSetting::kDefaultTier), deals.ruleTexts()[3],
+                         deals.ruleTexts()[8]);
         if (source == DrillSource::Typed)
             QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(&window, Qt::Key_Return); // Check
@@ -81,7 +81,7 @@ void firstWalk(benchmark::State& state, Game game, bool confusion)
     const DrillDeals& deals = dealsOf(game);
     BenchRandom random;
     Confusion due;
-    due.tier = CoachModeSetting::tierName(CoachModeSetting::kDefaultTier);
+    due.tier = StrategyTiers::name(CoachModeSetting::kDefaultTier);
     due.best = deals.ruleTexts()[3];
     due.played = deals.ruleTexts()[8];
     for (auto _ : state) {

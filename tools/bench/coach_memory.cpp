@@ -1,12 +1,14 @@
 // The whole program's resident memory while a coached table plays on: a Jacks or Better
-// table, the coach on, every deal stood on (mostly mistakes, each one in the mistake log),
-// the resident size printed before the coach opens, once its strategy card is ready (a
-// tier generated on every core) and every 2,000 hands. Offscreen:
-//   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS]
+// table, the coach on in Advice, every deal stood on (mostly mistakes, each one in the mistake
+// log), the resident size printed before the coach opens, once its strategy card is ready (a tier
+// generated on every core) and every 2,000 hands; with --page NAME the coach shows that tab
+// ("Mistakes", "Strategy", ...) all along. Offscreen:
+//   QT_QPA_PLATFORM=offscreen ./build/tools/bench/coach_memory [HANDS] [--page NAME]
 
 #include "app/sharedstate.h"
 #include "benchfixtures.h"
 #include "coach/coach.h"
+#include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
 #include "table/gamedescription.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -40,9 +43,14 @@ long residentKilobytes()
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
     const int hands = argc > 1 ? std::atoi(argv[1]) : 20'000;
-    QTemporaryDir statsFolder; // the lifetime figures of these hands go nowhere
+    const qsizetype page = arguments.indexOf(QStringLiteral("--page"));
+    const QString shownPage = page > 0 ? arguments.value(page + 1) : QString();
+    QTemporaryDir statsFolder; // the lifetime figures and settings of these hands go nowhere
     QDir::setCurrent(statsFolder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(statsFolder.path()));
+    CoachModeSetting::saveMode(CoachMode::Advice); // Practice would stop the first stand
 
     BenchPlay play(true);
     SharedState& shared = play.shared;
@@ -60,6 +68,14 @@ int main(int argc, char* argv[])
     while (!coachWindow->session().strategyCard())
         QApplication::processEvents();
     std::printf("card ready: %ld kB\n", residentKilobytes());
+    if (!shownPage.isEmpty()) {
+        auto* pages = coachWindow->findChild<QTabWidget*>(QStringLiteral("CoachPages"));
+        for (int index = 0; index < pages->count(); ++index) {
+            if (pages->tabText(index).remove(u'&') == shownPage)
+                pages->setCurrentIndex(index);
+        }
+        std::printf("the %s tab shown\n", qPrintable(shownPage));
+    }
 
     auto* drawDeal = table.findChild<QAbstractButton*>("DrawDeal");
     auto* stand = table.findChild<QAbstractButton*>("Stand");
@@ -74,6 +90,11 @@ int main(int argc, char* argv[])
         if (hand % 2'000 == 0)
             std::printf("%8d %10ld\n", hand, residentKilobytes());
     }
+    std::printf("hands judged: %lld, credit %lld cents\n",
+                static_cast<long long>(coachWindow->session().figures().hands),
+                static_cast<long long>(shared.gCredit.cents()));
+    std::printf("mistakes in the session: %lld\n",
+                static_cast<long long>(coachWindow->session().figures().mistakes));
     table.close();
     return 0;
 }

@@ -82,4 +82,10 @@ for game in jacks treasure; do
 done
 row "paytables, the whole library, one core" "$work/empty" "${one[@]}" "$new" paytables
 row "paytables, the whole library, every core" "$work/empty" "$new" paytables
+# Ten hands a round: the round's figures, and 1000 rounds from 1000 bets.
+for game in jacks treasure; do
+    row "rtp $game --play 10, every core" "$work/empty" "$new" rtp "$game" --play 10
+    row "risk $game 1000 bets 1000 rounds of 10, every core" "$work/empty" "$new" risk "$game" \
+        --bankroll 1000 --hands 1000 --play 10
+done
 echo "(hands a second after the tables: 1e6 / (the million - the one hand) * 1000)"

@@ -13,22 +13,6 @@
 
 namespace {
 
-// "25" or "2.5" as thousandths; nullopt when not such a number or too large.
-std::optional<std::int64_t> thousandths(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^(\\d{1,7})(?:\\.(\\d{1,3}))?$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    std::int64_t value = match.captured(1).toLongLong() * PayScale::kUnit;
-    QString decimals = match.captured(2);
-    if (!decimals.isEmpty())
-        value += decimals.leftJustified(3, QLatin1Char('0')).toLongLong();
-    if (value > PayScale::kLargest)
-        return std::nullopt;
-    return value;
-}
-
 // --pays NAME: a paytable of the library.
 std::optional<PayScale> namedPays(const GameDescription& game, const QString& name, QString* error)
 {
@@ -49,27 +33,7 @@ std::optional<PayScale> parsePays(const GameDescription& game, const QString& li
 {
     if (!list.trimmed().isEmpty() && !list.contains(QLatin1Char(',')))
         return namedPays(game, list, error);
-    const QStringList items = list.split(QLatin1Char(','));
-    if (items.size() != game.highestCode) {
-        *error = QStringLiteral("--pays needs %1 multipliers for %2 (codes %1 down to 1), got %3")
-                     .arg(game.highestCode)
-                     .arg(game.commandName)
-                     .arg(items.size());
-        return std::nullopt;
-    }
-    std::vector<std::int64_t> pays;
-    for (const QString& text : items) {
-        const QString item = text.trimmed();
-        const std::optional<std::int64_t> value = thousandths(item);
-        if (!value) {
-            *error = QStringLiteral("--pays: \"%1\" is not a multiplier from 0 to 1000000 "
-                                    "(at most three decimals)")
-                         .arg(item);
-            return std::nullopt;
-        }
-        pays.push_back(*value);
-    }
-    return PayScale::withPays(game, pays);
+    return PayScale::fromList(game, list, *error);
 }
 
 // A whole number from 1 to `largest`, digits only.
@@ -100,28 +64,41 @@ constexpr std::array kCounts = {
                 &AnalysisOptions::bankroll},
     CountOption{"--hands", AnalysisOptions::kBankroll, BankrollRisk::kLargest, "hands",
                 &AnalysisOptions::hands},
+    CountOption{"--play", AnalysisOptions::kPlay, AnalysisOptions::kMostPlay, "hands",
+                &AnalysisOptions::play},
 };
 
 } // namespace
+
+bool AnalysisOptions::names(const QString& arg, QLatin1StringView name)
+{
+    return arg == name || (arg.startsWith(name) && arg.size() > name.size() &&
+                           arg[name.size()] == QLatin1Char('='));
+}
+
+std::optional<QString> AnalysisOptions::valueOf(const QStringList& args, qsizetype& i,
+                                                QLatin1StringView name, QString& error)
+{
+    const QString& arg = args[i];
+    if (arg.size() > name.size())
+        return arg.mid(name.size() + 1);
+    if (i + 1 >= args.size()) {
+        error = QStringLiteral("%1 needs a value").arg(name);
+        return std::nullopt;
+    }
+    return args[++i];
+}
 
 bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned accepted)
 {
     QStringList plain;
     QString paysList;
     bool paysGiven = false;
-    // "--name VALUE" or "--name=VALUE": the value, or nullopt (with the reason) when missing.
-    const auto valueOf = [&](qsizetype& i, const QString& name) -> std::optional<QString> {
-        const QString& arg = args[i];
-        if (arg.startsWith(name + QLatin1Char('=')))
-            return arg.mid(name.size() + 1);
-        if (i + 1 >= args.size()) {
-            *error = QStringLiteral("%1 needs a value").arg(name);
-            return std::nullopt;
-        }
-        return args[++i];
+    const auto valueAt = [&](qsizetype& i, const char* name) {
+        return valueOf(args, i, QLatin1String(name), *error);
     };
-    const auto named = [&](const QString& arg, const char* name) {
-        return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('='));
+    const auto named = [](const QString& arg, const char* name) {
+        return names(arg, QLatin1String(name));
     };
     const auto refuse = [&](const QString& arg) {
         *error = QStringLiteral("unknown option %1").arg(arg);
@@ -137,7 +114,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
         if (named(arg, "--pays")) {
             if (!(accepted & kPays))
                 return refuse(arg);
-            const std::optional<QString> value = valueOf(i, QStringLiteral("--pays"));
+            const std::optional<QString> value = valueAt(i, "--pays");
             if (!value) {
                 *error = QStringLiteral("--pays needs a comma-separated list of multipliers");
                 return false;
@@ -151,7 +128,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
         } else if (named(arg, "--cards")) {
             if (!(accepted & kCards))
                 return refuse(arg);
-            const std::optional<QString> value = valueOf(i, QStringLiteral("--cards"));
+            const std::optional<QString> value = valueAt(i, "--cards");
             if (!value)
                 return false;
             if (*value != QLatin1String("short") && *value != QLatin1String("codes")) {
@@ -166,7 +143,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
             if (option == kCounts.end() || !(accepted & option->group))
                 return refuse(arg);
             const QString name = QLatin1String(option->name);
-            const std::optional<QString> value = valueOf(i, name);
+            const std::optional<QString> value = valueAt(i, option->name);
             if (!value)
                 return false;
             const std::optional<int> number = count(*value, option->largest);
@@ -183,7 +160,7 @@ bool AnalysisOptions::parse(const QStringList& args, QString* error, unsigned ac
         }
     }
     if (plain.isEmpty()) {
-        *error = QStringLiteral("no game given (deuces, jacks, joker or treasure)");
+        *error = QStringLiteral("no game given (%1)").arg(HandArguments::gameNames());
         return false;
     }
     game = HandArguments::parseGame(plain.first(), *error);

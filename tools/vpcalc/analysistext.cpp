@@ -1,4 +1,5 @@
 #include "analysistext.h"
+#include "handarguments.h"
 
 #include "analysis/paytablelibrary.h"
 #include "cards/cardnotation.h"
@@ -11,15 +12,44 @@
 
 namespace AnalysisText {
 
+QString wrapped(const QString& text, int column, int indent)
+{
+    constexpr qsizetype kWidth = 80;
+    QString lines;
+    bool inLine = false; // a word is on the line already
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (inLine && column + 1 + word.size() > kWidth) {
+            lines += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            inLine = false;
+        }
+        if (inLine) {
+            lines += QLatin1Char(' ');
+            ++column;
+        }
+        lines += word;
+        column += int(word.size());
+        inLine = true;
+    }
+    return lines + QLatin1Char('\n');
+}
+
+QString gameHelp()
+{
+    const QString label = QStringLiteral("  GAME         ");
+    return label + wrapped(HandArguments::gameNames(), int(label.size()), int(label.size()));
+}
+
 QString paysHelp()
 {
     QString help = QStringLiteral(
         "  --pays LIST  replace the game's multipliers: one per result code, from the\n"
         "               game's highest code down to code 1, comma-separated (jacks,\n"
-        "               joker, treasure: nine; deuces: ten, so that Flush (3) and\n"
-        "               Straight (2) may differ). Whole or decimal numbers (at most\n"
-        "               three decimals) from 0 to 1000000. Without it the game's own\n"
-        "               table is used.\n"
+        "               joker, treasure, bonus-deluxe: nine; deuces: ten, so that\n"
+        "               Flush (3) and Straight (2) may differ; bonus, double-bonus:\n"
+        "               eleven; double-double-bonus, triple-double-bonus: thirteen).\n"
+        "               Whole or decimal numbers (at most three decimals) from 0 to\n"
+        "               1000000. Without it the game's own table is used.\n"
         "  --pays NAME  a paytable players meet, by its name (vpcalc paytables lists\n"
         "               their pays and returns):\n");
     return help + paytableNames(17);
@@ -46,6 +76,14 @@ QString cardsHelp()
         "               may mix.\n");
 }
 
+QString playHelp()
+{
+    return QStringLiteral(
+        "  --play N     N hands a round (1 to 100; 1 by default), as multi-play machines\n"
+        "               deal them: the cards held are copied to every hand, and each hand\n"
+        "               draws from its own copy of the 47 (or 48) cards not dealt\n");
+}
+
 QString threadsHelp()
 {
     return QStringLiteral(
@@ -65,7 +103,32 @@ QString codeName(const GameDescription& game, int code)
 
 QString cardText(CardCode card, bool shortCards)
 {
-    return shortCards ? CardNotation::shortText(card) : QString::number(card);
+    return shortCards ? CardNotation::shortText(card) : codeText(card);
+}
+
+QString codeText(CardCode card)
+{
+    return QString::number(card);
+}
+
+QString heldCardsText(const Hand& hand, int heldSlots, bool shortCards)
+{
+    QStringList cards;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (heldSlots & (1 << slot))
+            cards << cardText(hand[std::size_t(slot)], shortCards);
+    }
+    return cards.isEmpty() ? QStringLiteral("-") : cards.join(QLatin1Char(' '));
+}
+
+QString slotsText(int heldSlots)
+{
+    QStringList held;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (heldSlots & (1 << slot))
+            held << QString::number(slot);
+    }
+    return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
 }
 
 void appendCard(std::string& text, CardCode card, bool shortCards)

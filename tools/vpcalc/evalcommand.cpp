@@ -11,8 +11,7 @@ namespace {
 QString resultLine(const GameDescription& game, const Hand& hand)
 {
     const HandResult result = game.evaluate(hand);
-    QString line = QString::number(result.code) + QLatin1Char('\t') +
-                   game.announcement(result.code, result.pairRank, result.pairOfAces);
+    QString line = QString::number(result.code) + QLatin1Char('\t') + game.announcement(result);
     if (game.game == Game::TreasureTrips && result.treasure)
         line += QLatin1String("\ttreasure");
     return line;

@@ -11,15 +11,6 @@ namespace HandArguments {
 
 namespace {
 
-QString gameNames()
-{
-    QStringList names;
-    for (Game game : allGames())
-        names << gameDescription(game).commandName;
-    const QString last = names.takeLast();
-    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
-}
-
 std::string_view viewOf(QByteArrayView bytes)
 {
     return {bytes.data(), static_cast<std::size_t>(bytes.size())};
@@ -83,6 +74,17 @@ std::optional<Hand> quickCodes(std::string_view cards, int deckSize)
 }
 
 } // namespace
+
+QString gameNames()
+{
+    QStringList names;
+    for (Game game : allGames())
+        names << gameDescription(game).commandName;
+    for (Game game : bonusFamily())
+        names << gameDescription(game).commandName;
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
 
 const GameDescription* parseGame(const QString& name, QString& error)
 {

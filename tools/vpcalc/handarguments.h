@@ -19,7 +19,10 @@ namespace HandArguments {
 
 inline constexpr int kBadArguments = 2; // exit status of a refused argument or line
 
-// The game by its command name: deuces, jacks, joker or treasure.
+// The command names of the games, the main menu's and then the bonus poker family's:
+// "deuces, jacks, ... bonus-deluxe or triple-double-bonus".
+QString gameNames();
+// The game by its command name.
 const GameDescription* parseGame(const QString& name, QString& error);
 
 // The first kMost words of a text separated by blanks, and how many there were in all.

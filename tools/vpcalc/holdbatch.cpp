@@ -4,6 +4,7 @@
 #include "analysistext.h"
 #include "handarguments.h"
 #include "linereader.h"
+#include "playedlines.h"
 
 #include "analysis/bestplay.h"
 #include "analysis/drawtable.h"
@@ -165,28 +166,9 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         answerWaiting();
         out.flush();
     });
-    LineReader::Line line;
-    int status = 0;
-    while (reader.next(line)) {
-        const auto refuse = [&](const QString& reason) {
-            err << "hold: line " << line.number << ": " << reason << '\n';
-            status = HandArguments::kBadArguments;
-        };
-        if (line.tooLong) {
-            refuse(QStringLiteral("longer than %1 bytes").arg(LineReader::kLongestLine));
-            continue;
-        }
-        const std::string_view content = HandArguments::trimmed(
-            std::string_view(line.text.data(), static_cast<std::size_t>(line.text.size())));
-        if (content.empty())
-            continue;
-        QString error;
-        std::optional<PlayedHand> played = HandArguments::parsePlayedLine(content, game, error);
-        if (!played) {
-            refuse(error);
-            continue;
-        }
-        waiting.emplace_back(line.number, *played);
+    PlayedLines lines(reader, game, "hold", err);
+    while (std::optional<PlayedLines::Played> line = lines.next()) {
+        waiting.emplace_back(line->number, std::move(line->hand));
         if (waiting.size() == BestPlay::kBatch) {
             answerWaiting();
             if (out.status() != QTextStream::Ok)
@@ -194,5 +176,5 @@ int runHoldBatch(const AnalysisOptions& options, QTextStream& in, QTextStream& o
         }
     }
     answerWaiting();
-    return status;
+    return lines.status();
 }

@@ -24,9 +24,9 @@ QString holdHelp()
                "            [--threads N]\n"
                "       hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n"
                "The exact value of every hold of a dealt hand, or the best hold of each hand\n"
-               "on standard input.\n"
-               "  GAME         deuces, jacks, joker or treasure\n"
-               "  C1 ... C5    the dealt cards, slot by slot (slots 0 to 4)\n") +
+               "on standard input.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral("  C1 ... C5    the dealt cards, slot by slot (slots 0 to 4)\n") +
            AnalysisText::cardsHelp() + AnalysisText::paysHelp() +
            QStringLiteral(
                "  --cards short  print the cards as names (Qh, Ts, Jk) instead of codes\n"
@@ -59,16 +59,6 @@ QString holdHelp()
                "order (slots 0 1 before 0 2 before 1 2).\n"
                "Double Up is a fair double-or-nothing gamble: it changes the value of no\n"
                "hold and is left out.\n");
-}
-
-QString heldText(const Hand& dealt, int heldSlots, bool shortCards)
-{
-    QStringList held;
-    for (int slot = 0; slot < 5; ++slot) {
-        if (heldSlots & (1 << slot))
-            held.append(AnalysisText::cardText(dealt[slot], shortCards));
-    }
-    return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
 }
 
 QString probabilitiesText(const HoldChoice& hold, bool treasureHunt)
@@ -152,7 +142,7 @@ int runHold(const QStringList& args, QTextStream& in, QTextStream& out, QTextStr
         return 0;
     }
     for (const HoldChoice& hold : holds) {
-        out << heldText(dealt, hold.heldSlots, options.shortCards) << '\t'
+        out << AnalysisText::heldCardsText(dealt, hold.heldSlots, options.shortCards) << '\t'
             << QString::number(hold.expectedReturn(), 'f', 6) << '\t'
             << probabilitiesText(hold, treasureHunt) << '\n';
     }

@@ -20,50 +20,60 @@ struct Command
     const char* name;
     int (*run)(const QStringList&, QTextStream&, QTextStream&, QTextStream&);
     // The command's own help; none when it answers --help itself, with a longer text.
-    const char* help;
+    QString (*help)();
 };
 
-constexpr const char* kEvalHelp =
-    "usage: eval GAME C1 C2 C3 C4 C5\n"
-    "       eval GAME            (one hand of five cards per line of standard input)\n"
-    "The result of a hand: the result code, a tab and the text the table announces\n"
-    "(empty for no win); in treasure a tab and \"treasure\" follow when the hand earns\n"
-    "the Treasure Hunt. A bad input line (one longer than 4096 bytes among them) is\n"
-    "reported on standard error with its number and the other lines are still\n"
-    "answered.\n"
-    "  GAME         deuces, jacks, joker or treasure\n"
-    "  C1 ... C5    five distinct cards: a rank (A K Q J T 9 ... 2, or 10) and a suit\n"
-    "               (s h c d, or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure; "
-    "or a\n"
-    "               code: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit =\n"
-    "               code / 13 (0 s, 1 h, 2 c, 3 d), 52 the joker\n";
+QString evalHelp()
+{
+    return QStringLiteral(
+               "usage: eval GAME C1 C2 C3 C4 C5\n"
+               "       eval GAME            (one hand of five cards per line of standard input)\n"
+               "The result of a hand: the result code, a tab and the text the table announces\n"
+               "(empty for no win); in treasure a tab and \"treasure\" follow when the hand "
+               "earns\n"
+               "the Treasure Hunt. A bad input line (one longer than 4096 bytes among them) is\n"
+               "reported on standard error with its number and the other lines are still\n"
+               "answered.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral(
+               "  C1 ... C5    five distinct cards: a rank (A K Q J T 9 ... 2, or 10) and a suit\n"
+               "               (s h c d, or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker "
+               "and treasure; or a\n"
+               "               code: rank = code % 13 (0 Ace, 1 Two ... 12 King), suit =\n"
+               "               code / 13 (0 s, 1 h, 2 c, 3 d), 52 the joker\n");
+}
 
-constexpr const char* kDealsHelp =
-    "usage: deals GAME\n"
-    "How many of the five-card deals of the game's deck fall into each result: one\n"
-    "line per result code, highest first, of the code, a tab, the number of deals, a\n"
-    "tab and the name of the result; in treasure then \"treasure\", a tab and the\n"
-    "number of deals that earn the Treasure Hunt.\n"
-    "  GAME         deuces, jacks, joker or treasure\n";
+QString dealsHelp()
+{
+    return QStringLiteral(
+               "usage: deals GAME\n"
+               "How many of the five-card deals of the game's deck fall into each result: one\n"
+               "line per result code, highest first, of the code, a tab, the number of deals, a\n"
+               "tab and the name of the result; in treasure then \"treasure\", a tab and the\n"
+               "number of deals that earn the Treasure Hunt.\n") +
+           AnalysisText::gameHelp();
+}
 
 constexpr std::array kCommands = {
-    Command{"eval", runEval, kEvalHelp},         Command{"deals", runDeals, kDealsHelp},
+    Command{"eval", runEval, evalHelp},          Command{"deals", runDeals, dealsHelp},
     Command{"hold", runHold, nullptr},           Command{"rtp", runRtp, nullptr},
     Command{"risk", runRisk, nullptr},           Command{"strategy", runStrategy, nullptr},
     Command{"paytables", runPaytables, nullptr},
 };
 
+constexpr const char* kUsageHead = "usage: vpcalc COMMAND GAME [ARGUMENTS]\n"
+                                   "       vpcalc help COMMAND | --help | --version\n";
+
+// After the games' names, a paragraph to wrap.
+constexpr const char* kUsageCards =
+    "A card is written as players write it, a rank (A K Q J T 9 ... 2, or 10) and a suit "
+    "(s h c d, or \u2660 \u2665 \u2663 \u2666), Jk the joker of joker and treasure: Qh, 10s, "
+    "Jk; or as its code 0 to 51 (52 the joker): rank = code % 13 (0 Ace ... 12 King), suit = "
+    "code / 13 (0 s, 1 h, 2 c, 3 d). --pays LIST replaces the game's paytable: one multiplier "
+    "per result code, from the highest down, comma-separated, or the name of a paytable "
+    "players meet (the names follow below).";
+
 constexpr const char* kUsage =
-    "usage: vpcalc COMMAND GAME [ARGUMENTS]\n"
-    "       vpcalc help COMMAND | --help | --version\n"
-    "GAME is one of deuces, jacks, joker, treasure. A card is written as players\n"
-    "write it, a rank (A K Q J T 9 ... 2, or 10) and a suit (s h c d, or \u2660 \u2665 \u2663 "
-    "\u2666),\n"
-    "Jk the joker of joker and treasure: Qh, 10s, Jk; or as its code 0 to 51 (52 the\n"
-    "joker): rank = code % 13 (0 Ace ... 12 King), suit = code / 13 (0 s, 1 h, 2 c,\n"
-    "3 d). --pays LIST replaces the game's paytable: one multiplier per result code,\n"
-    "from the highest down, comma-separated, or the name of a paytable players meet\n"
-    "(the names follow below).\n"
     "\n"
     "  vpcalc eval GAME C1 C2 C3 C4 C5\n"
     "      the result code, a tab and the announced text (treasure: a tab and\n"
@@ -77,12 +87,15 @@ constexpr const char* kUsage =
     "      the exact expected return of all 32 holds of a dealt hand, best first\n"
     "  vpcalc hold GAME - [--pays LIST] [--cards short] [--json] [--threads N]\n"
     "      the best hold of each hand on standard input, and what a hold played costs\n"
-    "  vpcalc rtp GAME [--pays LIST] [--json] [--threads N]\n"
+    "  vpcalc rtp GAME [--pays LIST] [--play N] [--json] [--threads N]\n"
     "      the exact return to player of the paytable under the best play of every\n"
-    "      deal, its variance and its hit frequency\n"
-    "  vpcalc risk GAME --bankroll B --hands N [--pays LIST] [--json] [--threads N]\n"
-    "      the chance of losing B bets within N hands at the best play, of being\n"
-    "      ahead after them, and the percentiles of the ending bankroll\n"
+    "      deal, its variance and its hit frequency; with --play N also the variance\n"
+    "      of a round of N hands dealt at once\n"
+    "  vpcalc risk GAME --bankroll B --hands H [--play N] [--pays LIST] [--json]\n"
+    "              [--threads N]\n"
+    "      the chance of losing B bets within H hands (with --play N, H rounds of N\n"
+    "      hands) at the best play, of being ahead after them, and the percentiles of\n"
+    "      the ending bankroll\n"
     "  vpcalc strategy GAME [--lines N | --tier T] [--pays LIST] [--hold -] [--json]\n"
     "              [--cards short] [--threads N]\n"
     "      a strategy of ranked hand patterns generated from the exact values, with\n"
@@ -106,7 +119,10 @@ constexpr const char* kExitStatus =
 // The usage: the commands, the names of the library's paytables, the exit status.
 QString usage()
 {
-    return QString::fromUtf8(kUsage) +
+    return QString::fromUtf8(kUsageHead) +
+           AnalysisText::wrapped(QStringLiteral("GAME is one of ") + HandArguments::gameNames() +
+                                 QStringLiteral(". ") + QString::fromUtf8(kUsageCards)) +
+           QString::fromUtf8(kUsage) +
            QStringLiteral("The names that --pays takes (vpcalc paytables gives their pays and "
                           "returns):\n") +
            AnalysisText::paytableNames(2) + QLatin1Char('\n') + QLatin1String(kExitStatus);
@@ -133,7 +149,7 @@ int showHelp(const Command& command, QTextStream& in, QTextStream& out, QTextStr
 {
     if (!command.help)
         return command.run({QStringLiteral("--help")}, in, out, err);
-    out << command.help;
+    out << command.help();
     return 0;
 }
 

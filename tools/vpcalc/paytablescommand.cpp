@@ -1,5 +1,6 @@
 #include "analysiscommands.h"
 #include "analysisoptions.h"
+#include "analysistext.h"
 #include "handarguments.h"
 
 #include "analysis/drawtable.h"
@@ -24,18 +25,23 @@ QString paytablesHelp()
         "name, its game, its pays as --pays takes them (from the game's highest code\n"
         "down to code 1) and its exact return to player under the best play of every\n"
         "deal, in percent to four decimals, as rtp computes it. Every game's, each\n"
-        "game's own table first, or only those of GAME.\n"
-        "  GAME         deuces, jacks, joker or treasure\n"
+        "game's own table first, or only those of GAME.\n");
+    help += AnalysisText::gameHelp();
+    help += QStringLiteral(
         "  --json       one JSON array of objects with the keys name, game, pays (an\n"
         "               array of numbers) and returnToPlayer (a fraction, unrounded,\n"
         "               as rtp --json gives it)\n"
         "The names, as players call the paytables (the game's own table is \"own\"):\n");
-    for (const QString& game : PaytableLibrary::games()) {
+    const QStringList games = PaytableLibrary::games();
+    qsizetype gameWidth = 0;
+    for (const QString& game : games)
+        gameWidth = std::max(gameWidth, game.size());
+    for (const QString& game : games) {
         QString gameColumn = game;
         for (const PaytableEntry* entry : PaytableLibrary::ofGame(game)) {
             help +=
                 QStringLiteral("  %1 %2 %3\n")
-                    .arg(gameColumn, -9)
+                    .arg(gameColumn, -int(gameWidth))
                     .arg(entry->name, -9)
                     .arg(entry->isOwn() ? QStringLiteral("the game's own table") : entry->title());
             gameColumn.clear();

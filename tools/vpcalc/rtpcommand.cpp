@@ -15,18 +15,17 @@
 
 namespace {
 
-constexpr unsigned kRtpOptions =
-    AnalysisOptions::kPays | AnalysisOptions::kJson | AnalysisOptions::kThreads;
+constexpr unsigned kRtpOptions = AnalysisOptions::kPays | AnalysisOptions::kJson |
+                                 AnalysisOptions::kThreads | AnalysisOptions::kPlay;
 
 QString rtpHelp()
 {
     return QStringLiteral(
-               "usage: rtp GAME [--pays LIST] [--json] [--threads N]\n"
+               "usage: rtp GAME [--pays LIST] [--play N] [--json] [--threads N]\n"
                "The exact return to player when every deal is played by its hold of highest\n"
                "expected return (ties as in hold --help: the lower variance first), over\n"
-               "every deal of the game's deck.\n"
-               "  GAME         deuces, jacks, joker or treasure\n") +
-           AnalysisText::paysHelp() +
+               "every deal of the game's deck.\n") +
+           AnalysisText::gameHelp() + AnalysisText::paysHelp() + AnalysisText::playHelp() +
            QStringLiteral("  --json       one JSON object with the same figures, unrounded and as\n"
                           "               fractions rather than percent\n") +
            AnalysisText::threadsHelp() +
@@ -41,7 +40,17 @@ QString rtpHelp()
                "enter the variance. Of holds of equal return the best play takes the one of\n"
                "lower variance, so some probabilities differ slightly from a play that\n"
                "breaks such ties otherwise; the return does not. Double Up is a fair\n"
-               "double-or-nothing gamble and changes nothing here.\n");
+               "double-or-nothing gamble and changes nothing here.\n"
+               "With --play N the hands of a round are alike but not independent, since they\n"
+               "share the deal: three lines follow the hit frequency, the covariance C of the\n"
+               "pays of two hands of one round (bets squared), the variance of a round's\n"
+               "total pay, N V + N (N - 1) C in bets squared where V is the variance above,\n"
+               "and the same per bet of the round (divided by N squared, in units of the\n"
+               "round's whole bet of N). The round's standard deviation is the square root\n"
+               "of its variance; the variance of R rounds is R times a round's. Everything\n"
+               "else is the figure of one hand, the same for any N: the best hold does not\n"
+               "depend on it. JSON adds play, covariance, roundVariance and\n"
+               "roundVariancePerBet.\n");
 }
 
 // One hand in how many: 1 / probability to the nearest whole number, "-" for never.
@@ -74,7 +83,7 @@ QJsonObject rowJson(double probability, double contribution, double total)
 }
 
 QJsonObject figuresJson(const GameDescription& game, const PayScale& pays,
-                        const OptimalReturn& figures)
+                        const OptimalReturn& figures, int play)
 {
     const double total = figures.returnToPlayer();
     QJsonArray multipliers;
@@ -100,6 +109,13 @@ QJsonObject figuresJson(const GameDescription& game, const PayScale& pays,
     if (pays.treasureHunt > 0)
         object[QStringLiteral("treasureHunt")] =
             rowJson(figures.treasureProbability(), figures.treasureContribution(), total);
+    if (play > 1) {
+        const double round = figures.roundVariance(play);
+        object[QStringLiteral("play")] = play;
+        object[QStringLiteral("covariance")] = figures.covariance();
+        object[QStringLiteral("roundVariance")] = round;
+        object[QStringLiteral("roundVariancePerBet")] = round / (double(play) * play);
+    }
     return object;
 }
 
@@ -115,7 +131,7 @@ int runRtp(const QStringList& args, QTextStream&, QTextStream& out, QTextStream&
     const DrawTable table(game.deckSize, game.evaluate, options.threads);
     const OptimalReturn figures(table, options.pays, options.threads);
     if (options.json) {
-        out << QJsonDocument(figuresJson(game, options.pays, figures))
+        out << QJsonDocument(figuresJson(game, options.pays, figures, options.play))
                    .toJson(QJsonDocument::Compact)
             << '\n';
         out.flush();
@@ -127,8 +143,18 @@ int runRtp(const QStringList& args, QTextStream&, QTextStream& out, QTextStream&
         << "% under the best play of every deal\n"
         << "variance: " << QString::number(figures.variance(), 'f', 4) << '\n'
         << "standard deviation: " << QString::number(figures.standardDeviation(), 'f', 4) << '\n'
-        << "hit frequency: " << QString::number(figures.hitFrequency() * 100, 'f', 4) << "%\n"
-        << figures.deals() << " deals, " << figures.distinctDeals()
+        << "hit frequency: " << QString::number(figures.hitFrequency() * 100, 'f', 4) << "%\n";
+    if (options.play > 1) {
+        const double round = figures.roundVariance(options.play);
+        out << "covariance of two hands of a round: "
+            << QString::number(figures.covariance(), 'f', 4) << '\n'
+            << "variance of a round of " << options.play
+            << " hands: " << QString::number(round, 'f', 4) << '\n'
+            << "variance of a round per bet of " << options.play
+            << " hands: " << QString::number(round / (double(options.play) * options.play), 'f', 4)
+            << '\n';
+    }
+    out << figures.deals() << " deals, " << figures.distinctDeals()
         << " up to the order of the suits\n"
         << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                .arg(QStringLiteral("code"))

@@ -3,14 +3,14 @@
 #include "analysistext.h"
 #include "handarguments.h"
 #include "linereader.h"
+#include "playedlines.h"
 
-#include "analysis/drawtable.h"
 #include "analysis/strategy.h"
-#include "analysis/strategydeals.h"
-#include "analysis/strategyevaluation.h"
+#include "analysis/strategycard.h"
 #include "analysis/strategygame.h"
-#include "analysis/strategygenerator.h"
 #include "analysis/strategymatcher.h"
+#include "analysis/strategytier.h"
+#include "cards/cardnotation.h"
 #include "table/gamedescription.h"
 
 #include <QFile>
@@ -29,14 +29,6 @@ constexpr int kFewestLines = 5;
 constexpr int kMostLines = 60;
 constexpr qint64 kLargestFile = 1 << 20;
 
-struct Tier
-{
-    const char* name;
-    int lines;
-};
-constexpr std::array<Tier, 3> kTiers = {Tier{"beginner", 15}, Tier{"intermediate", 25},
-                                        Tier{"expert", 40}};
-
 QString strategyHelp()
 {
     return QStringLiteral(
@@ -47,11 +39,15 @@ QString strategyHelp()
                "A strategy a player can learn: rules, best first; the first rule that the dealt\n"
                "hand fits says which cards to hold. The first form generates one from the exact\n"
                "value of every hold of every deal, the second reads one from FILE; both print\n"
-               "it with its exact figures.\n"
-               "  GAME         deuces, jacks, joker or treasure\n"
+               "it with its exact figures.\n") +
+           AnalysisText::gameHelp() +
+           QStringLiteral(
                "  --lines N    at most N rules (5 to 60), \"Discard everything\" included\n"
-               "  --tier T     beginner (at most 15 rules), intermediate (25, the default) or\n"
-               "               expert (40)\n") +
+               "  --tier T     beginner (at most %1 rules), intermediate (%2, the default) or\n"
+               "               expert (%3)\n")
+               .arg(StrategyTiers::lines(StrategyTier::Beginner))
+               .arg(StrategyTiers::lines(StrategyTier::Intermediate))
+               .arg(StrategyTiers::lines(StrategyTier::Expert)) +
            AnalysisText::paysHelp() +
            QStringLiteral(
                "  --hold -     read hands from standard input, one a line of five cards, and\n"
@@ -78,11 +74,12 @@ QString strategyHelp()
                "best hold and the cost per deal in bets. The figures are the same for any\n"
                "number of threads.\n"
                "\n"
-               "A strategy file holds one rule a line; # starts a comment, blank lines are\n"
-               "passed over, letter case and extra blanks do not matter. A file without\n"
-               "\"Discard everything\", the rule that fits every hand, is read as if it ended\n"
-               "with it (check says so); no rule may follow it, none may come twice, and an\n"
-               "unknown rule is refused with its line number (exit status 2).\n"
+               "A strategy file holds one rule a line (LF, CR LF or CR ends a line); #\n"
+               "starts a comment, blank lines are passed over, letter case and extra blanks\n"
+               "do not matter. A file without \"Discard everything\", the rule that fits\n"
+               "every hand, is read as if it ended with it (check says so); no rule may\n"
+               "follow it, none may come twice, and an unknown rule is refused with its line\n"
+               "number (exit status 2).\n"
                "The rules (N is Three or Four, the cards held, wild cards included):\n"
                "  Discard everything\n"
                "  made hands of five cards: Royal Flush, Straight Flush, Full House, Flush,\n"
@@ -160,8 +157,8 @@ QString strategyHelp()
 struct StrategyOptions
 {
     bool check = false;
-    int lines = 25;
-    QString tierName = QStringLiteral("intermediate");
+    int lines = StrategyTiers::lines(StrategyTiers::kDefault);
+    QString tierName = StrategyTiers::name(StrategyTiers::kDefault);
     bool holdInput = false;
 };
 
@@ -175,27 +172,23 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
         args.removeFirst();
     }
     for (qsizetype i = 0; i < args.size();) {
-        const QString arg = args[i];
-        QString name;
-        for (const char* option : {"--lines", "--tier", "--hold"}) {
-            if (arg == QLatin1String(option) || arg.startsWith(QLatin1String(option) + '='))
-                name = QLatin1String(option);
+        QLatin1StringView name;
+        for (QLatin1StringView option :
+             {QLatin1String("--lines"), QLatin1String("--tier"), QLatin1String("--hold")}) {
+            if (AnalysisOptions::names(args[i], option))
+                name = option;
         }
         if (name.isEmpty()) {
             ++i;
             continue;
         }
-        QString value;
-        if (arg.size() > name.size()) {
-            value = arg.mid(name.size() + 1);
-            args.removeAt(i);
-        } else if (i + 1 < args.size()) {
-            value = args[i + 1];
-            args.remove(i, 2);
-        } else {
-            error = QStringLiteral("%1 needs a value").arg(name);
+        // The option and its value are taken out of the words.
+        qsizetype end = i;
+        const std::optional<QString> given = AnalysisOptions::valueOf(args, end, name, error);
+        if (!given)
             return std::nullopt;
-        }
+        const QString value = *given;
+        args.remove(i, end - i + 1);
         if (name == QLatin1String("--hold")) {
             if (value != QLatin1String("-")) {
                 error = QStringLiteral("--hold takes - (hands on standard input), not %1")
@@ -217,16 +210,14 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
             options.tierName = QStringLiteral("%1 lines").arg(lines);
             linesGiven = true;
         } else {
-            const auto tier = std::find_if(kTiers.begin(), kTiers.end(), [&](const Tier& t) {
-                return value == QLatin1String(t.name);
-            });
-            if (tier == kTiers.end()) {
+            const std::optional<StrategyTier> tier = StrategyTiers::byName(value);
+            if (!tier) {
                 error = QStringLiteral("--tier takes beginner, intermediate or expert, not %1")
                             .arg(HandArguments::quoted(value.toStdString()));
                 return std::nullopt;
             }
-            options.lines = tier->lines;
-            options.tierName = QLatin1String(tier->name);
+            options.lines = StrategyTiers::lines(*tier);
+            options.tierName = StrategyTiers::name(*tier);
             tierGiven = true;
         }
     }
@@ -241,100 +232,44 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
     return options;
 }
 
-QString percent(double fraction, int decimals)
-{
-    return QString::number(fraction * 100, 'f', decimals);
-}
-
-QString cycleText(double probability)
-{
-    return probability > 0 ? QString::number(std::llround(1 / probability)) : QStringLiteral("-");
-}
-
-QString cardsText(const Hand& hand, int mask, bool shortCards)
-{
-    QStringList cards;
-    for (int slot = 0; slot < 5; ++slot) {
-        if (mask & (1 << slot))
-            cards << AnalysisText::cardText(hand[slot], shortCards);
-    }
-    return cards.isEmpty() ? QStringLiteral("-") : cards.join(QLatin1Char(' '));
-}
-
-QString slotsText(int mask)
-{
-    QStringList held;
-    for (int slot = 0; slot < 5; ++slot) {
-        if (mask & (1 << slot))
-            held << QString::number(slot);
-    }
-    return held.isEmpty() ? QStringLiteral("-") : held.join(QLatin1Char(' '));
-}
-
 // The strategy with its figures, as text or as JSON.
-void printStrategy(const AnalysisOptions& options, const StrategyGame& game,
-                   const Strategy& strategy, const StrategyDeals& deals,
-                   const StrategyEvaluation& figures, const QString& heading, bool check,
-                   QTextStream& out)
+void printStrategy(const AnalysisOptions& options, const StrategyCard& card, const QString& heading,
+                   bool check, QTextStream& out)
 {
-    const int count = static_cast<int>(strategy.rules.size());
-    const double total = figures.returnToPlayer();
-    const double optimal = figures.optimalReturn();
-    if (options.json) {
-        QJsonArray rules;
-        for (int i = 0; i < count; ++i) {
-            rules.append(QJsonObject{{"number", i + 1},
-                                     {"text", strategy.rules[std::size_t(i)].text(game)},
-                                     {"decides", figures.decides(i)},
-                                     {"cost", figures.cost(i)}});
-        }
-        QJsonObject object{{"game", options.game->commandName},
-                           {"return", total},
-                           {"optimal", optimal},
-                           {"difference", optimal - total},
-                           {"rules", rules}};
-        if (check) {
-            object[QStringLiteral("discardAdded")] = strategy.discardAdded;
-            QJsonArray costly;
-            for (const StrategyEvaluation::Costly& c : figures.costliest()) {
-                const StrategyDeals::Deal& deal = deals.deals()[std::size_t(c.deal)];
-                costly.append(QJsonObject{
-                    {"cards", AnalysisText::handJson(deal.cards, options.shortCards)},
-                    {"held", AnalysisText::slotsJson(c.held)},
-                    {"rule", c.rule + 1},
-                    {"best", AnalysisText::slotsJson(deal.best)},
-                    {"deals", deal.orbit},
-                    {"cost", figures.returnOf(c.cost) * double(deals.dealCount()) / deal.orbit}});
-            }
-            object[QStringLiteral("costliest")] = costly;
-        }
-        out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+    if (!options.json) {
+        out << card.text(heading, !check               ? nullptr
+                                  : options.shortCards ? &CardNotation::shortText
+                                                       : &AnalysisText::codeText);
         return;
     }
-    out << "# " << heading << '\n';
-    if (strategy.discardAdded)
-        out << "# the file ends without \"Discard everything\": read as if it ended with it\n";
-    for (int i = 0; i < count; ++i) {
-        out << QStringLiteral("%1  # %2  1 in %3  cost %4 points\n")
-                   .arg(strategy.rules[std::size_t(i)].text(game), -StrategyRule::kLongest)
-                   .arg(i + 1, 2)
-                   .arg(cycleText(figures.decides(i)), -9)
-                   .arg(percent(figures.cost(i), 6));
+    QJsonArray rules;
+    for (std::size_t i = 0; i < card.lines().size(); ++i) {
+        const StrategyCard::Line& line = card.lines()[i];
+        rules.append(QJsonObject{{"number", int(i) + 1},
+                                 {"text", line.words},
+                                 {"decides", line.decides},
+                                 {"cost", line.cost}});
     }
-    out << "# return " << percent(total, 6) << "%, optimal " << percent(optimal, 6)
-        << "%, difference " << percent(optimal - total, 6) << " points\n";
-    if (!check || figures.costliest().empty())
-        return;
-    out << "# the suit classes where the strategy costs the most in all:\n"
-        << "#   hand; strategy's hold (rule); best hold; cost per deal in bets; deals\n";
-    for (const StrategyEvaluation::Costly& c : figures.costliest()) {
-        const StrategyDeals::Deal& deal = deals.deals()[std::size_t(c.deal)];
-        const double perDeal = figures.returnOf(c.cost) * double(deals.dealCount()) / deal.orbit;
-        out << "#   " << cardsText(deal.cards, 31, options.shortCards) << "; "
-            << cardsText(deal.cards, c.held, options.shortCards) << " (" << c.rule + 1 << "); "
-            << cardsText(deal.cards, deal.best, options.shortCards) << "; "
-            << QString::number(perDeal, 'f', 6) << "; " << deal.orbit << '\n';
+    QJsonObject object{{"game", options.game->commandName},
+                       {"return", card.returnToPlayer()},
+                       {"optimal", card.optimalReturn()},
+                       {"difference", card.optimalReturn() - card.returnToPlayer()},
+                       {"rules", rules}};
+    if (check) {
+        object[QStringLiteral("discardAdded")] = card.strategy().discardAdded;
+        QJsonArray costly;
+        for (const StrategyCard::Costly& c : card.costliest()) {
+            costly.append(
+                QJsonObject{{"cards", AnalysisText::handJson(c.cards, options.shortCards)},
+                            {"held", AnalysisText::slotsJson(c.held)},
+                            {"rule", c.rule + 1},
+                            {"best", AnalysisText::slotsJson(c.best)},
+                            {"deals", qint64(c.deals)},
+                            {"cost", c.costPerDeal}});
+        }
+        object[QStringLiteral("costliest")] = costly;
     }
+    out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
 }
 
 // --hold -: the rule and hold of each hand on `in`, and of the hold a line gives.
@@ -346,48 +281,30 @@ int answerHands(const AnalysisOptions& options, const StrategyGame& game, const 
         return rule < 0 ? QStringLiteral("no rule") : strategy.rules[std::size_t(rule)].text(game);
     };
     LineReader reader(in, [&] { out.flush(); });
-    LineReader::Line line;
-    int status = 0;
-    while (reader.next(line)) {
-        const auto refuse = [&](const QString& reason) {
-            err << "strategy: line " << line.number << ": " << reason << '\n';
-            status = HandArguments::kBadArguments;
-        };
-        if (line.tooLong) {
-            refuse(QStringLiteral("longer than %1 bytes").arg(LineReader::kLongestLine));
-            continue;
-        }
-        const std::string_view content = HandArguments::trimmed(
-            std::string_view(line.text.data(), std::size_t(line.text.size())));
-        if (content.empty())
-            continue;
-        QString error;
-        const std::optional<HandArguments::PlayedHand> played =
-            HandArguments::parsePlayedLine(content, *options.game, error);
-        if (!played) {
-            refuse(error);
-            continue;
-        }
-        const Hand& hand = played->hand;
+    PlayedLines lines(reader, *options.game, "strategy", err);
+    while (const std::optional<PlayedLines::Played> line = lines.next()) {
+        const HandArguments::PlayedHand& played = line->hand;
+        const Hand& hand = played.hand;
         const StrategyMatcher::Decision decision = matcher.decide(hand);
-        const int heldRule = played->held ? matcher.ruleOf(hand, *played->held) : -1;
+        const int heldRule = played.held ? matcher.ruleOf(hand, *played.held) : -1;
         if (options.json) {
             QJsonObject object{{"cards", AnalysisText::handJson(hand, options.shortCards)},
                                {"held", AnalysisText::slotsJson(decision.held)},
                                {"rule", decision.rule + 1},
                                {"text", textOf(decision.rule)}};
-            if (played->held) {
-                object[QStringLiteral("played")] = AnalysisText::slotsJson(*played->held);
+            if (played.held) {
+                object[QStringLiteral("played")] = AnalysisText::slotsJson(*played.held);
                 object[QStringLiteral("playedRule")] =
                     heldRule < 0 ? QJsonValue() : QJsonValue(heldRule + 1);
                 object[QStringLiteral("playedText")] = textOf(heldRule);
             }
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else {
-            out << cardsText(hand, 31, options.shortCards) << '\t' << slotsText(decision.held)
-                << '\t' << decision.rule + 1 << '\t' << textOf(decision.rule);
-            if (played->held) {
-                out << '\t' << slotsText(*played->held) << '\t'
+            out << AnalysisText::heldCardsText(hand, 31, options.shortCards) << '\t'
+                << AnalysisText::slotsText(decision.held) << '\t' << decision.rule + 1 << '\t'
+                << textOf(decision.rule);
+            if (played.held) {
+                out << '\t' << AnalysisText::slotsText(*played.held) << '\t'
                     << (heldRule < 0 ? QStringLiteral("-") : QString::number(heldRule + 1)) << '\t'
                     << textOf(heldRule);
             }
@@ -396,7 +313,7 @@ int answerHands(const AnalysisOptions& options, const StrategyGame& game, const 
         if (out.status() != QTextStream::Ok)
             break;
     }
-    return status;
+    return lines.status();
 }
 
 std::optional<QString> readFile(const QString& name, QString& error)
@@ -407,19 +324,16 @@ std::optional<QString> readFile(const QString& name, QString& error)
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kLargestFile + 1);
+    // A read that fails is no empty file.
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
     if (bytes.size() > kLargestFile) {
         error = QStringLiteral("%1 is longer than %2 bytes").arg(name).arg(kLargestFile);
         return std::nullopt;
     }
     return QString::fromUtf8(bytes);
-}
-
-QString paysText(const GameDescription& game, const PayScale& pays)
-{
-    QStringList multipliers;
-    for (int code = game.highestCode; code >= 1; --code)
-        multipliers << QString::number(double(pays.perCode[code]) / PayScale::kUnit);
-    return multipliers.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -440,44 +354,34 @@ int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out,
     const GameDescription& description = *options.game;
     const StrategyGame game = StrategyGame::of(description);
 
-    Strategy strategy;
+    std::shared_ptr<const StrategyCard> card;
     if (own->check) {
         if (options.words.size() != 1) {
             err << "strategy check: expected one strategy file after the game" << Qt::endl;
             return HandArguments::kBadArguments;
         }
         const std::optional<QString> text = readFile(options.words.first(), error);
+        // Hands are answered by the rules alone, without the figures' work.
         std::optional<Strategy> read;
-        if (text)
+        if (text && own->holdInput)
             read = Strategy::read(*text, game, error);
-        if (!read) {
+        else if (text)
+            card = StrategyCard::read(*text, description, options.pays, options.threads, error);
+        if (!read && !card) {
             err << "strategy check: "
                 << (text ? options.words.first() + QStringLiteral(": ") : QString()) << error
                 << Qt::endl;
             return HandArguments::kBadArguments;
         }
-        strategy = *read;
         if (own->holdInput)
-            return answerHands(options, game, strategy, in, out, err);
-    }
-    const DrawTable table(description.deckSize, description.evaluate, options.threads);
-    const StrategyDeals deals(table, options.pays, options.threads);
-    if (!own->check) {
-        StrategyGenerator generator(deals, game, options.threads);
-        strategy = generator.generate(own->lines);
+            return answerHands(options, game, *read, in, out, err);
+    } else {
+        card = StrategyCard::generate(description, options.pays, own->lines, options.threads);
         if (own->holdInput)
-            return answerHands(options, game, strategy, in, out, err);
+            return answerHands(options, game, card->strategy(), in, out, err);
     }
-    const StrategyEvaluation figures(deals, game, strategy, options.threads);
-    const QString heading =
-        own->check ? QStringLiteral("%1 (pays %2): %3, %4 rules")
-                         .arg(description.title, paysText(description, options.pays),
-                              options.words.first())
-                         .arg(strategy.rules.size())
-                   : QStringLiteral("%1 (pays %2): %3 strategy, %4 rules")
-                         .arg(description.title, paysText(description, options.pays), own->tierName)
-                         .arg(strategy.rules.size());
-    printStrategy(options, game, strategy, deals, figures, heading, own->check, out);
+    const QString what = own->check ? options.words.first() : own->tierName + " strategy";
+    printStrategy(options, *card, card->heading(what), own->check, out);
     out.flush();
     return 0;
 }
