@@ -7,20 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>  // DEBUG
-#include <chrono>  // DEBUG
-#include <cstdio>  // DEBUG
-#include <cstdlib> // DEBUG
 #include <map>
 #include <optional>
 #include <random>
 
 namespace {
-int envOr(const char* n, int v)
-{
-    const char* e = std::getenv(n);
-    return e ? std::atoi(e) : v;
-} // DEBUG
 
 // The tiers' bounds: the stops of every run.
 constexpr std::array<int, 3> kTiers = {15, 25, 40};
@@ -31,26 +22,29 @@ constexpr int kTrackedSize = 96;
 // Bounds on the rounds of each search; each round gains or ends the search, so they only
 // cut off a long tail of small gains.
 constexpr int kMostPasses = 40;
-const int kMostSwaps = envOr("kMostSwaps", 60);
-const int kMostMerges = envOr("kMostMerges", 3);
-// The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
-const int kSwapOuts = envOr("kSwapOuts", 16);
-// The candidates tried first in a pair of additions, those whose loss alone is least.
-const int kPairFirsts = envOr("kPairFirsts", 8);
-// The candidates tried above a rule whose deals they share, those that share the most.
-const int kRefinements = envOr("kRefinements", 8);
-const int kRefined = envOr("kRefined", 12);
-const int kRefineFrom = envOr("kRefineFrom", 40);
+constexpr int kMostSwaps = 60;
+constexpr int kMostMerges = 3;
 // The climbs' rounds of additions, swaps and merges.
-const int kMostClimbs = envOr("kMostClimbs", 8);
-// The orders kept side by side at each bound, the rounds of kicks, and the rules a kick drops.
-const int kBeam = envOr("kBeam", 3);
-const int kUpChoices = envOr("kUpChoices", 4);
-const int kTabu = envOr("kTabu", 1);
-const int kStarts = envOr("kStarts", 3);
-const int kKickRounds = envOr("kKickRounds", 2);
-const int kFewestKicked = envOr("kFewestKicked", 2);
-const int kMostKicked = envOr("kMostKicked", 4);
+constexpr int kMostClimbs = 8;
+// The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
+constexpr int kSwapOuts = 16;
+// The candidates tried first in a pair of additions, those whose loss alone is least.
+constexpr int kPairFirsts = 8;
+// From this bound on, the rules that give away the most where the rule after them plays
+// better are refined: so many of them, each with so many candidates above it, those that
+// share the most of its deals. Below it refining gained nothing in the paytables tried.
+constexpr int kRefineFrom = 40;
+constexpr int kRefined = 6;
+constexpr int kRefinements = 8;
+// The orders kept side by side (on the way up and at each bound), the additions each tries
+// on the way up, and the orders the ways kept that start each bound.
+constexpr int kBeam = 3;
+constexpr int kUpChoices = 4;
+constexpr int kStarts = 3;
+// The rounds of kicks at each bound, and the fewest and most rules a kick drops.
+constexpr int kKickRounds = 2;
+constexpr int kFewestKicked = 2;
+constexpr int kMostKicked = 4;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
@@ -216,25 +210,6 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
         for (int e = at(dealStart, deal); e < at(dealStart, deal + 1); ++e)
             at(items, at(next, at(entries, e).candidate)++) = {deal, e, at(entries, e).weighted};
     }
-    if (std::getenv("VP_DUP_DEBUG")) { // DEBUG
-        std::map<std::vector<std::pair<int, std::int64_t>>, int> seen;
-        int dups = 0;
-        std::size_t dupItems = 0; // DEBUG
-        for (int c = 0; c < candidates(); ++c) {
-            std::vector<std::pair<int, std::int64_t>> v;
-            for (int i = candidateStart[c]; i < candidateStart[c + 1]; ++i)
-                v.push_back({items[i].deal, items[i].weighted});
-            if (v.empty())
-                continue;
-            if (seen.count(v)) {
-                ++dups;
-                dupItems += v.size();
-            } else
-                seen[v] = c;
-        } // DEBUG
-        std::fprintf(stderr, "candidates %d duplicates %d items %zu of %zu\n", candidates(), dups,
-                     dupItems, items.size()); // DEBUG
-    }                                         // DEBUG
 }
 
 // One order of active rules and what it gives, followed exactly through every move: for
@@ -594,9 +569,6 @@ void RuleOrder::additions(std::vector<Addition>& additions, Ties ties, std::vect
         }
         return;
     }
-    if (std::getenv("VP_TRACK_DEBUG"))
-        std::fprintf(stderr, "untracked additions at size %d free %zu\n", size(),
-                     m_freeSlots.size()); // DEBUG
     snapshot();
     // Shared out among the workers: the state is only read here.
     JobQueue jobs(count);
@@ -627,17 +599,8 @@ bool RuleOrder::improvePass()
         const Addition move = bestMove(candidate, buckets);
         if (move.gain <= 0)
             continue;
-        auto t0 = std::chrono::steady_clock::now(); // DEBUG
         remove(candidate);
         place(candidate, move.place);
-        if (std::getenv("VP_MOVE_DEBUG"))
-            std::fprintf(
-                stderr, "move %d (%d items) %d -> %d gain %g in %.4f s size %d tracking %d\n",
-                candidate,
-                at(m_fits->candidateStart, candidate + 1) - at(m_fits->candidateStart, candidate),
-                at(m_position, candidate), move.place, double(move.gain),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
-                size(), int(m_tracking)); // DEBUG
         moved = true;
     }
     return moved;
@@ -893,9 +856,6 @@ bool RuleOrder::refine()
                 bestGain = gain;
                 bestRule = rule;
                 bestIn = in;
-                if (std::getenv("VP_REFINE_DEBUG"))
-                    std::fprintf(stderr, "refine: rule rank %d cand rank %zu gain %g size %d\n",
-                                 int(&rule - order.data()), i, double(gain), size()); // DEBUG
             }
         }
         for (int c : overlapping)
@@ -914,8 +874,6 @@ bool RuleOrder::refine()
 bool RuleOrder::addPair()
 {
     const Fits& fits = *m_fits;
-    if (kPairFirsts == 0)
-        return false;
     // Each inactive candidate at the place where it loses least of those where it changes
     // what the deals give (a sum of nought there is taken for no change).
     std::vector<Addition> singles;
@@ -963,10 +921,6 @@ bool RuleOrder::addPair()
         }
         remove(first);
     }
-    if (std::getenv("VP_PAIR_DEBUG"))
-        std::fprintf(stderr, "pair: size %d firsts %zu top loss %g best pair %g\n", size(),
-                     firsts.size(), firsts.empty() ? 0.0 : double(at(singles, firsts[0]).gain),
-                     double(bestGain)); // DEBUG
     if (bestFirst < 0)
         return false;
     place(bestFirst, at(singles, bestFirst).place);
@@ -988,21 +942,10 @@ bool RuleOrder::addPair()
 class StrategyGenerator::Search
 {
 public:
-    Search(const StrategyDeals& deals, const StrategyGame& game, int workers,
-           std::stop_token stop)
-        : m_dbgDeals(deals), m_game(game), m_fits(deals, game, workers, std::move(stop))
+    Search(const StrategyDeals& deals, const StrategyGame& game, int workers, std::stop_token stop)
+        : m_game(game), m_fits(deals, game, workers, std::move(stop))
     {
     }
-    const StrategyDeals& m_dbgDeals;                       // DEBUG
-    void dbg(const char* what, const RuleOrder& o) const   // DEBUG
-    {                                                      // DEBUG
-        static auto t0 = std::chrono::steady_clock::now(); // DEBUG
-        if (!std::getenv("VP_SEARCH_DEBUG"))
-            return; // DEBUG
-        std::fprintf(stderr, "%7.3f %-12s size %2d return %.6f\n",
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
-                     what, o.size(), 100 * m_dbgDeals.returnOf(o.total())); // DEBUG
-    }                                                                       // DEBUG
 
     std::optional<Strategy> generate(int lines);
 
@@ -1016,13 +959,17 @@ private:
     // work(order, index) for each order, shared out among the workers.
     template <typename Work> void runAll(std::vector<RuleOrder>& orders, const Work& work) const
     {
-        JobQueue jobs(static_cast<int>(orders.size()));
-        Workers::run(std::max(1, std::min(m_fits.workers, static_cast<int>(orders.size()))),
-                     [&](int) {
-                         int job = 0;
-                         while (jobs.take(job))
-                             work(at(orders, job), job);
-                     });
+        runJobs(static_cast<int>(orders.size()), [&](int job) { work(at(orders, job), job); });
+    }
+    // work(job) for jobs 0 .. count - 1, shared out among the workers.
+    template <typename Work> void runJobs(int count, const Work& work) const
+    {
+        JobQueue jobs(count);
+        Workers::run(std::max(1, std::min(m_fits.workers, count)), [&](int) {
+            int job = 0;
+            while (jobs.take(job))
+                work(job);
+        });
     }
 
     // A way has reached the size of its order: at a tier's bound the order is polished and
@@ -1034,18 +981,21 @@ private:
     };
     using Kept = std::map<int, std::vector<Start>>; // orders by bound
     void reached(RuleOrder& way, Kept& kept) const;
-    void keep(const Kept& kept);
-    void down();
-    void up();
+    static void join(Kept& into, const Kept& kept);
+    // The ways, each keeping its orders in its own `kept`.
+    void down(Kept& kept) const;
+    std::vector<int> upSeed() const;
+    void up(const std::vector<int>& seed, Kept& kept) const;
+    // Down from the way's end to the smallest bound, the rule whose loss is least first.
     void downAgain(RuleOrder& way, Kept& kept) const;
     // Up from the seed with several orders side by side: at each size the best of the
-    // best few additions to each, of distinct sets of rules.
-    void upSideBySide(const std::vector<int>& seed);
+    // best few additions to each, of distinct returns.
+    void upSideBySide(const std::vector<int>& seed, Kept& kept) const;
     // The best order found of at most `bound` rules, without the rules that add nothing.
     RuleOrder best(int bound, const RuleOrder* smaller);
     Strategy strategyOf(const RuleOrder& order) const;
 
-    const StrategyGame& m_game;
+    const StrategyGame m_game;
     Fits m_fits;
     std::vector<int> m_bounds; // of the tiers below `lines`, and `lines`
     Kept m_ways;               // the orders the ways kept
@@ -1063,32 +1013,16 @@ void StrategyGenerator::Search::polish(RuleOrder& order)
 
 void StrategyGenerator::Search::climb(RuleOrder& order, int bound)
 {
-    static std::atomic<double> tg{0}, ts{0}, tm{0};                                         // DEBUG
-    auto now = [] { return std::chrono::steady_clock::now(); };                             // DEBUG
-    auto sec = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); }; // DEBUG
     for (int round = 0; round < kMostClimbs && !order.stopped(); ++round) {
         const Wide before = order.total();
         const int size = order.size();
-        auto t0 = now(); // DEBUG
         order.fillUp(bound);
         while (bound >= kRefineFrom && order.size() < bound && order.refine())
             order.fillUp(bound);
-        auto t1 = now(); // DEBUG
         order.swapSearch();
-        auto t2 = now(); // DEBUG
         // Merges once nothing else gains.
         if (order.total() == before && order.size() == size)
             order.mergeSearch(bound);
-        auto t3 = now(); // DEBUG
-        tg = tg + sec(t0, t1);
-        ts = ts + sec(t1, t2);
-        tm = tm + sec(t2, t3); // DEBUG
-        if (std::getenv("VP_CLIMB_DEBUG"))
-            std::fprintf(
-                stderr,
-                "climb round %d size %d: grow %.3f swap %.3f merge %.3f (totals %.2f %.2f %.2f)\n",
-                round, order.size(), sec(t0, t1), sec(t1, t2), sec(t2, t3), tg.load(), ts.load(),
-                tm.load()); // DEBUG
         if (order.total() == before && order.size() == size)
             return;
     }
@@ -1107,8 +1041,7 @@ void StrategyGenerator::Search::kick(RuleOrder& order, int bound, std::uint64_t 
         order.remove(gone.back());
     }
     // Filled up by others first, so that the climb starts elsewhere.
-    if (kTabu)
-        order.fillUp(bound, gone);
+    order.fillUp(bound, gone);
     climb(order, bound);
 }
 
@@ -1129,7 +1062,7 @@ void StrategyGenerator::Search::reached(RuleOrder& way, Kept& kept) const
 }
 
 // From every candidate that fits some deal, first ordered by the mean value of its holds.
-void StrategyGenerator::Search::down()
+void StrategyGenerator::Search::down(Kept& kept) const
 {
     const int count = m_fits.candidates();
     std::vector<long double> mean(static_cast<std::size_t>(count), 0);
@@ -1154,19 +1087,18 @@ void StrategyGenerator::Search::down()
     RuleOrder way(m_fits);
     way.restore(start);
     way.improve(kMostPasses);
-    dbg("downstart", way); // DEBUG
-    reached(way, m_ways);
+    reached(way, kept);
     while (way.size() > m_bounds.front() && !m_fits.stopped()) {
         way.remove(way.cheapest());
         if (way.size() <= kPolishedSize)
             way.improvePass();
-        reached(way, m_ways);
+        reached(way, kept);
     }
 }
 
-// From the game's best hand held whole and "Discard everything": the best hand opens the
-// way to rules that would break it up, such as four to its royal flush.
-void StrategyGenerator::Search::up()
+// The game's best hand held whole and "Discard everything": the best hand opens the way
+// to rules that would break it up, such as four to its royal flush.
+std::vector<int> StrategyGenerator::Search::upSeed() const
 {
     std::vector<int> seed;
     for (int candidate = 0; candidate < m_fits.candidates(); ++candidate) {
@@ -1176,11 +1108,13 @@ void StrategyGenerator::Search::up()
             seed.push_back(candidate);
     }
     seed.push_back(m_fits.discard);
-    if (kUpChoices > 0)
-        upSideBySide(seed);
-    dbg("beam-up-done", RuleOrder(m_fits)); // DEBUG
-    if (!envOr("kGreedyUp", 1))
-        return; // DEBUG
+    return seed;
+}
+
+// The rule that gains most first; where none gains alone, the pair that gains most, and
+// where none does either, swaps and merges.
+void StrategyGenerator::Search::up(const std::vector<int>& seed, Kept& kept) const
+{
     RuleOrder way(m_fits);
     way.restore(seed);
     std::vector<Addition> additions;
@@ -1195,7 +1129,7 @@ void StrategyGenerator::Search::up()
         // Where no rule gains on its own, a pair may, unless it would pass a bound.
         if (chosen < 0 && way.size() + 2 <= kTiers.back() && !isBound(way.size() + 1) &&
             way.addPair()) {
-            reached(way, m_ways);
+            reached(way, kept);
             continue;
         }
         if (chosen < 0) {
@@ -1211,17 +1145,17 @@ void StrategyGenerator::Search::up()
         }
         way.place(chosen, at(additions, chosen).place);
         way.improve(3);
-        reached(way, m_ways);
+        reached(way, kept);
     }
     // Where the way ends below a bound, its end is a start there.
     for (int bound : m_bounds) {
         if (bound > way.size())
-            m_ways[bound].push_back({way.rules(), way.total()});
+            kept[bound].push_back({way.rules(), way.total()});
     }
-    downAgain(way, m_ways);
+    downAgain(way, kept);
 }
 
-void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed)
+void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed, Kept& kept) const
 {
     struct Growth
     {
@@ -1281,19 +1215,19 @@ void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed)
         const int size = beam.front().size();
         if (std::find(m_bounds.begin(), m_bounds.end(), size) != m_bounds.end()) {
             for (const RuleOrder& order : beam)
-                m_ways[size].push_back({order.rules(), order.total()});
+                kept[size].push_back({order.rules(), order.total()});
         }
     }
     for (int bound : m_bounds) {
         if (bound > beam.front().size()) {
             for (const RuleOrder& order : beam)
-                m_ways[bound].push_back({order.rules(), order.total()});
+                kept[bound].push_back({order.rules(), order.total()});
         }
     }
-    std::vector<Kept> kept(beam.size());
-    runAll(beam, [&](RuleOrder& order, int member) { downAgain(order, at(kept, member)); });
-    for (const Kept& member : kept)
-        keep(member);
+    std::vector<Kept> members(beam.size());
+    runAll(beam, [&](RuleOrder& order, int member) { downAgain(order, at(members, member)); });
+    for (const Kept& member : members)
+        join(kept, member);
 }
 
 void StrategyGenerator::Search::downAgain(RuleOrder& way, Kept& kept) const
@@ -1305,10 +1239,10 @@ void StrategyGenerator::Search::downAgain(RuleOrder& way, Kept& kept) const
     }
 }
 
-void StrategyGenerator::Search::keep(const Kept& kept)
+void StrategyGenerator::Search::join(Kept& into, const Kept& kept)
 {
     for (const auto& [bound, orders] : kept)
-        m_ways[bound].insert(m_ways[bound].end(), orders.begin(), orders.end());
+        into[bound].insert(into[bound].end(), orders.begin(), orders.end());
 }
 
 RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
@@ -1339,11 +1273,7 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
     }
     if (smaller)
         starts.push_back(*smaller);
-    for (auto& o : starts)
-        dbg("start", o); // DEBUG
     runAll(starts, [&](RuleOrder& order, int) { climb(order, bound); });
-    for (auto& o : starts)
-        dbg("climbed", o); // DEBUG
     for (RuleOrder& start : starts)
         keep(std::move(start));
     const auto better = [](const RuleOrder& a, const RuleOrder& b) {
@@ -1359,8 +1289,6 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
                  std::uint64_t(bound) * 1000 + std::uint64_t(round) * 16 + std::uint64_t(member));
         });
         for (RuleOrder& order : kicked)
-            dbg("kicked", order); // DEBUG
-        for (RuleOrder& order : kicked)
             keep(std::move(order));
         std::stable_sort(beam.begin(), beam.end(), better);
         if (beam.size() > std::size_t(kBeam))
@@ -1368,7 +1296,6 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
     }
     RuleOrder best = std::move(beam.front());
     best.dropIdle();
-    dbg("best", best); // DEBUG
     return best;
 }
 
@@ -1393,12 +1320,20 @@ std::optional<Strategy> StrategyGenerator::Search::generate(int lines)
             m_bounds.push_back(tier);
     }
     m_bounds.push_back(lines);
+    // The ways side by side, their orders joined in a fixed order.
+    const std::vector<int> seed = upSeed();
+    std::array<Kept, 3> ways;
+    runJobs(static_cast<int>(ways.size()), [&](int way) {
+        if (way == 0)
+            down(ways[0]);
+        else if (way == 1)
+            upSideBySide(seed, ways[1]);
+        else
+            up(seed, ways[2]);
+    });
     m_ways.clear();
-    if (envOr("kDown", 1)) // DEBUG
-        down();
-    dbg("way-down-done", RuleOrder(m_fits)); // DEBUG
-    up();
-    dbg("ways-up-done", RuleOrder(m_fits)); // DEBUG
+    for (const Kept& way : ways)
+        join(m_ways, way);
     std::optional<RuleOrder> smaller;
     for (int bound : m_bounds) {
         RuleOrder found = best(bound, smaller ? &*smaller : nullptr);

@@ -67,9 +67,9 @@ struct StrategyRule
     // one, Royal of four: 1 for one card more where the hand has it ("One or Two High
     // Cards", "Four or Five to a Royal Flush").
     int orMore = kAny;
-    // Royal and StraightFlush of three, Royal, Cards and HighCards of two: a discarded
-    // natural card of a rank not held that lies with the held ranks within five in a row,
-    // which would have made a straight with them (a Straight penalty).
+    // Royal and StraightFlush of three, Cards of one to three, HighCards of two: a
+    // discarded natural card of a rank not held that lies with the held ranks within five
+    // in a row, which would have made a straight with them (a Straight penalty).
     int straightPenalty = kAny;
 
     // Whether a qualifier says nothing that the others do not: such rules are left out.

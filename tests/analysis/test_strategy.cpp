@@ -233,6 +233,42 @@ private slots:
             << jacks << "Suited J-T, without a Flush penalty"
             << "Js Ts 3s 7c 4d"
             << "no";
+        QTest::newRow("K-J with a Nine thrown away")
+            << jacks << "K-J unsuited, with a Straight penalty"
+            << "Kd Jc 9s 4s 2h"
+            << "0 1";
+        QTest::newRow("K-J without a straight penalty")
+            << jacks << "K-J unsuited, without a Straight penalty"
+            << "Kd Jc 9s 4s 2h"
+            << "no";
+        QTest::newRow("a pair's rank thrown away is no straight penalty")
+            << jacks << "K-J unsuited, without a Straight penalty"
+            << "Kd Jc 4s 4h 2h"
+            << "0 1";
+        QTest::newRow("the ace's straights, high and low")
+            << jacks << "Ace alone, with a Straight penalty"
+            << "Ah 4c 7d 8s 9c"
+            << "0";
+        QTest::newRow("an ace with nothing near it")
+            << jacks << "Ace alone, without a Straight penalty"
+            << "Ah 6c 7d 8s 9c"
+            << "0";
+        QTest::newRow("three to a royal, its ten thrown away")
+            << jacks << "Three to a Royal Flush, with a Straight penalty"
+            << "Kh Qh Jh Tc 2d"
+            << "0 1 2";
+        QTest::newRow("three to a royal, no straight penalty")
+            << jacks << "Three to a Royal Flush, without a Straight penalty"
+            << "Kh Qh Jh Tc 2d"
+            << "no";
+        QTest::newRow("two suited high cards, a straight penalty")
+            << jacks << "Two Suited High Cards, with a Straight penalty"
+            << "Qs Js 9h 4c 2d"
+            << "0 1";
+        QTest::newRow("three to a straight flush, a straight penalty")
+            << jacks << "Three to a Straight Flush, with a Straight penalty"
+            << "7h 8h 9h Tc 2d"
+            << "0 1 2";
         QTest::newRow("outside straight") << jacks << "Four to an Outside Straight"
                                           << "5s 6h 7d 8c Kd"
                                           << "0 1 2 3";
@@ -638,9 +674,14 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("shape");
         const Game jacks = Game::JacksOrBetter;
-        QTest::newRow("a lone Queen") << jacks << "Qc 8d 3d 7s 5h"
-                                      << "0"
-                                      << "Queen alone";
+        QTest::newRow("a lone Queen, an Eight thrown away") << jacks << "Qc 8d 3d 7s 5h"
+                                                            << "0"
+                                                            << "Queen alone, with a Straight "
+                                                               "penalty";
+        QTest::newRow("a lone Queen, no straight thrown away") << jacks << "Qc 6d 3d 2s 5h"
+                                                               << "0"
+                                                               << "Queen alone, without a "
+                                                                  "Straight penalty";
         QTest::newRow("suited Q-T, a heart thrown away") << jacks << "Qh Th 5h 8c 2s"
                                                          << "0 1"
                                                          << "Suited Q-T, with a Flush penalty, "
