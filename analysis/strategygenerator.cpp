@@ -25,7 +25,7 @@ constexpr int kMostPasses = 40;
 constexpr int kMostSwaps = 60;
 constexpr int kMostMerges = 3;
 // The climbs' rounds of additions, swaps and merges.
-constexpr int kMostClimbs = 8;
+constexpr int kMostClimbs = 4;
 // The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
 constexpr int kSwapOuts = 16;
 // The candidates tried first in a pair of additions, those whose loss alone is least.
@@ -952,8 +952,14 @@ public:
 private:
     // Swaps and merges at a bound, while either gains.
     static void polish(RuleOrder& order);
-    // Up to `bound` rules while additions gain, then swaps and merges, until none gains.
-    static void climb(RuleOrder& order, int bound);
+    // Up to `bound` rules while additions gain (or, where `refines`, refinements), then
+    // swaps and merges, until none gains.
+    enum class Refines
+    {
+        No,
+        FromTheirBound,
+    };
+    static void climb(RuleOrder& order, int bound, Refines refines);
     // A few rules dropped, chosen by `seed`, and the climb again.
     static void kick(RuleOrder& order, int bound, std::uint64_t seed);
     // work(order, index) for each order, shared out among the workers.
@@ -1011,13 +1017,14 @@ void StrategyGenerator::Search::polish(RuleOrder& order)
     }
 }
 
-void StrategyGenerator::Search::climb(RuleOrder& order, int bound)
+void StrategyGenerator::Search::climb(RuleOrder& order, int bound, Refines refines)
 {
+    const bool refining = refines == Refines::FromTheirBound && bound >= kRefineFrom;
     for (int round = 0; round < kMostClimbs && !order.stopped(); ++round) {
         const Wide before = order.total();
         const int size = order.size();
         order.fillUp(bound);
-        while (bound >= kRefineFrom && order.size() < bound && order.refine())
+        while (refining && order.size() < bound && order.refine())
             order.fillUp(bound);
         order.swapSearch();
         // Merges once nothing else gains.
@@ -1040,9 +1047,10 @@ void StrategyGenerator::Search::kick(RuleOrder& order, int bound, std::uint64_t 
         gone.push_back(at(order.rules(), place));
         order.remove(gone.back());
     }
-    // Filled up by others first, so that the climb starts elsewhere.
+    // Filled up by others first, so that the climb starts elsewhere; the refinements, the
+    // slowest step, are left to the starts.
     order.fillUp(bound, gone);
-    climb(order, bound);
+    climb(order, bound, Refines::No);
 }
 
 void StrategyGenerator::Search::reached(RuleOrder& way, Kept& kept) const
@@ -1273,7 +1281,7 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
     }
     if (smaller)
         starts.push_back(*smaller);
-    runAll(starts, [&](RuleOrder& order, int) { climb(order, bound); });
+    runAll(starts, [&](RuleOrder& order, int) { climb(order, bound, Refines::FromTheirBound); });
     for (RuleOrder& start : starts)
         keep(std::move(start));
     const auto better = [](const RuleOrder& a, const RuleOrder& b) {
