@@ -61,14 +61,14 @@ BestPlay::BestPlay(const DrawTable& table, const PayScale& pays, int workers)
     });
 }
 
-BestPlay::Deal::Deal(const DrawTable& table, const Hand& dealt, bool canonical)
+BestPlay::DealParts::DealParts(const DrawTable& table, const Hand& dealt, bool canonical)
     : sorted(canonical ? SortedHand::ofAscending(dealt) : SortedHand(dealt)),
       index(table.partIndexes(sorted.ascending)),
       dealtClass(canonical ? table.classOfCanonical(index[31]) : table.classOf(sorted.ascending))
 {
 }
 
-ClassCounts BestPlay::countsOf(const Deal& deal, int mask) const
+ClassCounts BestPlay::countsOf(const DealParts& deal, int mask) const
 {
     return m_table.holdCounts(deal.index, deal.dealtClass, mask);
 }
@@ -101,7 +101,7 @@ void fetchParts(std::array<std::int64_t, 32>& value, const std::array<std::int64
 
 } // namespace
 
-void BestPlay::rank(Deal& deal) const
+void BestPlay::rank(DealParts& deal) const
 {
     // value[mask]: the pay of the hands containing the cards of `mask`, then, discard by
     // discard, only of those without the discarded cards.
@@ -171,7 +171,7 @@ void BestPlay::rank(Deal& deal) const
     deal.best = best;
 }
 
-BestPlay::Choice BestPlay::chosen(const Deal& deal) const
+BestPlay::Choice BestPlay::chosen(const DealParts& deal) const
 {
     Choice choice;
     choice.heldSlots = deal.sorted.slotsOf[deal.best];
@@ -183,19 +183,19 @@ BestPlay::Choice BestPlay::chosen(const Deal& deal) const
 
 BestPlay::Choice BestPlay::choose(const Hand& dealt) const
 {
-    Deal deal(m_table, dealt, false);
+    DealParts deal(m_table, dealt, false);
     rank(deal);
     return chosen(deal);
 }
 
 BestPlay::Choice BestPlay::chooseCanonical(const Hand& canonical) const
 {
-    Deal deal(m_table, canonical, true);
+    DealParts deal(m_table, canonical, true);
     rank(deal);
     return chosen(deal);
 }
 
-void BestPlay::valuesOf(const Deal& deal, Values& values) const
+void BestPlay::valuesOf(const DealParts& deal, Values& values) const
 {
     for (int mask = 0; mask < 32; ++mask)
         values.value[deal.sorted.slotsOf[mask]] = deal.value[mask];
@@ -204,14 +204,14 @@ void BestPlay::valuesOf(const Deal& deal, Values& values) const
 
 BestPlay::Values BestPlay::values(const Hand& dealt) const
 {
-    Deal deal(m_table, dealt, false);
+    DealParts deal(m_table, dealt, false);
     rank(deal);
     Values values;
     valuesOf(deal, values);
     return values;
 }
 
-void BestPlay::prefetch(const Deal& deal, std::int64_t canonicalRank) const
+void BestPlay::prefetch(const DealParts& deal, std::int64_t canonicalRank) const
 {
     m_table.prefetchClass(canonicalRank);
     const std::int64_t fours = m_table.subsetIndex().offset(4);
@@ -226,10 +226,10 @@ void BestPlay::prefetch(const Deal& deal, std::int64_t canonicalRank) const
 
 void BestPlay::chooseCanonical(const Hand* canonical, int count, Choice* choices) const
 {
-    std::array<Deal, kBatch> deals;
+    std::array<DealParts, kBatch> deals;
     const std::int64_t fives = m_table.subsetIndex().offset(5);
     for (int i = 0; i < count; ++i) {
-        Deal& deal = deals[i];
+        DealParts& deal = deals[i];
         deal.sorted = SortedHand::ofAscending(canonical[i]);
         deal.index = m_table.partIndexes(deal.sorted.ascending);
         prefetch(deal, deal.index[31] - fives);
@@ -245,10 +245,10 @@ void BestPlay::values(const Hand* dealt, int count, Values* values) const
 {
     // First every hand's part indexes, asking for the far parts (the four-card sets and
     // the hand's own class) as they come; then the values, by then mostly in cache.
-    std::array<Deal, kBatch> deals;
+    std::array<DealParts, kBatch> deals;
     std::array<std::int64_t, kBatch> ranks{};
     for (int i = 0; i < count; ++i) {
-        Deal& deal = deals[i];
+        DealParts& deal = deals[i];
         deal.sorted = SortedHand(dealt[i]);
         deal.index = m_table.partIndexes(deal.sorted.ascending);
         ranks[i] = m_table.canonicalRank(deal.sorted.ascending);

@@ -65,10 +65,10 @@ public:
 private:
     // One dealt hand on its way: its parts, their values and the best hold, by masks of
     // ascending positions.
-    struct Deal
+    struct DealParts
     {
-        Deal() = default;
-        Deal(const DrawTable& table, const Hand& dealt, bool canonical);
+        DealParts() = default;
+        DealParts(const DrawTable& table, const Hand& dealt, bool canonical);
 
         // Written whole before they are read: a batch of deals is not cleared first.
         SortedHand sorted;
@@ -78,11 +78,11 @@ private:
         int best = 31;
     };
     // Asks for the far parts of a deal (its four-card sets and its class) from memory.
-    void prefetch(const Deal& deal, std::int64_t canonicalRank) const;
-    void rank(Deal& deal) const;
-    void valuesOf(const Deal& deal, Values& values) const;
-    Choice chosen(const Deal& deal) const;
-    ClassCounts countsOf(const Deal& deal, int mask) const;
+    void prefetch(const DealParts& deal, std::int64_t canonicalRank) const;
+    void rank(DealParts& deal) const;
+    void valuesOf(const DealParts& deal, Values& values) const;
+    Choice chosen(const DealParts& deal) const;
+    ClassCounts countsOf(const DealParts& deal, int mask) const;
 
     const DrawTable& m_table;
     ClassPays m_classPays;

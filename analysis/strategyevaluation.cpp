@@ -12,6 +12,17 @@ bool costlier(const StrategyEvaluation::Costly& a, const StrategyEvaluation::Cos
     return a.cost != b.cost ? a.cost > b.cost : a.deal < b.deal;
 }
 
+// An example becomes `deal` where that class has more deals, or as many and comes first:
+// the same example for any sharing of the work.
+void offerExample(int& example, int deal, const std::vector<StrategyDeals::Deal>& all)
+{
+    if (deal < 0)
+        return;
+    if (example < 0 || all[std::size_t(deal)].orbit > all[std::size_t(example)].orbit ||
+        (all[std::size_t(deal)].orbit == all[std::size_t(example)].orbit && deal < example))
+        example = deal;
+}
+
 struct Part
 {
     std::vector<StrategyEvaluation::RuleFigures> rules;
@@ -47,6 +58,10 @@ StrategyEvaluation::StrategyEvaluation(const StrategyDeals& deals, const Strateg
                 RuleFigures& figures = part.rules[static_cast<std::size_t>(decision.rule)];
                 figures.decides += deal.orbit;
                 figures.cost += best - held;
+                int wilds = 0;
+                for (CardCode card : deal.cards)
+                    wilds += game.isWild(card) ? 1 : 0;
+                offerExample(figures.examples[std::size_t(wilds)], static_cast<int>(i), all);
                 part.total += held;
                 part.optimal += best;
                 if (best > held) {
@@ -63,6 +78,8 @@ StrategyEvaluation::StrategyEvaluation(const StrategyDeals& deals, const Strateg
         for (std::size_t rule = 0; rule < part.rules.size(); ++rule) {
             m_rules[rule].decides += part.rules[rule].decides;
             m_rules[rule].cost += part.rules[rule].cost;
+            for (std::size_t wilds = 0; wilds < m_rules[rule].examples.size(); ++wilds)
+                offerExample(m_rules[rule].examples[wilds], part.rules[rule].examples[wilds], all);
         }
         m_total += part.total;
         m_optimal += part.optimal;

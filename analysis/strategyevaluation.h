@@ -4,6 +4,7 @@
 #include "analysis/strategydeals.h"
 #include "analysis/strategygame.h"
 
+#include <array>
 #include <vector>
 
 // The exact return of a strategy over every deal, beside the best play, and what each of
@@ -21,6 +22,9 @@ public:
     {
         std::int64_t decides = 0; // the deals it decides
         Wide cost = 0;            // what they give away against the best play, summed
+        // By the wild cards a deal holds (0 to 4): the suit class of the most deals with so
+        // many that it decides (of as many, the first), -1 where it decides none.
+        std::array<int, 5> examples = {-1, -1, -1, -1, -1};
     };
     const std::vector<RuleFigures>& rules() const { return m_rules; }
     // The probability that rule `rule` decides a deal, and its cost in return per bet.

@@ -45,6 +45,22 @@ const std::array<HelpLine, 21> kLines = {{
     {"Player selects treasure from three chest.  Amount of bonus shown.  Click Button to return", {120, 5400, 6495, 255}, false},
     {"Full Help Details in File  'VPReadme.txt'", {1763, 5640, 3255, 255}, false, true},
 }};
+// The coach's section, below the bonus and above the readme's line, which moves down with
+// the OK button and the page's foot by its height.
+constexpr int kCoachTop = 5760;  // the heading, spaced as the others are
+constexpr int kCoachText = 6120; // its first line
+constexpr int kLineStep = 240;
+constexpr int kReadmeTop = 5640; // the readme's line as the page had it
+const std::array<const char*, 7> kCoachLines = {{
+    "Coach",
+    "Coach: F2 at a table (or the status bar's last panel).  The value of every hold, best first.",
+    "Modes: Advice shows the best holds; Practice stops a hold that costs over the Tolerance.",
+    "Test shows all after the draw.  Strategy tab: the card of a tier, each rule's example, words.",
+    "Export writes the card to print (With figures: its analysis) or as text for vpcalc.",
+    "Paytable, Hands: what a round pays and plays.  Drill (F3): mistakes, close calls, any hand.",
+    "vpcalc strategy GAME --tier T prints a card; vpcalc paytables names the schedules.",
+}};
+constexpr int kCoachHeight = kCoachText + int(kCoachLines.size() - 1) * kLineStep - kReadmeTop;
 // clang-format on
 } // namespace
 
@@ -53,7 +69,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Vandrel Poker Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(Twips::toSize(6825, 6330));
+    setFixedSize(Twips::toSize(6825, 6330 + kCoachHeight));
     setFont(UiFont::sans(8.25, false));
 
     QPalette white = palette();
@@ -65,11 +81,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(kLines[i].text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        label->setGeometry(Twips::toRect(kLines[i].rect));
+        TwipsRect rect = kLines[i].rect;
+        if (rect.top >= kReadmeTop) // the readme's line, below the coach's section
+            rect.top += kCoachHeight;
+        label->setGeometry(Twips::toRect(rect));
         if (kLines[i].heading)
             label->setFont(UiFont::sans(8.25, true));
         if (kLines[i].centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    for (std::size_t i = 0; i < kCoachLines.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(kCoachLines[i]), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(kLines.size() + i + 1));
+        const bool heading = i == 0;
+        label->setGeometry(Twips::toRect(heading ? 2903 : 120,
+                                         heading ? kCoachTop : kCoachText + int(i - 1) * kLineStep,
+                                         heading ? 975 : 6585, 255));
+        if (heading) {
+            label->setFont(UiFont::sans(8.25, true));
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        }
     }
     // The readme's line names a bare file; where the game found it tells the player where
     // to look, when the game folder holds only the player's own files.
@@ -79,6 +110,6 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(Twips::toRect(3105, 5880, 615, 375));
+    ok->setGeometry(Twips::toRect(3105, 5880 + kCoachHeight, 615, 375));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -8,6 +8,7 @@
 void CoachFigures::add(const JudgedHand& hand)
 {
     hands = saturated(hands, 1, kLargestCount);
+    otherHands = saturated(otherHands, hand.hands - 1, kLargestCount);
     if (hand.verdict == Verdict::Mistake) {
         // Never more mistakes than hands, even at the top.
         mistakes = std::min(saturated(mistakes, 1, kLargestCount), hands);

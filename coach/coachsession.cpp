@@ -6,6 +6,8 @@
 #include "table/payschedule.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -16,9 +18,10 @@ const HoldChoice& holdOf(const std::array<HoldChoice, 32>& ranking, int heldSlot
     });
 }
 
-// The hold of `heldSlots` on `dealt`, judged against the best of `ranking`.
-JudgedHand judgedHold(const Hand& dealt, Money bet, const std::array<HoldChoice, 32>& ranking,
-                      int heldSlots)
+// The hold of `heldSlots` on `dealt`, judged against the best of `ranking`, for a round of
+// `hands` hands.
+JudgedHand judgedHold(const Hand& dealt, Money bet, int hands,
+                      const std::array<HoldChoice, 32>& ranking, int heldSlots)
 {
     const HoldChoice& best = ranking.front();
     const HoldChoice& played = holdOf(ranking, heldSlots);
@@ -29,6 +32,7 @@ JudgedHand judgedHold(const Hand& dealt, Money bet, const std::array<HoldChoice,
     hand.playedBets = played.expectedReturn();
     hand.bestBets = best.expectedReturn();
     hand.bet = bet;
+    hand.hands = hands;
     if (played.heldSlots == best.heldSlots)
         hand.verdict = Verdict::BestPlay;
     else if (hand.bestBets - hand.playedBets <= JudgedHand::kTie)
@@ -62,11 +66,13 @@ void CoachSession::setDrawTable(std::shared_ptr<const DrawTable> table)
         judge(play, HoldAnalysis::rankHolds(*m_table, m_pays, play.dealt));
 }
 
-void CoachSession::dealt(const Hand& hand, Money bet)
+void CoachSession::dealt(const Hand& hand, Money bet, int hands)
 {
     m_dealing = true;
+    m_roundDue = false;
     m_deal = hand;
     m_bet = bet;
+    m_hands = hands;
     m_heldSlots = 0;
     m_stoppedSlots = -1;
     m_ranked = false;
@@ -84,18 +90,18 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
     if (!m_dealing)
         return;
     m_dealing = false;
+    m_roundDue = m_hands > 1;
     m_heldSlots = slotMaskOf(held);
 
     m_wagered += m_bet;
     // What the table paid for the hand, by the paytable it pays.
     if (result.code > 0 && result.code < static_cast<int>(m_pays.perCode.size()))
         m_paid += PaySchedule::atBet(m_pays.perCode[std::size_t(result.code)], m_bet);
-    if (result.code >= 0 && result.code < static_cast<int>(m_finalHands.size()))
-        ++m_finalHands[static_cast<std::size_t>(result.code)];
+    countFinalHand(result);
     if (result.treasure && m_game.runsTreasureHunt(result.code))
         ++m_hunts;
 
-    const Play play{m_deal, m_bet, m_heldSlots, m_stoppedSlots};
+    const Play play{m_deal, m_bet, m_hands, m_heldSlots, m_stoppedSlots};
     if (!m_table) {
         m_waiting.push_back(play);
         return;
@@ -108,6 +114,24 @@ void CoachSession::played(const HoldFlags& held, const Hand& /*final*/, const Ha
 void CoachSession::bonusPaid(Money bonus)
 {
     m_paid += bonus;
+}
+
+void CoachSession::roundPlayed(const std::vector<PlayedHand>& hands, Money /*total*/)
+{
+    // Only the round whose first hand was counted; that hand is counted already.
+    if (!std::exchange(m_roundDue, false) || hands.empty())
+        return;
+    for (auto hand = std::next(hands.begin()); hand != hands.end(); ++hand) {
+        m_wagered += m_bet;
+        m_paid += hand->win;
+        countFinalHand(hand->result);
+    }
+}
+
+void CoachSession::countFinalHand(const HandResult& result)
+{
+    if (result.code >= 0 && result.code < static_cast<int>(m_finalHands.size()))
+        ++m_finalHands[static_cast<std::size_t>(result.code)];
 }
 
 int CoachSession::placeOfHeld() const
@@ -161,14 +185,15 @@ QString CoachSession::ruleOf(int heldSlots) const
 {
     if (!m_card)
         return {};
-    return m_card->ruleText(m_card->ruleOf(m_deal, heldSlots));
+    return m_card->ruleText(m_card->ruleOf(m_deal, heldSlots), m_deal, heldSlots);
 }
 
 QString CoachSession::bestRule() const
 {
     if (!m_card || !m_ranked)
         return {};
-    return m_card->ruleText(m_card->bestRule(m_deal, m_ranking));
+    return m_card->ruleText(m_card->bestRule(m_deal, m_ranking), m_deal,
+                            m_ranking.front().heldSlots);
 }
 
 void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>& ranking) const
@@ -187,10 +212,10 @@ void CoachSession::nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>&
     if (hand.bestBets - tierBets > JudgedHand::kTie) {
         hand.tierSlots = tier.held;
         hand.tierBets = tierBets;
-        hand.tierRuleText = m_card->ruleText(tier.rule);
+        hand.tierRuleText = m_card->ruleText(tier.rule, hand.dealt, tier.held);
     }
-    hand.bestRuleText = m_card->ruleText(hand.bestRule);
-    hand.playedRuleText = m_card->ruleText(hand.playedRule);
+    hand.bestRuleText = m_card->ruleText(hand.bestRule, hand.dealt, hand.bestSlots);
+    hand.playedRuleText = m_card->ruleText(hand.playedRule, hand.dealt, hand.playedSlots);
 }
 
 double CoachSession::actualReturn() const
@@ -217,6 +242,7 @@ void CoachSession::clear()
 void CoachSession::forgetDeal()
 {
     m_dealing = false;
+    m_roundDue = false;
     m_stoppedSlots = -1;
     m_ranked = false;
     m_heldSlots = 0;
@@ -231,16 +257,17 @@ void CoachSession::rank()
 void CoachSession::judge(const Play& play, const std::array<HoldChoice, 32>& ranking)
 {
     const HoldChoice& best = ranking.front();
-    JudgedHand drawn = judgedHold(play.dealt, play.bet, ranking, play.playedSlots);
+    JudgedHand drawn = judgedHold(play.dealt, play.bet, play.hands, ranking, play.playedSlots);
     nameRules(drawn, ranking);
     // A stopped hold is the hand's mistake, even where a better one was played after it.
     JudgedHand hand = drawn;
     if (play.stoppedSlots >= 0) {
-        hand = judgedHold(play.dealt, play.bet, ranking, play.stoppedSlots);
+        hand = judgedHold(play.dealt, play.bet, play.hands, ranking, play.stoppedSlots);
         nameRules(hand, ranking);
     }
 
-    const double draws = static_cast<double>(best.draws);
+    // Each hand of the round draws to the same hold, on average to the same final hands.
+    const double draws = static_cast<double>(best.draws) / static_cast<double>(play.hands);
     for (std::size_t code = 0; code < m_bestPlayHands.size(); ++code)
         m_bestPlayHands[code] += static_cast<double>(best.counts.n[code]) / draws;
     m_bestPlayHunts += static_cast<double>(best.counts.n[CodeCounts::kTreasure]) / draws;

@@ -53,16 +53,24 @@ public:
     // Called with every hand as soon as it is judged.
     void setJudgedHandler(JudgedHandler handler) { m_onJudged = std::move(handler); }
 
-    // TableObserver
-    void dealt(const Hand& hand, Money bet) override;
+    // TableObserver. A deal told without its number of hands plays one.
+    void dealt(const Hand& hand, Money bet) override { dealt(hand, bet, 1); }
     void holdsChanged(const HoldFlags& held) override;
     void played(const HoldFlags& held, const Hand& final, const HandResult& result) override;
     void bonusPaid(Money bonus) override;
+    // The other hands of the round just played count as that hand does, in what was wagered
+    // and paid and among the final hands.
+    void roundPlayed(const std::vector<PlayedHand>& hands, Money total) override;
+    // Five cards dealt for a round of `hands` hands, `bet` taken for each: the hold played
+    // is judged once, its cost in money counts every hand.
+    void dealt(const Hand& hand, Money bet, int hands);
 
     // A deal awaits its draw.
     bool dealing() const { return m_dealing; }
     const Hand& deal() const { return m_deal; }
     Money bet() const { return m_bet; }
+    // The hands of the round dealt (or just played).
+    int hands() const { return m_hands; }
     int heldSlots() const { return m_heldSlots; }
     // The 32 holds of the deal, best first, once the draw tables are there; after the
     // draw, those of the deal just played.
@@ -97,15 +105,15 @@ public:
     const std::deque<JudgedHand>& judged() const { return m_judged; }
     const std::deque<JudgedHand>& mistakes() const { return m_mistakes; }
     const CoachFigures& figures() const { return m_figures; }
-    // What the played hands cost and paid: the paytable's win at the bet, and the
-    // Treasure Hunt's bonus; a Double Up gamble is not counted.
+    // What the played hands cost and paid, every hand of a round: the paytable's win at the
+    // bet, and the Treasure Hunt's bonus; a Double Up gamble is not counted.
     Money wagered() const { return m_wagered; }
     Money paid() const { return m_paid; }
     // paid / wagered; 0 before the first hand.
     double actualReturn() const;
 
-    // The final hands by result code as they came, and as best play of the same deals
-    // brings them on average (judged hands only).
+    // The final hands by result code as they came, every hand of a round, and as best play
+    // of the same deals brings them on average (judged hands only, a round's hands alike).
     const ByResultCode<std::int64_t>& finalHands() const { return m_finalHands; }
     const ByResultCode<double>& bestPlayHands() const { return m_bestPlayHands; }
     // Final hands that earned the Treasure Hunt, as they came and under best play.
@@ -122,11 +130,13 @@ private:
     {
         Hand dealt{};
         Money bet;
+        int hands = 1;
         int playedSlots = 0;
         int stoppedSlots = -1;
     };
 
     void rank();
+    void countFinalHand(const HandResult& result);
     void nameRules(JudgedHand& hand, const std::array<HoldChoice, 32>& ranking) const;
     // `ranking`: the 32 holds of the play's deal.
     void judge(const Play& play, const std::array<HoldChoice, 32>& ranking);
@@ -141,6 +151,9 @@ private:
     bool m_dealing = false;
     Hand m_deal{};
     Money m_bet;
+    int m_hands = 1;
+    // The hand played was counted, and its round's other hands are still to come.
+    bool m_roundDue = false;
     int m_heldSlots = 0;
     int m_stoppedSlots = -1;
     bool m_ranked = false;

@@ -61,6 +61,9 @@ void CoachSwitch::open(WatchedTable& table)
 void CoachSwitch::close(WatchedTable& table)
 {
     table.setTableObserver(nullptr);
+    // Several hands a round are the coach's: without it the table plays one from the next
+    // deal, and the coach's choice comes back with it.
+    table.setHandCount(1);
     delete m_window;
     // Without the coach the table plays its own paytable, from its next deal.
     table.setPaySchedule(PaySchedule::own(table.tableGame()));

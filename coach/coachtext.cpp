@@ -56,6 +56,16 @@ QString percent(double perBet)
     return QString::number(perBet * 100.0, 'f', 2) + u'%';
 }
 
+QString cost(double bets, Money money, int hands, bool spoken)
+{
+    QString text =
+        QStringLiteral("%1 bets (%2)").arg(CoachText::bets(bets), CoachText::money(money));
+    if (hands > 1)
+        text.prepend(QString::number(hands) +
+                     (spoken ? QStringLiteral(" times ") : QStringLiteral(" \u00d7 ")));
+    return text;
+}
+
 QString spokenRow(const Hand& dealt, int heldSlots, double value)
 {
     return QStringLiteral("%1: %2 bets").arg(heldCardsSpoken(dealt, heldSlots), bets(value));
@@ -63,10 +73,17 @@ QString spokenRow(const Hand& dealt, int heldSlots, double value)
 
 namespace {
 
-// The verdict with the cards of its holds named by `cards`: the shown and the spoken text
-// are the same sentence.
-QString verdictNaming(const JudgedHand& hand, QString (*cards)(const Hand&, int))
+// "Four to a Flush" of "rule 9, Four to a Flush".
+QString ruleWords(const QString& ruleText)
 {
+    return ruleText.section(QStringLiteral(", "), 1);
+}
+
+// The verdict as shown, or with the cards of its holds in words as a screen reader says it:
+// the same sentence.
+QString verdictNaming(const JudgedHand& hand, bool spoken)
+{
+    QString (*cards)(const Hand&, int) = spoken ? heldCardsSpoken : heldCards;
     QString text;
     switch (hand.verdict) {
     case Verdict::BestPlay:
@@ -76,8 +93,8 @@ QString verdictNaming(const JudgedHand& hand, QString (*cards)(const Hand&, int)
         text = QStringLiteral("Best play (equal to the best)");
         break;
     case Verdict::Mistake:
-        text = QStringLiteral("Mistake: cost %1 bets (%2)")
-                   .arg(bets(hand.costBets()), money(hand.cost()));
+        text = QStringLiteral("Mistake: cost ") +
+               cost(hand.costBets(), hand.cost(), hand.hands, spoken);
         break;
     }
     if (!hand.ruled)
@@ -101,6 +118,16 @@ QString verdictNaming(const JudgedHand& hand, QString (*cards)(const Hand&, int)
         text +=
             QStringLiteral(". You held %1; best play follows no rule.").arg(hand.playedRuleText);
     }
+    if (hand.verdict == Verdict::Mistake) {
+        // Both values, each hold named by its rule's words, or by its cards without one.
+        text += QStringLiteral(" %1 %2 against %3 %4.")
+                    .arg(hand.bestRule >= 0 ? ruleWords(hand.bestRuleText)
+                                            : cards(hand.dealt, hand.bestSlots),
+                         bets(hand.bestBets),
+                         hand.playedRule >= 0 ? ruleWords(hand.playedRuleText)
+                                              : cards(hand.dealt, hand.playedSlots),
+                         bets(hand.playedBets));
+    }
     if (hand.tierSlots >= 0) {
         text +=
             QStringLiteral(" The %1 strategy holds %2 here (%3); best play is %4, %5 bets more.")
@@ -114,12 +141,12 @@ QString verdictNaming(const JudgedHand& hand, QString (*cards)(const Hand&, int)
 
 QString verdict(const JudgedHand& hand)
 {
-    return verdictNaming(hand, heldCards);
+    return verdictNaming(hand, false);
 }
 
 QString verdictSpoken(const JudgedHand& hand)
 {
-    QString text = verdictNaming(hand, heldCardsSpoken);
+    QString text = verdictNaming(hand, true);
     if (!text.endsWith(u'.'))
         text += u'.';
     return text;
@@ -133,10 +160,11 @@ QString verdictAfterStop(const JudgedHand& drawn)
     return text + QStringLiteral(" The hold stopped first counts as the mistake.");
 }
 
-QString stop(double costBets, Money cost, const QString& bestCards, const QString& bestRule)
+QString stop(double costBets, Money cost, int hands, const QString& bestCards,
+             const QString& bestRule)
 {
-    QString text = QStringLiteral("That hold costs %1 bets (%2). Best: %3")
-                       .arg(bets(costBets), money(cost), bestCards);
+    QString text = QStringLiteral("That hold costs %1. Best: %2")
+                       .arg(CoachText::cost(costBets, cost, hands), bestCards);
     if (!bestRule.isEmpty())
         text += QStringLiteral(" (%1)").arg(bestRule);
     return text;

@@ -8,9 +8,12 @@
 #include "coach/coachmoderow.h"
 #include "coach/coachpaytablesetting.h"
 #include "coach/coachtext.h"
+#include "coach/coachwindowsize.h"
 #include "coach/drill/drillcache.h"
 #include "coach/drill/drillfigures.h"
 #include "coach/drill/drillwindow.h"
+#include "coach/handschoice.h"
+#include "coach/handssetting.h"
 #include "coach/lifetimestats.h"
 #include "coach/mistakespage.h"
 #include "coach/paytablechoice.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -58,6 +62,14 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
     m_inForce = scheduleOfTable();
     m_session = m_sessionOf(m_inForce);
     buildLayout();
+    setMinimumSize(kWidth, kLeastHeight);
+    m_sizeSave = new QTimer(this);
+    m_sizeSave->setSingleShot(true);
+    m_sizeSave->setInterval(300);
+    connect(m_sizeSave, &QTimer::timeout, this, [this] { CoachWindowSize::save(size()); });
+    // The count chosen for the game comes back with the coach, during a hand from the next
+    // deal.
+    m_table.setHandCount(m_handsChoice->hands());
     // Nothing here takes the keyboard: every key stays the table's.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
@@ -98,6 +110,8 @@ CoachWindow::CoachWindow(WatchedTable& table, AnalysisCache& analysis, DrillCach
 
 CoachWindow::~CoachWindow()
 {
+    if (m_sizeSave->isActive())
+        CoachWindowSize::save(size());
     m_session->setJudgedHandler({});
     m_session->setDrawTable(nullptr);
     if (m_saveDue)
@@ -114,11 +128,18 @@ void CoachWindow::buildLayout()
     connect(modes, &CoachModeRow::modeChosen, this, &CoachWindow::setMode);
     connect(modes, &CoachModeRow::toleranceChosen, this, &CoachWindow::setTolerance);
     layout->addWidget(modes);
+    // What the table plays: its paytable and its hands, one row, so that the best holds and
+    // the pages keep their room.
     auto* tableRow = new QHBoxLayout;
+    tableRow->setSpacing(12);
     m_paytables = new PaytableChoice(m_table.tableGame(), m_analysis, m_chosen, this);
     connect(m_paytables, &PaytableChoice::chosen, this, &CoachWindow::chooseSchedule);
     connect(m_paytables, &PaytableChoice::doneWithKeyboard, this, &CoachWindow::giveBackKeyboard);
     tableRow->addWidget(m_paytables, 1);
+    m_handsChoice =
+        new HandsChoice(m_table.tableGame(), HandsSetting::restore(m_table.tableGame()), this);
+    connect(m_handsChoice, &HandsChoice::handsChosen, this, &CoachWindow::setHands);
+    tableRow->addWidget(m_handsChoice);
     layout->addLayout(tableRow);
     m_paytableReturn = new QLabel(this);
     m_paytableReturn->setObjectName(QStringLiteral("PaytableReturn"));
@@ -209,7 +230,7 @@ void CoachWindow::giveBackKeyboard()
 void CoachWindow::showDecidingRule()
 {
     const bool shown = m_mode == CoachMode::Advice || !m_session->dealing();
-    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1);
+    m_strategyPage->showDecidingRule(shown ? m_session->decidingRule() : -1, m_session->deal());
 }
 
 void CoachWindow::dealt(const Hand& hand, Money bet)
@@ -218,7 +239,9 @@ void CoachWindow::dealt(const Hand& hand, Money bet)
     if (m_inForce.statsKey(m_table.tableGame()) != m_chosen.statsKey(m_table.tableGame()))
         teach(m_chosen);
     m_paytables->setChangeable(false);
-    m_session->dealt(hand, bet);
+    // The count in force during a hand is the one it was dealt with.
+    m_session->dealt(hand, bet, m_table.handCount());
+    m_handsChoice->setBetweenHands(false);
     m_holdsArea->showStop(false);
     showVerdict(choosingNote());
     showHolds();
@@ -238,8 +261,8 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
     const Money paid = m_session->paid();
     m_session->played(held, final, result);
     m_paytables->setChangeable(true);
-    // The lifetime's actual return counts what the session counts, hand by hand.
-    m_lifetime.addPlay(statsKey(), m_session->wagered() - wagered, m_session->paid() - paid);
+    addPlayToLifetime(wagered, paid);
+    m_handsChoice->setBetweenHands(true);
     if (m_session->figures().hands == before)
         showVerdict(kAnalysing); // judged when the draw tables come
     showHolds();
@@ -250,15 +273,37 @@ void CoachWindow::played(const HoldFlags& held, const Hand& final, const HandRes
 
 void CoachWindow::bonusPaid(Money bonus)
 {
+    const Money wagered = m_session->wagered();
     const Money paid = m_session->paid();
     m_session->bonusPaid(bonus);
-    m_lifetime.addPlay(statsKey(), Money(), m_session->paid() - paid);
+    addPlayToLifetime(wagered, paid);
+    saveSoon(); // the bonus comes after the hand's write
+    showSession();
+}
+
+void CoachWindow::roundPlayed(const std::vector<PlayedHand>& hands, Money total)
+{
+    const Money wagered = m_session->wagered();
+    const Money paid = m_session->paid();
+    m_session->roundPlayed(hands, total);
+    addPlayToLifetime(wagered, paid);
+    saveSoon(); // the other hands come after the first hand's write
+    showSession();
+    showChart();
+}
+
+void CoachWindow::addPlayToLifetime(Money wagered, Money paid)
+{
+    // The lifetime's actual return counts what the session counts, hand by hand.
+    m_lifetime.addPlay(statsKey(), m_session->wagered() - wagered, m_session->paid() - paid);
+}
+
+void CoachWindow::saveSoon()
+{
     if (!m_saveDue) {
-        // The bonus comes after the hand's write.
         m_saveDue = true;
         QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
     }
-    showSession();
 }
 
 bool CoachWindow::mayPlay(const HoldFlags& held)
@@ -269,7 +314,8 @@ bool CoachWindow::mayPlay(const HoldFlags& held)
     const int tried = CoachSession::slotsOf(held);
     const int best = m_session->ranking().front().heldSlots;
     const double cost = m_session->costOf(tried);
-    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet()),
+    const int hands = m_session->hands();
+    showVerdict(CoachText::stop(cost, JudgedHand::atBet(cost, m_session->bet(), hands), hands,
                                 CoachText::heldCards(m_session->deal(), best),
                                 m_session->bestRule()));
     m_holdsArea->showStop(true);
@@ -286,11 +332,7 @@ void CoachWindow::stopAnswered(bool played)
 void CoachWindow::judged(const JudgedHand& hand, const JudgedHand& drawn)
 {
     m_lifetime.add(statsKey(), hand);
-    if (!m_saveDue) {
-        // Written once the window has shown the hand.
-        m_saveDue = true;
-        QTimer::singleShot(0, this, &CoachWindow::saveLifetime);
-    }
+    saveSoon(); // once the window has shown the hand
     if (hand.verdict == Verdict::Mistake) {
         m_mistakesPage->mistakesChanged();
         m_drills.tableMistake(m_lifetime, m_table.tableGame(), m_inForce, m_tier, hand.dealt,
@@ -349,19 +391,38 @@ void CoachWindow::showEvent(QShowEvent* event)
     place();
 }
 
+void CoachWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_placing && isVisible() && event->oldSize().isValid())
+        m_sizeSave->start();
+}
+
 void CoachWindow::place()
 {
     const QWidget* table = m_table.tableWindow();
-    setFixedSize(kWidth, table->height());
-    const QRect tableFrame = table->frameGeometry();
     const QRect room = table->screen()->availableGeometry();
-    const int outerWidth = kWidth + (frameGeometry().width() - width());
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    // The player's size, else the table's height; within the screen.
+    QSize wanted =
+        isVisible() ? size() : CoachWindowSize::restore().value_or(QSize(kWidth, table->height()));
+    wanted = wanted.expandedTo(minimumSize())
+                 .boundedTo(QSize(room.width() - frameWidth, room.height() - frameHeight));
+    m_placing = true;
+    resize(wanted);
+    m_placing = false;
+    const QRect tableFrame = table->frameGeometry();
+    const int outerWidth = width() + frameWidth;
     int left = tableFrame.right() + 1;
     if (left + outerWidth - 1 > room.right())
         left = tableFrame.left() - outerWidth;
     if (left < room.left()) // no room on either side: inside the screen's right edge
         left = std::max(room.left(), room.right() + 1 - outerWidth);
-    move(left, tableFrame.top());
+    // As far down as the table's top while the window fits the screen.
+    const int top = std::max(
+        room.top(), std::min(tableFrame.top(), room.bottom() + 1 - (height() + frameHeight)));
+    move(left, top);
 }
 
 void CoachWindow::showPaytableReturn()
@@ -417,6 +478,14 @@ void CoachWindow::setTolerance(double tolerance)
 {
     m_tolerance = tolerance;
     CoachModeSetting::saveTolerance(tolerance);
+    // The list had the keyboard; it goes back to the table.
+    giveBackKeyboard();
+}
+
+void CoachWindow::setHands(int hands)
+{
+    HandsSetting::save(m_table.tableGame(), hands);
+    m_table.setHandCount(hands);
     // The list had the keyboard; it goes back to the table.
     giveBackKeyboard();
 }

@@ -13,12 +13,14 @@ class AnalysisCache;
 class BestHoldsArea;
 class CoachChart;
 class DrillCache;
+class HandsChoice;
 class LifetimeStats;
 class MistakesPage;
 class PaytableChoice;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class SessionPage;
 class StrategyPage;
 class WatchedTable;
@@ -42,7 +44,9 @@ class CoachWindow final : public QWidget, public TableObserver
     Q_OBJECT
 
 public:
+    // Its width until the player gives it another, and the least it takes.
     static constexpr int kWidth = 440;
+    static constexpr int kLeastHeight = 420;
 
     // The table's session at a paytable schedule, which outlives the window and goes on
     // where it left off.
@@ -65,6 +69,7 @@ public:
     void holdsChanged(const HoldFlags& held) override;
     void played(const HoldFlags& held, const Hand& final, const HandResult& result) override;
     void bonusPaid(Money bonus) override;
+    void roundPlayed(const std::vector<PlayedHand>& hands, Money total) override;
     bool mayPlay(const HoldFlags& held) override;
     void stopAnswered(bool played) override;
 
@@ -75,6 +80,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildLayout();
@@ -93,7 +99,8 @@ private:
     void showDecidingRule();
     void takeDrawTable();
     void judged(const JudgedHand& counted, const JudgedHand& drawn);
-    // Right of the table, or left of it where the screen has no room; the table's height.
+    // Right of the table, or left of it where the screen has no room, at its top; as large
+    // as the player made it (kept in the settings), else as tall as the table.
     void place();
 
     void showPaytableReturn();
@@ -104,6 +111,11 @@ private:
     QString choosingNote() const;
     void setMode(CoachMode mode);
     void setTolerance(double tolerance);
+    // The table plays `hands` hands a round from the next deal (at once between hands).
+    void setHands(int hands);
+    // What the session counted as wagered and paid since it stood at `wagered` and `paid`
+    // goes into the lifetime figures too.
+    void addPlayToLifetime(Money wagered, Money paid);
     void showSession();
     void showChart();
     // The table has the keyboard again, after a list or a dialog of the coach had it.
@@ -113,6 +125,8 @@ private:
     void clearFigures();
     void openDrill();
     void saveLifetime();
+    // The lifetime figures are written once the events of the moment are handled.
+    void saveSoon();
 
     WatchedTable& m_table;
     AnalysisCache& m_analysis;
@@ -123,11 +137,14 @@ private:
     CoachSchedule m_inForce;
     std::shared_ptr<CoachSession> m_session;
     bool m_saveDue = false;
+    bool m_placing = false;       // the window's own resizes, not the player's
+    QTimer* m_sizeSave = nullptr; // the size the player gave, written once the resizing ends
     CoachMode m_mode = CoachModeSetting::kDefaultMode;
     double m_tolerance = CoachModeSetting::kDefaultTolerance;
     StrategyTier m_tier = CoachModeSetting::kDefaultTier;
 
     PaytableChoice* m_paytables = nullptr;
+    HandsChoice* m_handsChoice = nullptr;
     QLabel* m_paytableReturn = nullptr;
     BestHoldsArea* m_holdsArea = nullptr;
     QPushButton* m_holdBest = nullptr;

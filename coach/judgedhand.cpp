@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-Money JudgedHand::atBet(double bets, Money bet)
+Money JudgedHand::atBet(double bets, Money bet, int hands)
 {
-    return Money::fromCents(std::llround(bets * static_cast<double>(bet.cents())));
+    return Money::fromCents(
+        std::llround(bets * static_cast<double>(hands) * static_cast<double>(bet.cents())));
 }

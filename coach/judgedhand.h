@@ -25,7 +25,10 @@ struct JudgedHand
     int bestSlots = 0;
     double playedBets = 0;
     double bestBets = 0;
-    Money bet;
+    Money bet; // of each hand
+    // The hands of the round that the hold played, each at `bet`: the hold's value is that
+    // of every hand alike, and the cost in money that of them all.
+    int hands = 1;
     Verdict verdict = Verdict::BestPlay;
 
     // The rules of the strategy card the coach follows, once it has one: "rule 9, Four to
@@ -41,10 +44,11 @@ struct JudgedHand
     QString tierRuleText;
     QString tierName; // "intermediate"
 
-    // What the mistake gave away; nothing unless it is one.
+    // What the mistake gave away, in bets of one hand and in money over the round's hands;
+    // nothing unless it is one.
     double costBets() const { return verdict == Verdict::Mistake ? bestBets - playedBets : 0.0; }
-    Money cost() const { return atBet(costBets(), bet); }
+    Money cost() const { return atBet(costBets(), bet, hands); }
 
-    // An amount in bets at a bet, to the cent.
-    static Money atBet(double bets, Money bet);
+    // An amount in bets of each of `hands` hands at a bet, over them all, to the cent.
+    static Money atBet(double bets, Money bet, int hands = 1);
 };

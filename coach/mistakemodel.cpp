@@ -57,6 +57,15 @@ const JudgedHand& MistakeModel::handAt(int row) const
     return m_mistakes[m_mistakes.size() - 1 - std::size_t(row)];
 }
 
+void MistakeModel::setOneLine(bool oneLine)
+{
+    if (oneLine == m_oneLine)
+        return;
+    beginResetModel();
+    m_oneLine = oneLine;
+    endResetModel();
+}
+
 QVariant MistakeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows)
@@ -77,7 +86,7 @@ QVariant MistakeModel::data(const QModelIndex& index, int role) const
         case kBestRuleColumn:
             return ruleNumber(hand.bestRule, hand.ruled);
         case kCostColumn:
-            return QStringLiteral("%1 bets\n%2")
+            return (m_oneLine ? QStringLiteral("%1 bets (%2)") : QStringLiteral("%1 bets\n%2"))
                 .arg(CoachText::bets(hand.costBets()), CoachText::money(hand.cost()));
         }
         break;
@@ -93,6 +102,10 @@ QVariant MistakeModel::data(const QModelIndex& index, int role) const
             return hand.playedRuleText;
         if (column == kBestRuleColumn)
             return hand.bestRuleText;
+        // The money of a round of several hands is that of every hand.
+        if (column == kCostColumn && hand.hands > 1)
+            return CoachText::cost(hand.costBets(), hand.cost(), hand.hands,
+                                   role == Qt::AccessibleTextRole);
         if (role == Qt::AccessibleTextRole && column == kPlayedColumn)
             return CoachText::heldCardsSpoken(hand.dealt, hand.playedSlots);
         if (role == Qt::AccessibleTextRole && column == kBestColumn)

@@ -32,6 +32,10 @@ public:
     // or emptied.
     void mistakesChanged();
 
+    // The cost on one line ("0.2170 bets ($0.22)") where the view is wide enough for each
+    // row on one line; under the amount in bets otherwise.
+    void setOneLine(bool oneLine);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -41,5 +45,6 @@ private:
     const JudgedHand& handAt(int row) const;
 
     const std::deque<JudgedHand>& m_mistakes;
+    bool m_oneLine = false;
     int m_rows = 0; // as the views know them
 };

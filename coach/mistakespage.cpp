@@ -6,6 +6,7 @@
 #include "coach/mistakemodel.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,24 +40,16 @@ MistakesPage::MistakesPage(const CoachSession& session, QWidget* parent)
     m_log->setRootIsDecorated(false);
     m_log->setSelectionMode(QAbstractItemView::NoSelection);
     m_log->setAlternatingRowColors(true);
-    m_log->setUniformRowHeights(true); // two lines each
+    m_log->setUniformRowHeights(true); // as high as the first
     m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* header = m_log->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(MistakeModel::kCostColumn, QHeaderView::Fixed);
-    m_log->setColumnWidth(MistakeModel::kCostColumn, 80);
-    const int ruleWidth = m_log->fontMetrics().horizontalAdvance(QStringLiteral("Rule")) + 10;
-    for (int column : {MistakeModel::kPlayedRuleColumn, MistakeModel::kBestRuleColumn}) {
+    for (int column : {MistakeModel::kDealtColumn, MistakeModel::kPlayedRuleColumn,
+                       MistakeModel::kBestRuleColumn, MistakeModel::kCostColumn})
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        m_log->setColumnWidth(column, ruleWidth);
-    }
-    // A dealt hand on two lines at most, and so the holds beside it, to leave room for
-    // the rules.
-    header->setSectionResizeMode(MistakeModel::kDealtColumn, QHeaderView::Fixed);
-    m_log->setColumnWidth(
-        MistakeModel::kDealtColumn,
-        m_log->fontMetrics().horizontalAdvance(QStringLiteral("10\u2666 Q\u2666 K\u2666")) + 16);
+    m_log->viewport()->installEventFilter(this);
+    fitColumns();
     auto* cards = new CardTextDelegate(m_log);
     for (int column :
          {MistakeModel::kDealtColumn, MistakeModel::kPlayedColumn, MistakeModel::kBestColumn})
@@ -70,6 +63,37 @@ MistakesPage::MistakesPage(const CoachSession& session, QWidget* parent)
     });
     layout->addWidget(copy, 0, Qt::AlignRight);
     showDropped();
+}
+
+bool MistakesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_log->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MistakesPage::fitColumns()
+{
+    const QFontMetrics metrics = m_log->fontMetrics();
+    const int ruleWidth = metrics.horizontalAdvance(QStringLiteral("Rule")) + 10;
+    // The five cards dealt on one line, and holds of four beside them; the cost beside its
+    // money.
+    const int hand =
+        metrics.horizontalAdvance(QStringLiteral("10\u2666 Q\u2666 K\u2666 J\u2666 10\u2663")) + 16;
+    const int hold =
+        metrics.horizontalAdvance(QStringLiteral("10\u2666 Q\u2666 K\u2666 J\u2666")) + 16;
+    const int cost = metrics.horizontalAdvance(QStringLiteral("0.0000 bets ($000.00)")) + 12;
+    const bool oneLine = m_log->viewport()->width() >= hand + 2 * hold + 2 * ruleWidth + cost;
+    m_model->setOneLine(oneLine);
+    m_log->setColumnWidth(MistakeModel::kPlayedRuleColumn, ruleWidth);
+    m_log->setColumnWidth(MistakeModel::kBestRuleColumn, ruleWidth);
+    // Narrower, a dealt hand on two lines at most, and so the holds beside it, to leave
+    // room for the rules.
+    m_log->setColumnWidth(
+        MistakeModel::kDealtColumn,
+        oneLine ? hand
+                : metrics.horizontalAdvance(QStringLiteral("10\u2666 Q\u2666 K\u2666")) + 16);
+    m_log->setColumnWidth(MistakeModel::kCostColumn, oneLine ? cost : 80);
 }
 
 void MistakesPage::mistakesChanged()

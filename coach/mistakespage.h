@@ -22,8 +22,13 @@ public:
     // Another session's mistakes, that of another paytable.
     void setSession(const CoachSession& session);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showDropped();
+    // Each row on one line where the list is wide enough, else the hands on two.
+    void fitColumns();
 
     const CoachSession* m_session = nullptr;
     MistakeModel* m_model = nullptr;

@@ -13,8 +13,9 @@ class QLabel;
 struct CoachFigures;
 
 // The coach's Session tab: the figures of this session beside those of all sessions of the
-// game (hands, mistakes and their cost, accuracy, the returns of the holds played, of best
-// play and actual), the drill's line, and Clear.
+// game (hands, with the rounds they make where a round played several, mistakes and their
+// cost, accuracy, the returns of the holds played, of best play and actual), the drill's
+// line, and Clear.
 class SessionPage final : public QWidget
 {
     Q_OBJECT

@@ -31,7 +31,11 @@ const QString kPlayedBets = QStringLiteral("playedBets");
 const QString kBestBets = QStringLiteral("bestBets");
 const QString kWageredCents = QStringLiteral("wageredCents");
 const QString kPaidCents = QStringLiteral("paidCents");
-// The figures of a game as written before the wagers were kept, and as now.
+// Written only where some round played more than one hand, so that a player of one hand a
+// round has the file of before.
+const QString kOtherHands = QStringLiteral("otherHands");
+// The figures of a game as written before the wagers were kept, and as now (one more with
+// the other hands).
 constexpr qsizetype kOlderFigures = 6;
 constexpr qsizetype kFigures = 8;
 
@@ -81,15 +85,20 @@ struct EntryReader
 std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& reader)
 {
     const QJsonObject object = value.toObject();
-    if (!value.isObject() || (object.size() != kOlderFigures && object.size() != kFigures))
+    const bool severalHands = object.contains(kOtherHands);
+    const qsizetype size = object.size() - (severalHands ? 1 : 0);
+    if (!value.isObject() || !(size == kFigures || (size == kOlderFigures && !severalHands)))
         return reader.refuse(Refusal::Damaged);
     // An older file has no wagers: they count from nothing.
-    const bool older = object.size() == kOlderFigures;
+    const bool older = size == kOlderFigures;
     const auto wageredCents =
         older ? std::int64_t{0} : reader.count(object.value(kWageredCents), Money::kMaxCents);
     const auto paidCents =
         older ? std::int64_t{0} : reader.count(object.value(kPaidCents), Money::kMaxCents);
     const auto hands = reader.count(object.value(kHands), CoachFigures::kLargestCount);
+    const auto otherHands =
+        severalHands ? reader.count(object.value(kOtherHands), CoachFigures::kLargestCount)
+                     : std::int64_t{0};
     const auto mistakes = reader.count(object.value(kMistakes), CoachFigures::kLargestCount);
     const auto costCents = reader.count(object.value(kCostCents), Money::kMaxCents);
     const auto costBets = reader.amount(object.value(kCostBets));
@@ -101,6 +110,7 @@ std::optional<CoachFigures> figuresOf(const QJsonValue& value, EntryReader& read
         return reader.refuse(Refusal::Damaged);
     CoachFigures figures;
     figures.hands = *hands;
+    figures.otherHands = *otherHands;
     figures.mistakes = *mistakes;
     figures.costBets = *costBets;
     figures.cost = Money::fromCents(*costCents);
@@ -328,16 +338,19 @@ QByteArray StatsFile::serialize(const Figures& figures, const Drills& drills)
 {
     QJsonObject games;
     for (const auto& [name, game] : figures) {
-        games.insert(name, QJsonObject{
-                               {kHands, static_cast<double>(game.hands)},
-                               {kMistakes, static_cast<double>(game.mistakes)},
-                               {kCostBets, game.costBets},
-                               {kCostCents, static_cast<double>(game.cost.cents())},
-                               {kPlayedBets, game.playedBets},
-                               {kBestBets, game.bestBets},
-                               {kWageredCents, static_cast<double>(game.wagered.cents())},
-                               {kPaidCents, static_cast<double>(game.paid.cents())},
-                           });
+        QJsonObject entry{
+            {kHands, static_cast<double>(game.hands)},
+            {kMistakes, static_cast<double>(game.mistakes)},
+            {kCostBets, game.costBets},
+            {kCostCents, static_cast<double>(game.cost.cents())},
+            {kPlayedBets, game.playedBets},
+            {kBestBets, game.bestBets},
+            {kWageredCents, static_cast<double>(game.wagered.cents())},
+            {kPaidCents, static_cast<double>(game.paid.cents())},
+        };
+        if (game.otherHands > 0)
+            entry.insert(kOtherHands, static_cast<double>(game.otherHands));
+        games.insert(name, entry);
     }
     QJsonObject root{{kFormatKey, kFormat}, {kVersionKey, kVersion}, {kGamesKey, games}};
     QJsonObject records;

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "analysis/strategytier.h"
+#include "cards/card.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 class QTreeWidget;
 class StrategyCard;
 struct GameDescription;
 
 // The coach's Strategy tab: the tier whose card the coach follows, the card's rules (how
-// often each decides, what it costs) under its return and best play's, the rule that
-// decides the hand highlighted, and Export, which writes the card to keep.
+// often each decides, what it costs, an example in the tooltip) under its return and best
+// play's, grouped by the number of wild cards in games with them, the rule that decides
+// the hand highlighted, the glossary of the words the rules use, and Export, which writes
+// the card to keep.
 class StrategyPage final : public QWidget
 {
     Q_OBJECT
@@ -23,8 +27,9 @@ public:
 
     // The card of `tier`, or nullptr while it is prepared.
     void showCard(const StrategyCard* card, StrategyTier tier);
-    // The rule that decides the hand, -1 for none.
-    void showDecidingRule(int rule);
+    // The rule that decides `dealt`, -1 for none; grouped by wild cards, the rule in the
+    // group of the hand's wild cards.
+    void showDecidingRule(int rule, const Hand& dealt);
 
 signals:
     void tierChosen(StrategyTier tier);
@@ -42,5 +47,6 @@ private:
     QComboBox* m_tierChoice = nullptr;
     QLabel* m_return = nullptr;
     QTreeWidget* m_rules = nullptr;
+    QTextBrowser* m_glossary = nullptr;
     QPushButton* m_export = nullptr;
 };

@@ -31,6 +31,7 @@ const QString GameTable::kDoubleUpPlaysOneHand = QStringLiteral("Double Up Plays
 const QString GameTable::kCashOutRefused = QStringLiteral("Credits Must Be > $10.00 to Cash Out");
 const QString GameTable::kLimitReached = QStringLiteral("Win/Loss Limit Reached");
 const QString GameTable::kRoundedNote = QStringLiteral("Wins are rounded to the cent");
+const QString GameTable::kHandsInCaption = QStringLiteral(", %1 hands");
 
 GameTable::GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
                      TableHost& host)
@@ -58,11 +59,16 @@ void GameTable::setPaySchedule(PaySchedule schedule)
         takeNextSchedule();
 }
 
-bool GameTable::setHandCount(int count)
+bool GameTable::takesHandCount(const GameDescription& game, int count)
 {
     const bool known =
         std::find(kHandCounts.begin(), kHandCounts.end(), count) != kHandCounts.end();
-    if (!known || (count != 1 && m_game.hasTreasureHunt()))
+    return known && (count == 1 || !game.hasTreasureHunt());
+}
+
+bool GameTable::setHandCount(int count)
+{
+    if (!takesHandCount(m_game, count))
         return false;
     m_nextHandCount = count;
     if (m_state.gDrawPhase == DrawPhase::Ready && !playStopped()) {
@@ -76,8 +82,10 @@ bool GameTable::setHandCount(int count)
 
 void GameTable::takeNextHandCount()
 {
-    if (m_nextHandCount)
-        m_handCount = *std::exchange(m_nextHandCount, std::nullopt);
+    if (!m_nextHandCount)
+        return;
+    m_handCount = *std::exchange(m_nextHandCount, std::nullopt);
+    showCaption();
 }
 
 void GameTable::takeNextSchedule()
@@ -447,7 +455,7 @@ void GameTable::ShowPaytable()
                                           format(topBet * line.multiplier, line.boxFormat)});
         }
         m_display.paytableNote.clear();
-        m_display.caption = m_game.caption;
+        showCaption();
         return;
     }
     for (const PaySchedule::Row& row : m_schedule.rows) {
@@ -457,7 +465,16 @@ void GameTable::ShowPaytable()
              format(m_schedule.pay(row.codes.front(), topBet), row.boxFormat)});
     }
     m_display.paytableNote = m_schedule.hasFractions() ? kRoundedNote : QString();
-    m_display.caption = m_game.caption + QStringLiteral(", ") + m_schedule.name;
+    showCaption();
+}
+
+void GameTable::showCaption()
+{
+    m_display.caption = m_game.caption;
+    if (!m_schedule.isOwn())
+        m_display.caption += QStringLiteral(", ") + m_schedule.name;
+    if (m_handCount > 1)
+        m_display.caption += kHandsInCaption.arg(m_handCount);
 }
 
 void GameTable::ShowResult()

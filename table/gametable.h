@@ -39,6 +39,9 @@ public:
     static constexpr Money kCashOutMinimum = Money::dollars(10);
     // How many hands a round may play.
     static constexpr std::array<int, 4> kHandCounts = {1, 3, 5, 10};
+    // Whether a table of `game` plays rounds of `count` hands: a count of kHandCounts, and
+    // in Treasure Trips one hand alone, since its hunt is the bonus of one hand.
+    static bool takesHandCount(const GameDescription& game, int count);
 
     static const QString kDealCaption;
     static const QString kDrawCaption;
@@ -55,6 +58,7 @@ public:
     static const QString kCashOutRefused;
     static const QString kLimitReached;
     static const QString kRoundedNote;
+    static const QString kHandsInCaption; // %1 hands, after the caption beyond one hand
 
     GameTable(const GameDescription& game, SharedState& state, RandomSource& random,
               TableHost& host);
@@ -81,9 +85,9 @@ public:
     // How many hands a round plays: 1 (the default), 3, 5 or 10, fixed at the deal like the
     // schedule: another count is taken between hands at once, during a hand at the next
     // deal. The held cards are copied to every hand, and each hand beyond the table's own
-    // draws from its own copy of the cards not dealt. Treasure Trips plays one hand, since
-    // its hunt is the bonus of one hand: any other count is refused there (false), as is a
-    // count not in kHandCounts, and the table plays on as it was.
+    // draws from its own copy of the cards not dealt. A count that takesHandCount refuses
+    // is refused (false), and the table plays on as it was. Beyond one hand, the caption
+    // names the count in force.
     int handCount() const { return m_handCount; }
     bool setHandCount(int count);
     // The hands of the round in play, or of the last one, the table's own first; empty
@@ -135,6 +139,9 @@ private:
     void ShowCards();
     void ShowCardBacks();
     void ShowPaytable();
+    // The window's title: the game's, the schedule's name after it for another paytable,
+    // and the number of hands beyond one.
+    void showCaption();
     void ShowResult();
     void PayWin();
 

@@ -32,16 +32,17 @@ QString DrillAnswer::verdict(const StrategyCard& card) const
 {
     if (right && costBets() > JudgedHand::kTie) {
         return QStringLiteral("Right: %1. Your hold costs %2 bets, within the tolerance.")
-            .arg(card.ruleText(bestRule), CoachText::bets(costBets()));
+            .arg(card.ruleText(bestRule, dealt, bestSlots), CoachText::bets(costBets()));
     }
     // A hold worth the best is named by its own rule; where it has none, by the rule of the
     // best play it equals.
     if (right && playedRule < 0 && bestRule >= 0)
-        return QStringLiteral("Right: no rule, worth as much as %1").arg(card.ruleText(bestRule));
+        return QStringLiteral("Right: no rule, worth as much as %1")
+            .arg(card.ruleText(bestRule, dealt, bestSlots));
     if (right)
-        return QStringLiteral("Right: ") + card.ruleText(playedRule);
+        return QStringLiteral("Right: ") + card.ruleText(playedRule, dealt, playedSlots);
     return QStringLiteral("Wrong: cost %1 bets. Best: %2 (%3); you held %4 (%5)")
         .arg(CoachText::bets(costBets()), CoachText::heldCards(dealt, bestSlots),
-             card.ruleText(bestRule), CoachText::heldCards(dealt, playedSlots),
-             card.ruleText(playedRule));
+             card.ruleText(bestRule, dealt, bestSlots), CoachText::heldCards(dealt, playedSlots),
+             card.ruleText(playedRule, dealt, playedSlots));
 }

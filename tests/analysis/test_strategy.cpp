@@ -12,6 +12,7 @@
 #include "analysis/strategyevaluation.h"
 #include "analysis/strategygame.h"
 #include "analysis/strategygenerator.h"
+#include "analysis/strategyglossary.h"
 #include "analysis/strategymatcher.h"
 #include "analysis/suitsymmetry.h"
 #include "cards/cardnotation.h"
@@ -858,6 +859,34 @@ private slots:
         }
         // The expert tier within a tenth of a point of the best play.
         QVERIFY(previous > optimal - 0.001);
+    }
+
+    // Every qualifier that the rules' words use (what follows the first comma) is explained
+    // by a glossary entry that speaks of the rule's game, and every entry explains words
+    // that some rule of a game it speaks of uses.
+    void everyQualifierIsInTheGlossary()
+    {
+        std::set<const StrategyGlossary::Entry*> used;
+        for (Game game : allGames()) {
+            const StrategyGame words = wordsOf(game);
+            QStringList texts;
+            for (const StrategyRule& rule : StrategyRule::vocabulary(words))
+                texts << rule.text(words);
+            for (const QString& text : texts) {
+                const QStringList qualifiers = text.split(QStringLiteral(", ")).mid(1);
+                for (const QString& qualifier : qualifiers) {
+                    bool explained = false;
+                    for (const StrategyGlossary::Entry& entry : StrategyGlossary::entries())
+                        explained = explained || (entry.appliesTo(words) &&
+                                                  entry.words.match(qualifier).hasMatch());
+                    QVERIFY2(explained, qPrintable(words.title + QStringLiteral(": ") + text));
+                }
+            }
+            for (const StrategyGlossary::Entry* entry : StrategyGlossary::usedBy(texts, words))
+                used.insert(entry);
+        }
+        for (const StrategyGlossary::Entry& entry : StrategyGlossary::entries())
+            QVERIFY2(used.count(&entry), qPrintable(entry.term));
     }
 
     // A stop asked for before the work, or from another thread in the middle of the

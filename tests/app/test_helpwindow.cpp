@@ -62,7 +62,15 @@ private slots:
                                     << QRect(120, 5400, 6495, 255) << false;
         QTest::newRow("readme line")
             << "Label21"
-            << "Full Help Details in File  'VPReadme.txt'" << QRect(1763, 5640, 3255, 255) << false;
+            << "Full Help Details in File  'VPReadme.txt'" << QRect(1763, 7560, 3255, 255) << false;
+        // The coach's section above it.
+        QTest::newRow("coach heading") << "Label22"
+                                       << "Coach" << QRect(2903, 5760, 975, 255) << true;
+        QTest::newRow("coach's modes")
+            << "Label24"
+            << "Modes: Advice shows the best holds; Practice stops a hold that costs over the "
+               "Tolerance."
+            << QRect(120, 6360, 6585, 255) << false;
 
         // The other lines, so that every text of the page is held to its exact wording.
         QTest::newRow("play settings line") << "Label2"
@@ -196,20 +204,20 @@ private slots:
         HelpWindow help;
         help.show();
         QCOMPARE(help.windowTitle(), QStringLiteral("Vandrel Poker Help"));
-        QCOMPARE(help.size(), Twips::toSize(6825, 6330));
+        QCOMPARE(help.size(), Twips::toSize(6825, 8250));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(help.findChildren<QLabel*>().size(), 21);
+        QCOMPARE(help.findChildren<QLabel*>().size(), 28);
         int headings = 0;
-        for (int i = 1; i <= 21; ++i) {
+        for (int i = 1; i <= 28; ++i) {
             const QLabel* label = help.findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
             QVERIFY(label);
             headings += label->font().bold();
         }
-        QCOMPARE(headings, 4);
+        QCOMPARE(headings, 5);
         const QPushButton* ok = help.findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(ok);
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
-        QCOMPARE(ok->geometry(), Twips::toRect(3105, 5880, 615, 375));
+        QCOMPARE(ok->geometry(), Twips::toRect(3105, 7800, 615, 375));
         TextFit::verifyCaptionsFit(&help);
     }
 

@@ -1,9 +1,11 @@
 // Not a test: pictures of the coach beside each table for a look (coachshots <folder>
 // [--dark]): in Advice after a deal with a hold set, after the draw of a mistake, and after
 // 100 hands the session, the chart, the mistakes and the strategy card; then the same mistake in
-// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); then the deal again
-// at each other paytable the coach offers (the library's, and one of the player's own); with
-// --dark on a dark desktop's palette.
+// Practice (chosen, stopped, drawn anyway) and in Test (chosen, drawn); the Strategy and
+// Mistakes tabs of a coach made larger; then the deal again at each other paytable the coach
+// offers (the library's, and one of the player's own); then rounds of 3, 5 and 10 hands in
+// two games after a draw, the Hands window above the table and its coach, and the mistake log
+// after the round of 10; with --dark on a dark desktop's palette.
 #include "table/fakewindows.h"
 
 #include "app/sharedstate.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -84,12 +87,32 @@ QImage sideBySide(QWidget* table, QWidget* coach)
     return picture;
 }
 
+// The Hands window's rows whole over the table and its coach side by side, each window in
+// a frame of grey, as a desktop frames it.
+QImage handsAbove(QWidget* table, QWidget* coach)
+{
+    const QWidget* hands = table->findChild<QWidget*>(QStringLiteral("HandsWindow"));
+    const QPixmap above =
+        hands->findChild<QScrollArea*>(QStringLiteral("HandsScroll"))->widget()->grab();
+    const QImage below = sideBySide(table, coach);
+    constexpr int kFrame = 2;
+    QImage picture(std::max(above.width(), below.width()) + 2 * kFrame,
+                   above.height() + below.height() + 4 * kFrame, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    painter.drawPixmap(kFrame, kFrame, above);
+    painter.drawImage(kFrame, above.height() + 3 * kFrame, below);
+    return picture;
+}
+
 void settle(int milliseconds = 50)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds)
         QApplication::processEvents();
+    // What the last events asked of the layouts is done before a picture is taken.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void press(GameTableWindow& table, const QString& name)
@@ -106,6 +129,46 @@ void choosePaytable(CoachWindow* coachWindow, int index)
     while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
         settle();
 }
+
+// A table of `game` with the coach beside it, on $500.00 at $0.25 a bet, its draw tables and
+// strategy card ready; the cards not stacked come from `seed`.
+struct CoachedTable
+{
+    CoachedTable(const GameDescription& game, Coach& coach, std::uint64_t seed)
+        : coachSwitch(state, [&coach] { return &coach; }), table(game, state, random, windows)
+    {
+        random.seeded = SeededRandom(seed);
+        coachSwitch.tableOpened(table);
+        table.show();
+        coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
+        while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
+            settle();
+    }
+    SharedState state = [] {
+        SharedState coached;
+        coached.gBetUnit = Money::fromCents(25);
+        coached.gWinLoss = Money::dollars(500);
+        coached.gCoachOn = true;
+        return coached;
+    }();
+    MixedRandom random;
+    FakeWindows windows;
+    CoachSwitch coachSwitch;
+    GameTableWindow table;
+    CoachWindow* coachWindow = nullptr;
+
+    // The scene's deal, and its hold set card by card.
+    void dealScene(const Scene& scene)
+    {
+        for (CardCode card : scene.dealt)
+            random.stacked.pushCodes({card}, table.tableGame().deckSize);
+        press(table, "DrawDeal");
+        for (int slot = 0; slot < 5; ++slot) {
+            if (scene.held.at(slot) == u'H')
+                table.pressCard(slot);
+        }
+    }
+};
 
 } // namespace
 
@@ -138,27 +201,11 @@ int main(int argc, char* argv[])
         CoachPaytableSetting::saveCustom(
             game, {CoachSchedule::custom(QStringLiteral("Mine"),
                                          *PayScale::fromList(game, scene.custom, error))});
-        SharedState state;
-        state.gBetUnit = Money::fromCents(25);
-        state.gWinLoss = Money::dollars(500);
-        state.gCoachOn = true;
-        MixedRandom random;
-        FakeWindows windows;
-        CoachSwitch coachSwitch(state, [&] { return &coach; });
-        GameTableWindow table(game, state, random, windows);
-        coachSwitch.tableOpened(table);
-        table.show();
-        auto* coachWindow = qobject_cast<CoachWindow*>(coachSwitch.coachWindow());
-        while (coachWindow->session().analysing() || !coachWindow->session().strategyCard())
-            settle();
+        CoachedTable coached(game, coach, 12);
+        GameTableWindow& table = coached.table;
+        CoachWindow* coachWindow = coached.coachWindow;
 
-        for (CardCode card : scene.dealt)
-            random.stacked.pushCodes({card}, game.deckSize);
-        press(table, "DrawDeal");
-        for (int slot = 0; slot < 5; ++slot) {
-            if (scene.held.at(slot) == u'H')
-                table.pressCard(slot);
-        }
+        coached.dealScene(scene);
         settle(400); // and the paytable's return
         const QString name = game.windowName;
         sideBySide(&table, coachWindow).save(folder.filePath(name + "-coach-dealt.png"));
@@ -180,7 +227,7 @@ int main(int argc, char* argv[])
                 }
             }
             press(table, "DrawDeal");
-            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
         settle();
@@ -192,19 +239,22 @@ int main(int argc, char* argv[])
             sideBySide(&table, coachWindow)
                 .save(folder.filePath(name + "-coach-100-" + pageNames[page] + ".png"));
         }
+        // Made taller and wider by the player: every rule in view, a mistake a line.
+        coachWindow->resize(640, 1000);
+        for (const auto& [page, pageName] : {std::pair{3, "strategy"}, std::pair{2, "mistakes"}}) {
+            pages->setCurrentIndex(page);
+            settle();
+            coachWindow->grab().save(folder.filePath(name + "-coach-large-" + pageName + ".png"));
+        }
+        coachWindow->resize(CoachWindow::kWidth, table.height());
+        settle(400); // the size kept for the next table as it was
         pages->setCurrentIndex(0);
 
         // The mistake again in Practice and in Test.
         for (const QString& mode : {QStringLiteral("Practice"), QStringLiteral("Test")}) {
             coachWindow->findChild<QAbstractButton*>("Mode" + mode)->click();
             const QString shot = name + "-coach-" + mode.toLower();
-            for (CardCode card : scene.dealt)
-                random.stacked.pushCodes({card}, game.deckSize);
-            press(table, "DrawDeal");
-            for (int slot = 0; slot < 5; ++slot) {
-                if (scene.held.at(slot) == u'H')
-                    table.pressCard(slot);
-            }
+            coached.dealScene(scene);
             settle();
             sideBySide(&table, coachWindow).save(folder.filePath(shot + "-chosen.png"));
             press(table, scene.mistake == "S" ? "Stand" : "DrawDeal");
@@ -215,7 +265,7 @@ int main(int argc, char* argv[])
                 settle();
             }
             sideBySide(&table, coachWindow).save(folder.filePath(shot + "-drawn.png"));
-            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
 
@@ -226,7 +276,7 @@ int main(int argc, char* argv[])
         for (int index = 1; index + 1 < paytables; ++index) {
             choosePaytable(coachWindow, index);
             for (CardCode card : scene.dealt)
-                random.stacked.pushCodes({card}, game.deckSize);
+                coached.random.stacked.pushCodes({card}, game.deckSize);
             press(table, "DrawDeal");
             settle(400);
             const QString schedule = coachWindow->schedule().name;
@@ -235,7 +285,7 @@ int main(int argc, char* argv[])
                                       QString(schedule).replace(u'/', u'-') + ".png"));
             press(table, "Stand");
             settle();
-            if (state.gDrawPhase == DrawPhase::AwaitChoice)
+            if (coached.state.gDrawPhase == DrawPhase::AwaitChoice)
                 press(table, "DrawDeal");
         }
         choosePaytable(coachWindow, 0);
@@ -251,6 +301,32 @@ int main(int argc, char* argv[])
         custom.grab().save(folder.filePath(name + "-coach-custom.png"));
         custom.close();
         table.close();
+    }
+
+    // Rounds of several hands, chosen in the coach: the scene's deal drawn to the hold set
+    // after it, every hand from a fixed seed.
+    CoachModeSetting::saveMode(CoachMode::Advice);
+    for (const Scene& scene : {kScenes[0], kScenes[1]}) {
+        for (int hands : {3, 5, 10}) {
+            const GameDescription& game = gameDescription(scene.game);
+            CoachedTable coached(game, coach, std::uint64_t(hands));
+            auto* choice = coached.coachWindow->findChild<QComboBox*>("Hands");
+            choice->setCurrentIndex(choice->findText(QString::number(hands)));
+            emit choice->activated(choice->currentIndex());
+            coached.dealScene(scene);
+            press(coached.table, "DrawDeal");
+            settle(400);
+            const QString shot = game.windowName + "-coach-hands-" + QString::number(hands);
+            handsAbove(&coached.table, coached.coachWindow).save(folder.filePath(shot + ".png"));
+            // The mistake's cost in the log, at the most hands.
+            if (hands == 10) {
+                coached.coachWindow->findChild<QTabWidget*>("CoachPages")->setCurrentIndex(2);
+                settle();
+                sideBySide(&coached.table, coached.coachWindow)
+                    .save(folder.filePath(shot + "-mistakes.png"));
+            }
+            coached.table.close();
+        }
     }
     return 0;
 }

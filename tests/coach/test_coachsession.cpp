@@ -238,6 +238,111 @@ private slots:
                                 "K\u2665 Q\u2665 J\u2665\t\t0.2170\t$0.05\n"));
     }
 
+    // A round of several hands is one hold judged once: its cost in bets is that of each
+    // hand, its cost in money that of every hand, rounded once to the cent.
+    void mistakeCostsEveryHandOfTheRound_data()
+    {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<Money>("bet");
+        QTest::addColumn<Money>("cost");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("spoken");
+
+        QTest::newRow("one hand at $0.25, as ever")
+            << 1 << Money::fromCents(25) << Money::fromCents(5)
+            << "Mistake: cost 0.2170 bets ($0.05)"
+            << "Mistake: cost 0.2170 bets ($0.05).";
+        QTest::newRow("3 hands at $0.25: 16.28 cents, not 3 times 5")
+            << 3 << Money::fromCents(25) << Money::fromCents(16)
+            << "Mistake: cost 3 \u00d7 0.2170 bets ($0.16)"
+            << "Mistake: cost 3 times 0.2170 bets ($0.16).";
+        QTest::newRow("5 hands at $1.00") << 5 << Money::dollars(1) << Money::fromCents(109)
+                                          << "Mistake: cost 5 \u00d7 0.2170 bets ($1.09)"
+                                          << "Mistake: cost 5 times 0.2170 bets ($1.09).";
+        QTest::newRow("10 hands at $5.00") << 10 << Money::dollars(5) << Money::fromCents(1085)
+                                           << "Mistake: cost 10 \u00d7 0.2170 bets ($10.85)"
+                                           << "Mistake: cost 10 times 0.2170 bets ($10.85).";
+    }
+    void mistakeCostsEveryHandOfTheRound()
+    {
+        QFETCH(int, hands);
+        QFETCH(Money, bet);
+        QFETCH(Money, cost);
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        session.dealt(kRoyalDrawOrFives, bet, hands);
+        QCOMPARE(session.hands(), hands);
+        session.played(holds("...HH"), kRoyalDrawOrFives, {});
+
+        const JudgedHand& hand = session.judged().front();
+        QVERIFY(std::abs(hand.costBets() - 0.217021) < kPrinted);
+        QCOMPARE(hand.cost(), cost);
+        QTEST(CoachText::verdict(hand), "verdict");
+        QTEST(CoachText::verdictSpoken(hand), "spoken");
+        // Practice's stop words the cost alike.
+        QCOMPARE(CoachText::stop(hand.costBets(), JudgedHand::atBet(hand.costBets(), bet, hands),
+                                 hands, "K\u2665 Q\u2665 J\u2665", ""),
+                 "That hold costs " + CoachText::cost(hand.costBets(), cost, hands) +
+                     ". Best: K\u2665 Q\u2665 J\u2665");
+        QCOMPARE(session.figures().hands, 1);
+        QCOMPARE(session.figures().otherHands, hands - 1);
+        QVERIFY(std::abs(session.figures().costBets - 0.217021) < kPrinted);
+        QCOMPARE(session.figures().cost, cost);
+    }
+
+    // Every hand of a round counts in what was wagered and paid and among the final hands,
+    // and best play's final hands count once per hand; the hold counts once. A round played
+    // before the draw tables are there keeps its count until it is judged, and the other
+    // hands of a round whose first hand went unheard are not counted either.
+    void countsEveryHandOfARound()
+    {
+        CoachSession session(gameDescription(Game::JacksOrBetter));
+        const Money bet = Money::dollars(1);
+        const auto played = [](int code, Money win) {
+            return PlayedHand{.cards = kRoyalDrawOrFives, .result = {.code = code}, .win = win};
+        };
+        // Nothing on the table, then four of a kind, a full house, three of a kind, two pair.
+        const std::vector<PlayedHand> round = {
+            played(0, Money()), played(7, Money::dollars(25)), played(6, Money::dollars(8)),
+            played(3, Money::dollars(3)), played(2, Money::dollars(2))};
+        session.dealt(kRoyalDrawOrFives, bet, 5);
+        session.played(holds("...HH"), round.front().cards, round.front().result);
+        session.roundPlayed(round, Money::dollars(38));
+        QCOMPARE(session.figures().hands, 0); // waiting for the tables
+        QCOMPARE(session.wagered(), Money::dollars(5));
+        QCOMPARE(session.paid(), Money::dollars(38));
+        QCOMPARE(session.finalHands(), (ByResultCode<std::int64_t>{1, 0, 1, 1, 0, 0, 1, 1}));
+
+        session.setDrawTable(tableOf(Game::JacksOrBetter));
+        const CoachFigures& figures = session.figures();
+        QCOMPARE(figures.hands, 1);
+        QCOMPARE(figures.otherHands, 4);
+        QCOMPARE(figures.allHands(), 5);
+        QCOMPARE(figures.mistakes, 1);
+        QCOMPARE(figures.cost, Money::fromCents(109));
+        QCOMPARE(session.judged().front().hands, 5);
+        // Best play holds the hearts: a pair of jacks or better 0.321924 of each hand.
+        QVERIFY(std::abs(session.bestPlayHands()[1] - 5 * 0.321924) < 5 * kPrinted);
+
+        playHand(session, kFourAces, "HHHHH", bet, {.code = 7});
+        QCOMPARE(figures.hands, 2);
+        QCOMPARE(figures.allHands(), 6);
+        QCOMPARE(figures.accuracy(), 0.5);
+        QCOMPARE(session.wagered(), Money::dollars(6));
+        QCOMPARE(session.paid(), Money::dollars(63));
+        QCOMPARE(session.finalHands()[7], 2);
+        QCOMPARE(session.bestPlayHands()[7], 1.0);
+
+        // Unheard: the coach forgot the deal before its play.
+        session.dealt(kRoyalDrawOrFives, bet, 3);
+        session.forgetDeal();
+        session.played(holds("HHH.."), kRoyalDrawOrFives, {});
+        session.roundPlayed({round.begin(), round.begin() + 3}, Money::dollars(33));
+        QCOMPARE(figures.allHands(), 6);
+        QCOMPARE(session.wagered(), Money::dollars(6));
+        QCOMPARE(session.paid(), Money::dollars(63));
+    }
+
     // A long session keeps its newest hands and mistakes, and counts every hand: here
     // 10,003 mistakes of rising bets, then three best plays.
     void keepsTheNewestHandsAndCountsThemAll()
@@ -445,20 +550,24 @@ private slots:
         QTest::newRow("the card's K-Q against K-Q-J")
             << 0b00011 << 0b00111
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds K♥ "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds K♥ "
                "Q♥ here (rule 11, Two Suited High Cards); best play is K♥ Q♥ J♦, 0.0123 bets "
                "more."
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds King "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds King "
                "of Hearts, Queen of Hearts here (rule 11, Two Suited High Cards); best play is "
                "King of Hearts, Queen of Hearts, Jack of Diamonds, 0.0123 bets more.";
         QTest::newRow("the card's Queen against K-Q")
             << 0b00010 << 0b00011
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds Q♥ "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds Q♥ "
                "here (rule 11, Two Suited High Cards); best play is K♥ Q♥, 0.0123 bets more."
             << "Mistake: cost 0.0123 bets ($0.01). You held rule 11, Two Suited High Cards; "
-               "best play is rule 14, Three to a Straight. The intermediate strategy holds Queen "
+               "best play is rule 14, Three to a Straight. Three to a Straight 1.0123 against "
+               "Two Suited High Cards 1.0000. The intermediate strategy holds Queen "
                "of Hearts here (rule 11, Two Suited High Cards); best play is King of Hearts, "
                "Queen of Hearts, 0.0123 bets more.";
     }

@@ -16,6 +16,7 @@
 #include "coach/coachmodesetting.h"
 #include "coach/coachswitch.h"
 #include "coach/coachwindow.h"
+#include "coach/coachwindowsize.h"
 #include "coach/statsfile.h"
 #include "support/accessibletext.h"
 #include "support/analysiscacheprobe.h"
@@ -36,10 +37,12 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +50,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -55,12 +59,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 Q_DECLARE_METATYPE(Game)
 
@@ -179,6 +186,23 @@ int rowsOf(const QTreeView* log)
     return log->model()->rowCount();
 }
 
+// Picks `hands` in the coach's Hands choice as a player does: the list opened by a click,
+// arrow keys to the count, Return.
+void chooseHands(const CoachFixture& fixture, int hands)
+{
+    auto* choice = fixture.part<QComboBox>(QStringLiteral("Hands"));
+    const int from = choice->currentIndex();
+    const int to = choice->findText(QString::number(hands));
+    QVERIFY(to >= 0);
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QAbstractItemView* list = choice->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int step = from; step != to; step += to > from ? 1 : -1)
+        QTest::keyClick(list, to > from ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
 } // namespace
 
 class TestCoachWindow : public QObject
@@ -229,6 +253,119 @@ private slots:
         const QWidget* coach = fixture.coachWindow();
         QTRY_COMPARE(coach->frameGeometry().right() + 1, fixture.table->frameGeometry().left());
         QCOMPARE(coach->frameGeometry().top(), fixture.table->frameGeometry().top());
+    }
+
+    // The player resizes the coach: the size is kept, and the next coach opens at it,
+    // still beside the table; a size beyond the screen is cut to it. Tall enough, the
+    // Strategy tab shows every rule; wide enough, each mistake reads on one line.
+    void resizedCoachKeepsItsSize()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        CoachWindow* coach = fixture.coachWindow();
+        QCOMPARE(coach->width(), CoachWindow::kWidth);
+        QVERIFY(coach->minimumWidth() <= CoachWindow::kWidth);
+        // A mistake for the log: the low pair held.
+        fixture.deal(kRoyalDrawOrFives);
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.draw({1, 2, 3, 4, 5});
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(2);
+        auto* log = fixture.part<QTreeView>("MistakeLog");
+        QTRY_VERIFY(log->model()->index(0, 5).data().toString().contains(u'\n'));
+
+        coach->resize(620, 1000);
+        QTRY_VERIFY(CoachWindowSize::restore() == QSize(620, 1000));
+        QTRY_VERIFY(!log->model()->index(0, 5).data().toString().contains(u'\n'));
+        QCOMPARE(log->model()->index(0, 5).data().toString(),
+                 QStringLiteral("0.2170 bets ($0.22)"));
+        QVERIFY(log->visualRect(log->model()->index(0, 0)).height() <
+                2 * log->fontMetrics().height());
+        pages->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QTest::qWait(0);
+        const QTreeWidgetItem* last = rules->topLevelItem(rules->topLevelItemCount() - 1);
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(last)));
+        QVERIFY(rules->viewport()->rect().contains(rules->visualItemRect(rules->topLevelItem(0))));
+
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        coach = fixture.coachWindow();
+        QVERIFY(coach && coach->isVisible());
+        QCOMPARE(coach->size(), QSize(620, 1000));
+        QCOMPARE(coach->frameGeometry().left(), fixture.table->frameGeometry().right() + 1);
+
+        CoachWindowSize::save(QSize(5000, 5000));
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        const QRect screen = fixture.table->screen()->availableGeometry();
+        QVERIFY(screen.contains(fixture.coachWindow()->frameGeometry()));
+    }
+
+    // Deuces Wild's card on the Strategy tab, grouped by the Deuces held, most first: the
+    // rule that decides a hand with one Deuce is highlighted in the group of one Deuce;
+    // a rule's tooltip gives its example; the words the rules use are explained below.
+    void strategyTabGroupsByWildCards()
+    {
+        CoachFixture fixture(Game::DeucesWild);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        auto* rules = fixture.part<QTreeWidget>("StrategyRules");
+        QStringList headings;
+        for (int row = 0; row < rules->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = rules->topLevelItem(row);
+            if (!(item->flags() & Qt::ItemIsSelectable))
+                headings << item->text(0);
+            else
+                QVERIFY2(item->toolTip(1).contains(QStringLiteral("\nFor example ")),
+                         qPrintable(item->toolTip(1)));
+        }
+        QCOMPARE(headings, QStringList({"Four Deuces", "Three Deuces", "Two Deuces", "One Deuce",
+                                        "No Deuce"}));
+        fixture.deal({1, 21, 22, 23, 38}); // 2♠ 9♥ 10♥ J♥ K♣
+        const QList<QTreeWidgetItem*> selected = rules->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        int heading = rules->indexOfTopLevelItem(selected.front());
+        while (rules->topLevelItem(heading)->flags() & Qt::ItemIsSelectable)
+            --heading;
+        QCOMPARE(rules->topLevelItem(heading)->text(0), QStringLiteral("One Deuce"));
+        QCOMPARE(selected.front()->text(0).toInt() - 1,
+                 fixture.coachWindow()->session().decidingRule());
+        const QString glossary = fixture.part<QTextBrowser>("StrategyGlossary")->toPlainText();
+        QVERIFY2(glossary.contains(QStringLiteral("with one Deuce: the hand's Deuces")),
+                 qPrintable(glossary));
+    }
+
+    // Export writes the card to print; "With figures" adds how often each rule decides and
+    // what it costs.
+    void exportWithFigures()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        fixture.part<QTabWidget>("CoachPages")->setCurrentIndex(3);
+        const QString pdf = QDir::current().filePath(QStringLiteral("card.pdf"));
+        ModalWindow::whenOpen(QStringLiteral("ExportDialog"), [pdf](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            auto* figures = dialog->findChild<QCheckBox*>(QStringLiteral("WithFigures"));
+            QVERIFY(figures && figures->isVisible() && !figures->isChecked());
+            figures->click();
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        fixture.click("ExportStrategy");
+        QVERIFY(QFile::exists(pdf));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(30000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Jacks or Better Intermediate strategy, 12 rules")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("8 Low Pair")));
+        QVERIFY(text.contains(QStringLiteral(" 1 in ")));
     }
 
     // "Analysing…" until the draw tables are built; the table can be played at once.
@@ -317,14 +454,16 @@ private slots:
         // rule of each hold and where following it costs.
         const QString mistake = QStringLiteral(
             "Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; best play is rule 9, "
-            "Three to a Royal Flush. The intermediate strategy holds 5\u2663 5\u2666 here (rule "
-            "8, Low Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
+            "Three to a Royal Flush. Three to a Royal Flush 1.0305 against Low Pair 0.8135. The "
+            "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low Pair); best play is "
+            "K\u2665 Q\u2665 J\u2665, 0.2170 bets more.");
         QCOMPARE(verdict->text(), mistake);
         QCOMPARE(accessibleText(verdict, QAccessible::Name), QStringLiteral("Verdict"));
         // Read as a sentence, the cards in words.
         QCOMPARE(accessibleText(verdict, QAccessible::Description),
                  QStringLiteral("Mistake: cost 0.2170 bets ($0.22). You held rule 8, Low Pair; "
-                                "best play is rule 9, Three to a Royal Flush. The intermediate "
+                                "best play is rule 9, Three to a Royal Flush. Three to a Royal "
+                                "Flush 1.0305 against Low Pair 0.8135. The intermediate "
                                 "strategy holds Five of Clubs, Five of Diamonds here (rule 8, Low "
                                 "Pair); best play is King of Hearts, Queen of Hearts, Jack of "
                                 "Hearts, 0.2170 bets more."));
@@ -334,7 +473,8 @@ private slots:
         fixture.deal(kFourAces);
         QCOMPARE(verdict->text(), QString());
         fixture.click("Stand");
-        QCOMPARE(verdict->text(), QStringLiteral("Best play: rule 1, Full House or better."));
+        QCOMPARE(verdict->text(),
+                 QStringLiteral("Best play: rule 1, Full House or better: Four of a Kind."));
         QCOMPARE(announced.size(), 2);
     }
 
@@ -630,10 +770,11 @@ private slots:
         // The card's "Straight or better" stands on the straight; best play draws to the
         // straight flush, which the card has no rule for.
         QCOMPARE(fixture.text("Verdict"),
-                 QStringLiteral("Best play: no rule. The intermediate strategy holds 2\u2660 "
-                                "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
-                                "better); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
-                                "bets more."));
+                 QStringLiteral(
+                     "Best play: no rule. The intermediate strategy holds 2\u2660 "
+                     "9\u2665 10\u2665 J\u2665 K\u2663 here (rule 6, Straight or "
+                     "better: Straight); best play is 2\u2660 9\u2665 10\u2665 J\u2665, 0.6596 "
+                     "bets more."));
         if (fixture.state.gDrawPhase == DrawPhase::AwaitChoice)
             fixture.click("DrawDeal"); // the win taken
 
@@ -647,7 +788,7 @@ private slots:
         fixture.click("DrawAnyway");
         QVERIFY(fixture.text("Verdict").startsWith(
             QStringLiteral("Mistake: cost 0.6596 bets ($0.66). You held rule 6, Straight or "
-                           "better; best play follows no rule.")));
+                           "better: Straight; best play follows no rule.")));
         QCOMPARE(fixture.holdLabels(), QStringLiteral("....."));
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("2"));
         QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
@@ -699,7 +840,8 @@ private slots:
         QVERIFY(fixture.state.gDrawPhase != DrawPhase::Dealt);
         QCOMPARE(fixture.text("Verdict"),
                  QStringLiteral("Mistake: cost 0.7174 bets ($0.72). You held rule 10, Joker alone; "
-                                "best play follows no rule. The intermediate strategy holds Joker "
+                                "best play follows no rule. Joker A\u2660 K\u2660 1.9504 against "
+                                "Joker alone 1.2329. The intermediate strategy holds Joker "
                                 "A\u2660 here (rule 7, Pair of Aces); best play is Joker A\u2660 "
                                 "K\u2660, 0.2874 bets more."));
         QCOMPARE(fixture.rows().size(), 6); // the five best and the joker alone below them
@@ -1077,6 +1219,173 @@ private slots:
         QCOMPARE(fixture.text("SessionHands"), QStringLiteral("0"));
         QCOMPARE(rowsOf(fixture.part<QTreeView>("MistakeLog")), 0);
         QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("2"));
+    }
+
+    // Five hands chosen in the coach: the table names them and deals five at a bet each; the
+    // hold is judged once, Practice stops it at the cost of every hand, and the session counts
+    // every hand of the round in its figures, its chart, its mistakes and the file.
+    void handsChoicePlaysARoundOfSeveralHands()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Practice);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* choice = fixture.part<QComboBox>("Hands");
+        QStringList counts;
+        for (int item = 0; item < choice->count(); ++item)
+            counts << choice->itemText(item);
+        QCOMPARE(counts, (QStringList{"1", "3", "5", "10"}));
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better"));
+
+        chooseHands(fixture, 5);
+        QCOMPARE(choice->currentText(), QStringLiteral("5"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        QTRY_COMPARE(QApplication::activeWindow(), fixture.table.get());
+        QCOMPARE(QSettings(SettingsStore::path(), QSettings::IniFormat)
+                     .value(QStringLiteral("Settings/CoachHands/jacks"))
+                     .toString(),
+                 QStringLiteral("5"));
+
+        fixture.deal(kRoyalDrawOrFives);
+        auto* credit = fixture.table->findChild<QLineEdit*>(QStringLiteral("Credit"));
+        QCOMPARE(credit->text(), QStringLiteral("$95.00"));
+        QVERIFY(!choice->isEnabled()); // fixed from the deal to the draw
+        fixture.click("Card3");
+        fixture.click("Card4");
+        fixture.click("DrawDeal");
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("That hold costs 5 \u00d7 0.2170 bets ($1.09). Best: K\u2665 "
+                                "Q\u2665 J\u2665 (rule 9, Three to a Royal Flush)"));
+        // Each hand's draw for slots 0 to 2 and the candidates that the held fives drop: the
+        // table's 2♠ 3♠ 4♠, then four fives, a full house, three fives and two pair.
+        for (const auto& draws : {std::initializer_list<int>{1, 2, 3, 6, 7},
+                                  {4, 17, 5, 6, 7},
+                                  {4, 0, 13, 6, 7},
+                                  {4, 1, 2, 6, 7},
+                                  {0, 13, 1, 6, 7}})
+            fixture.random.pushCodes(draws, 52);
+        fixture.click("DrawAnyway");
+        QCOMPARE(fixture.random.remaining(), 0u);
+        QCOMPARE(fixture.text("Verdict"),
+                 QStringLiteral("Mistake: cost 5 \u00d7 0.2170 bets ($1.09). You held rule 8, Low "
+                                "Pair; best play is rule 9, Three to a Royal Flush. Three to a "
+                                "Royal Flush 1.0305 against Low Pair 0.8135. The "
+                                "intermediate strategy holds 5\u2663 5\u2666 here (rule 8, Low "
+                                "Pair); best play is K\u2665 Q\u2665 J\u2665, 0.2170 bets more."));
+        QVERIFY(accessibleText(fixture.part("Verdict"), QAccessible::Description)
+                    .startsWith(QStringLiteral("Mistake: cost 5 times 0.2170 bets ($1.09).")));
+        QCOMPARE(credit->text(), QStringLiteral("$133.00")); // 25 + 8 + 3 + 2 won
+        QVERIFY(choice->isEnabled());
+
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("5 in 1 round"));
+        QVERIFY(fixture.part("SessionHands")->toolTip().contains(QStringLiteral("round")));
+        QCOMPARE(fixture.text("SessionMistakes"), QStringLiteral("1"));
+        QCOMPARE(fixture.text("SessionCost"), QStringLiteral("0.2170 bets"));
+        QCOMPARE(fixture.text("SessionCostMoney"), QStringLiteral("$1.09"));
+        QCOMPARE(fixture.text("SessionAccuracy"), QStringLiteral("0.00%"));
+        QCOMPARE(fixture.text("SessionPlayed"), QStringLiteral("81.35%"));
+        QCOMPARE(fixture.text("SessionActual"), QStringLiteral("760.00%")); // $38 of $5
+        QCOMPARE(fixture.text("LifetimeHands"), QStringLiteral("5 in 1 round"));
+        QCOMPARE(fixture.text("LifetimeCostMoney"), QStringLiteral("$1.09"));
+
+        auto* pages = fixture.part<QTabWidget>("CoachPages");
+        pages->setCurrentIndex(1);
+        const auto* chart = fixture.part<CoachChart>("Chart");
+        const auto row = [chart](const char* name) {
+            return chart->categories().indexOf(QLatin1String(name));
+        };
+        QCOMPARE(chart->played(),
+                 (QList<double>{0, 0, 1, 1, 0, 0, 1, 1, 0})); // from the royal flush down
+        // Best play, the hearts held in each of the five hands: a pair of jacks or better
+        // 0.321924 of the time.
+        QVERIFY(std::abs(chart->bestPlay()[row("Jacks or Better")] - 5 * 0.321924) < 1e-5);
+        pages->setCurrentIndex(2);
+        const auto* log = fixture.part<QTreeView>("MistakeLog");
+        QCOMPARE(mistakeRow(log, 0).last(), QStringLiteral("0.2170 bets\n$1.09"));
+        const QModelIndex cost = log->model()->index(0, log->model()->columnCount() - 1);
+        QCOMPARE(cost.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("5 \u00d7 0.2170 bets ($1.09)"));
+        QCOMPARE(cost.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("5 times 0.2170 bets ($1.09)"));
+
+        QTRY_COMPARE(StatsFile().read()["jacks"].otherHands, 4);
+        const CoachFigures stored = StatsFile().read()["jacks"];
+        QCOMPARE(stored.hands, 1);
+        QCOMPARE(stored.wagered, Money::dollars(5));
+        QCOMPARE(stored.paid, Money::dollars(38));
+    }
+
+    // The count is kept per game across windows and runs, as the settings file holds it.
+    void handsChoiceKeptPerGame()
+    {
+        {
+            CoachFixture fixture(Game::JacksOrBetter);
+            chooseHands(fixture, 3);
+        }
+        {
+            // As another run finds the file: Deuces Wild at ten hands.
+            QSettings file(SettingsStore::path(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("Settings/CoachHands/jacks")).toString(),
+                     QStringLiteral("3"));
+            file.setValue(QStringLiteral("Settings/CoachHands/deuces"), QStringLiteral("10"));
+        }
+        for (const auto& [game, hands, caption] :
+             {std::tuple{Game::JacksOrBetter, 3, "Jacks or Better, 3 hands"},
+              std::tuple{Game::DeucesWild, 10, "Deuces Wild, 10 hands"},
+              std::tuple{Game::JokerWild, 1, "Wild Joker"}}) {
+            CoachFixture fixture(game);
+            QCOMPARE(fixture.part<QComboBox>("Hands")->currentText(), QString::number(hands));
+            QCOMPARE(fixture.table->windowTitle(), QLatin1String(caption));
+            fixture.deal(game == Game::JokerWild ? Hand{52, 0, 12, 20, 27} : kFourAces);
+            QCOMPARE(fixture.state.gCredit, Money::dollars(100 - hands));
+        }
+    }
+
+    // Treasure Trips plays one hand whatever the file holds, and the choice says why.
+    void treasureTripsKeepsOneHand()
+    {
+        QSettings(SettingsStore::path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Settings/CoachHands/treasure"), QStringLiteral("5"));
+        CoachFixture fixture(Game::TreasureTrips);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        auto* choice = fixture.part<QComboBox>("Hands");
+        QCOMPARE(choice->count(), 1);
+        QCOMPARE(choice->currentText(), QStringLiteral("1"));
+        QVERIFY(!choice->isEnabled());
+        const QString why = QStringLiteral(
+            "Treasure Trips plays one hand: its Treasure Hunt is a bonus of one hand.");
+        QCOMPARE(choice->toolTip(), why);
+        QCOMPARE(choice->accessibleDescription(), why);
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Treasure Trips"));
+        fixture.deal(kThreeThrees);
+        fixture.click("Stand");
+        QVERIFY(!choice->isEnabled());
+        QCOMPARE(fixture.text("SessionHands"), QStringLiteral("1"));
+    }
+
+    // F2 takes the table back to one hand from the next deal, the round in play going on as
+    // dealt; F2 again brings back the count chosen, between hands at once.
+    void f2TakesTheTableBackToOneHand()
+    {
+        CoachFixture fixture(Game::JacksOrBetter);
+        QVERIFY(QTest::qWaitForWindowActive(fixture.table.get()));
+        chooseHands(fixture, 5);
+        fixture.deal(kFourAces);
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QVERIFY(!fixture.coachWindow());
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        fixture.click("Stand");
+        QCOMPARE(fixture.state.gCredit, Money::dollars(95 + 5 * 25));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better"));
+
+        fixture.deal(kFourAces);
+        QCOMPARE(fixture.state.gCredit, Money::dollars(219));
+        fixture.click("Stand");
+        QTest::keyClick(fixture.table.get(), Qt::Key_F2);
+        QCOMPARE(fixture.part<QComboBox>("Hands")->currentText(), QStringLiteral("5"));
+        QCOMPARE(fixture.table->windowTitle(), QStringLiteral("Jacks or Better, 5 hands"));
+        fixture.deal(kFourAces);
+        QCOMPARE(fixture.state.gCredit, Money::dollars(244 - 5));
     }
 
     // The coach hides with its table and goes when the table goes, writing the figures of

@@ -204,7 +204,7 @@ private slots:
         session.played({true, true, false, false, false}, kTwoEqualPairs, {});
         QCOMPARE(judged.size(), std::size_t(2));
         QCOMPARE(judged[0].bestRuleText, pair);
-        QVERIFY2(CoachText::verdict(judged[0]).endsWith("; " + pair + ", ranks above it here."),
+        QVERIFY2(CoachText::verdict(judged[0]).contains("; " + pair + ", ranks above it here. "),
                  qPrintable(CoachText::verdict(judged[0])));
         QCOMPARE(CoachText::verdict(judged[1]),
                  QStringLiteral("Best play: no rule, worth as much as %1.").arg(pair));

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +115,14 @@ private slots:
         QTest::newRow("a figure too many")
             << QByteArray(kValid).replace("\"costCents\": 6,", "\"costCents\": 6, \"x\": 1,");
         QTest::newRow("larger than the bound") << padded;
+        const QByteArray withWagers = QByteArray(kValid).replace(
+            "\"bestBets\": 3.75", "\"bestBets\": 3.75, \"wageredCents\": 400, \"paidCents\": 380");
+        QTest::newRow("other hands beside the figures of before the wagers")
+            << QByteArray(kValid).replace("\"hands\": 4", "\"hands\": 4, \"otherHands\": 8");
+        QTest::newRow("negative other hands")
+            << QByteArray(withWagers).replace("\"hands\": 4", "\"hands\": 4, \"otherHands\": -8");
+        QTest::newRow("part of another hand")
+            << QByteArray(withWagers).replace("\"hands\": 4", "\"hands\": 4, \"otherHands\": 0.5");
     }
     void damagedOrForeignFileIsKeptAside()
     {
@@ -293,6 +303,41 @@ private slots:
         QCOMPARE(read.at("jacks").actualReturn(), 14.5);
         QCOMPARE(read.at("treasure").wagered, Money::fromCents(Money::kMaxCents));
         QVERIFY(contentOf("vpstats.json").contains("\"wageredCents\": 1000"));
+    }
+
+    // The hands that rounds of several hands dealt beside the table's are kept beside the
+    // figures, under a key of their own written only once there are some: a player of one
+    // hand a round keeps the file as it was written before.
+    void otherHandsKeptBesideTheFigures()
+    {
+        LifetimeStats stats;
+        JudgedHand mistake;
+        mistake.verdict = Verdict::Mistake;
+        mistake.playedBets = 0.5;
+        mistake.bestBets = 0.75;
+        mistake.bet = Money::dollars(1);
+        stats.add("jacks", mistake);
+        QVERIFY(stats.save());
+        const auto keysOf = [] {
+            const QJsonObject games = QJsonDocument::fromJson(contentOf("vpstats.json"))
+                                          .object()
+                                          .value("games")
+                                          .toObject();
+            return games.value("jacks").toObject().keys();
+        };
+        QCOMPARE(keysOf(), (QStringList{"bestBets", "costBets", "costCents", "hands", "mistakes",
+                                        "paidCents", "playedBets", "wageredCents"}));
+
+        mistake.hands = 5;
+        stats.add("jacks", mistake);
+        QVERIFY(stats.save());
+        QVERIFY(keysOf().contains("otherHands"));
+        const CoachFigures read = StatsFile().read().at("jacks");
+        QCOMPARE(read.hands, 2);
+        QCOMPARE(read.otherHands, 4);
+        QCOMPARE(read.allHands(), 6);
+        QCOMPARE(read.cost, Money::fromCents(25 + 125));
+        QCOMPARE(read, stats.of("jacks"));
     }
 
     // A name that holds no file is neither read, nor renamed, nor written through.

@@ -3,7 +3,10 @@
 // and a strategy text that vpcalc checks, written whole over a regular file or not at all.
 #include "analysis/payscale.h"
 #include "analysis/strategycard.h"
+#include "analysis/strategyglossary.h"
+#include "cards/cardname.h"
 #include "coach/coachsession.h"
+#include "coach/printedcard.h"
 #include "coach/strategyexport.h"
 #include "support/filecontent.h"
 #include "support/nonfile.h"
@@ -13,11 +16,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stop_token>
@@ -43,6 +48,38 @@ const StrategyCard& generated(Game game)
         card = StrategyCard::generate(description, PayScale::ofGame(description), kLines, 4);
     }
     return *card;
+}
+
+// The 25-rule card of tests/coach/strategies/intermediate, read once.
+const StrategyCard& intermediateCard(const GameDescription& game)
+{
+    static std::map<QString, std::shared_ptr<const StrategyCard>> cards;
+    std::shared_ptr<const StrategyCard>& card = cards[game.commandName];
+    if (!card) {
+        QString error;
+        card = StrategyCard::read(
+            QString::fromUtf8(contentOf(
+                QStringLiteral(VP_TEST_STRATEGIES "/intermediate/%1.txt").arg(game.commandName))),
+            game, PayScale::ofGame(game), 4, error);
+        if (!card)
+            qFatal("%s", qPrintable(error));
+    }
+    return *card;
+}
+
+QString jacksTitle()
+{
+    return gameDescription(Game::JacksOrBetter).title;
+}
+
+// What pdftotext reads in a PDF, with `options`.
+QString pdfText(const QString& pdf, const QStringList& options)
+{
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    if (!extract.waitForFinished(30000) || extract.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(extract.readAllStandardOutput());
 }
 
 // vpcalc's answer for one hand: the cells of its line (cards, held slots, rule, words).
@@ -186,34 +223,124 @@ private slots:
         QCOMPARE(card.ruleText(card.ruleOf(royalDrawOrFives, 0)), "rule 12, Discard everything");
     }
 
-    // The PDF holds the heading, the returns and every rule; the text passes vpcalc's
-    // check with the same rules; a file that cannot be written says so.
-    void exportsThePdfAndTheText()
+    // The card to print, read back: every page a side, every rule with its example (in its
+    // group in games with wild cards), the words of the glossary it uses, the schedule, its
+    // pays and the tier; the figures only when asked for. Each word lies inside one of the
+    // four cards of the sheet, clear of the cuts: nothing runs off a card.
+    void printedCardHoldsEveryRule_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<bool>("intermediate");
+        QTest::addColumn<bool>("withFigures");
+        QTest::addColumn<int>("sides");
+        QTest::newRow("jacks, a short card") << Game::JacksOrBetter << false << false << 1;
+        QTest::newRow("jacks, with figures") << Game::JacksOrBetter << false << true << 1;
+        QTest::newRow("jacks, 25 rules") << Game::JacksOrBetter << true << false << 2;
+        QTest::newRow("deuces, a short card") << Game::DeucesWild << false << false << 1;
+        QTest::newRow("deuces, 25 rules grouped") << Game::DeucesWild << true << false << 2;
+        QTest::newRow("joker, 25 rules grouped") << Game::JokerWild << true << true << 2;
+    }
+    void printedCardHoldsEveryRule()
+    {
+        QFETCH(Game, game);
+        QFETCH(bool, intermediate);
+        QFETCH(bool, withFigures);
+        QFETCH(int, sides);
+        const GameDescription& description = gameDescription(game);
+        const StrategyCard& card =
+            intermediate ? intermediateCard(description)
+                         : *smallStrategyCard(description, PayScale::ofGame(description), 0);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
+        QString error;
+        const PrintedCard::Content content{QStringLiteral("The Schedule"),
+                                           QStringLiteral("intermediate"), withFigures};
+        QVERIFY2(StrategyExport::write(card, content, pdf, error), qPrintable(error));
+        const PrintedCard printed(card, content);
+        QCOMPARE(printed.sides(), sides);
+        QVERIFY(printed.pointSize() >= 7);
+
+        const QString raw = pdfText(pdf, {QStringLiteral("-raw")});
+        QCOMPARE(raw.count(u'\f'), sides);
+        const QString text = raw.simplified();
+        QVERIFY2(text.contains("The Schedule"), qPrintable(text));
+        QVERIFY(text.contains(
+            QStringLiteral("Intermediate strategy, %1 rules").arg(card.lines().size())));
+        // The pays: the top row's multiplier after its name.
+        QVERIFY(text.contains(description.rows.front().name() + u' ' +
+                              QString::number(description.rows.front().multiplier)));
+        QVERIFY(text.contains(QStringLiteral("This strategy returns %1%")
+                                  .arg(card.returnToPlayer() * 100.0, 0, 'f', 4)));
+        const auto shows = [&](int rule, const std::optional<StrategyCard::Example>& example) {
+            const QString words =
+                QString::number(rule + 1) + u' ' + card.lines()[std::size_t(rule)].words;
+            if (!text.contains(words))
+                return false;
+            return !example ||
+                   text.contains(StrategyCard::exampleText(*example, shortCardName).simplified());
+        };
+        if (card.byWild().empty()) {
+            for (int rule = 0; rule < int(card.lines().size()); ++rule)
+                QVERIFY2(shows(rule, card.lines()[std::size_t(rule)].example),
+                         qPrintable(card.lines()[std::size_t(rule)].words));
+        } else {
+            for (const StrategyCard::WildGroup& group : card.byWild()) {
+                QVERIFY(text.contains(card.wildHeading(group.wilds)));
+                for (std::size_t i = 0; i < group.rules.size(); ++i)
+                    QVERIFY2(shows(group.rules[i],
+                                   printed.examplesBesideRules()
+                                       ? group.examples[i]
+                                       : card.lines()[std::size_t(group.rules[i])].example),
+                             qPrintable(card.lines()[std::size_t(group.rules[i])].words));
+            }
+        }
+        const std::vector<const StrategyGlossary::Entry*> words =
+            StrategyGlossary::usedBy(card.strategy().texts(card.game()), card.game());
+        QVERIFY(!words.empty());
+        for (const StrategyGlossary::Entry* entry : words)
+            QVERIFY2(
+                text.contains(entry->term + QStringLiteral(": ") + entry->meaning.simplified()),
+                qPrintable(entry->term));
+        QCOMPARE(text.contains(StrategyCard::cycle(card.lines().front().decides) + u' '),
+                 withFigures);
+
+        // Every word's box within one card's printed area, 6 mm inside its edges.
+        const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">"));
+        constexpr double kPointsPerMm = 72 / 25.4;
+        const double inset = 6 * kPointsPerMm - 0.5;
+        const double cardWidth = 105 * kPointsPerMm;
+        const double cardHeight = 148.5 * kPointsPerMm;
+        int count = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext(); ++count) {
+            const QRegularExpressionMatch box = match.next();
+            const QRectF rect(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+                              QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+            const double column = std::floor(rect.left() / cardWidth);
+            const double row = std::floor(rect.top() / cardHeight);
+            const QRectF area(column * cardWidth + inset, row * cardHeight + inset,
+                              cardWidth - 2 * inset, cardHeight - 2 * inset);
+            QVERIFY2(area.contains(rect), qPrintable(box.captured(0)));
+        }
+        QVERIFY(count > 100);
+    }
+
+    // The text passes vpcalc's check with the same rules and return; a file that cannot be
+    // written says so.
+    void exportsTheText()
     {
         const GameDescription& jacks = gameDescription(Game::JacksOrBetter);
         const StrategyCard& card = *smallStrategyCard(jacks, PayScale::ofGame(jacks), 0);
         const QString heading = StrategyExport::heading(QStringLiteral("test"), card);
         QCOMPARE(heading, "Jacks or Better (pays 250,100,25,8,5,4,3,2,1): test strategy, 12 rules");
+        const PrintedCard::Content content{jacks.title, QStringLiteral("test")};
         QTemporaryDir folder;
         QString error;
-
-        const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
-        QVERIFY2(StrategyExport::write(card, heading, pdf, error), qPrintable(error));
-        QProcess extract;
-        extract.start(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(extract.waitForFinished(30000));
-        QCOMPARE(extract.exitCode(), 0);
-        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
-        QVERIFY2(text.contains(heading), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("This strategy returns %1%")
-                                  .arg(card.returnToPlayer() * 100.0, 0, 'f', 4)));
-        QCOMPARE(text.count(u'\f'), 1); // one page
-        for (const StrategyCard::Line& line : card.lines())
-            QVERIFY2(text.contains(line.words), qPrintable(line.words));
-
         const QString strategy = folder.filePath(QStringLiteral("card.txt"));
-        QVERIFY2(StrategyExport::write(card, heading, strategy, error), qPrintable(error));
+        QVERIFY2(StrategyExport::write(card, content, strategy, error), qPrintable(error));
+        QVERIFY(contentOf(strategy).startsWith("# " + heading.toUtf8() + '\n'));
         QProcess check;
         check.start(QStringLiteral(VP_VPCALC), {QStringLiteral("strategy"), QStringLiteral("check"),
                                                 QStringLiteral("jacks"), strategy});
@@ -230,9 +357,9 @@ private slots:
             QStringLiteral("# return %1%").arg(card.returnToPlayer() * 100.0, 0, 'f', 6)));
 
         const QString nowhere = folder.filePath(QStringLiteral("missing/card.pdf"));
-        QVERIFY(!StrategyExport::write(card, heading, nowhere, error));
+        QVERIFY(!StrategyExport::write(card, content, nowhere, error));
         QVERIFY(error.contains(nowhere));
-        QVERIFY(!StrategyExport::write(card, heading, folder.filePath("missing/card.txt"), error));
+        QVERIFY(!StrategyExport::write(card, content, folder.filePath("missing/card.txt"), error));
     }
 
     // Anything at the name but a regular file (a FIFO, which would wait for a reader, a
@@ -270,7 +397,7 @@ private slots:
         const QStringList entries = QDir(folder.path()).entryList(kEverything);
         QString error;
         FifoRescue rescue(name);
-        QVERIFY(!StrategyExport::write(card, QStringLiteral("test"), name, error));
+        QVERIFY(!StrategyExport::write(card, {jacksTitle(), QStringLiteral("test")}, name, error));
         QCOMPARE(rescue.finish(), 0);
         QCOMPARE(error, QStringLiteral("Cannot write %1: it is %2").arg(name, found));
         QCOMPARE(NonFile::identity(name), before);
@@ -303,7 +430,7 @@ private slots:
         putContent(name, old);
         QVERIFY(disk.fill());
         QString error;
-        QVERIFY(!StrategyExport::write(card, QStringLiteral("test"), name, error));
+        QVERIFY(!StrategyExport::write(card, {jacksTitle(), QStringLiteral("test")}, name, error));
         QCOMPARE(error, "Cannot write " + name + ": No space left on device");
         QCOMPARE(contentOf(name), old);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files),

@@ -102,6 +102,8 @@ private slots:
     void handCountsTaken_data();
     void handCountsTaken();
     void countIsFixedAtTheDeal();
+    void captionNamesTheHands_data();
+    void captionNamesTheHands();
     void dealTakesABetPerHand_data();
     void dealTakesABetPerHand();
     void refusedDealTurnsTheRoundFaceDown();
@@ -189,6 +191,63 @@ void TestMultiPlay::countIsFixedAtTheDeal()
     fixture.table.setHandCount(1);
     QVERIFY(shown.roundHands.empty());
     QCOMPARE(fixture.state.gCredit, Money::dollars(81));
+}
+
+void TestMultiPlay::captionNamesTheHands_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("paytable"); // empty: the game's own
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("one hand: the game's caption alone")
+        << Game::JacksOrBetter << "" << 1 << "Jacks or Better";
+    QTest::newRow("one hand of another paytable: its name after it")
+        << Game::JacksOrBetter << "9/6" << 1 << "Jacks or Better, 9/6";
+    QTest::newRow("5 hands of another paytable")
+        << Game::JacksOrBetter << "9/6" << 5 << "Jacks or Better, 9/6, 5 hands";
+    QTest::newRow("3 hands of the own paytable")
+        << Game::DeucesWild << "" << 3 << "Deuces Wild, 3 hands";
+    QTest::newRow("10 hands") << Game::JokerWild << "Big Joker" << 10
+                              << "Wild Joker, Big Joker, 10 hands";
+    QTest::newRow("Treasure Trips, refused: one hand")
+        << Game::TreasureTrips << "" << 5 << "Treasure Trips";
+}
+
+// The caption names the count in force beside the paytable: between hands at once, during
+// a hand from the next deal; a round just played keeps the old count's rows but the caption
+// names the count that the next deal plays.
+void TestMultiPlay::captionNamesTheHands()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, paytable);
+    QFETCH(int, count);
+    QFETCH(QString, caption);
+    TableFixture fixture(game, HandResult{}, Money::dollars(100), Money::dollars(1), false);
+    const TableDisplay& shown = fixture.table.display();
+    const QString before = shown.caption;
+    if (!paytable.isEmpty()) {
+        for (const OtherPaytable& other : otherPaytables(game)) {
+            if (other.name == paytable)
+                fixture.table.setPaySchedule(other.schedule(fixture.description));
+        }
+    }
+    const QString ofOneHand = shown.caption;
+    fixture.table.setHandCount(count);
+    QCOMPARE(shown.caption, caption);
+
+    fixture.table.setHandCount(1);
+    QCOMPARE(shown.caption, ofOneHand);
+    fixture.press("D");
+    fixture.table.setHandCount(count);
+    QCOMPARE(shown.caption, ofOneHand); // waits for the deal
+    fixture.press("S");
+    QCOMPARE(shown.caption, caption);
+    fixture.press("DS");
+    QCOMPARE(shown.caption, caption);
+    fixture.table.setPaySchedule(PaySchedule::own(fixture.description));
+    fixture.table.setHandCount(1);
+    QCOMPARE(shown.caption, before);
 }
 
 void TestMultiPlay::dealTakesABetPerHand_data()

@@ -90,6 +90,15 @@ private slots:
                                  << "strategy check: expected one strategy file after the game\n";
         QTest::newRow("words after the game")
             << QStringList{"jacks", "extra"} << "strategy: unexpected \"extra\" after the game\n";
+        QTest::newRow("no wild cards to group by")
+            << QStringList{"jacks", "--by-wild"}
+            << "strategy: --by-wild groups the rules by wild cards, and Jacks or Better has "
+               "none\n";
+        QTest::newRow("a switch with a value")
+            << QStringList{"deuces", "--examples=yes"} << "strategy: --examples takes no value\n";
+        QTest::newRow("views of answers")
+            << QStringList{"deuces", "--hold", "-", "--by-wild"}
+            << "strategy: --hold - answers hands: no --examples or --by-wild\n";
     }
     void badInputIsRefused()
     {
@@ -308,6 +317,53 @@ private slots:
         const Run figures = strategy({"check", game, path});
         QCOMPARE(figures.status, 0);
         QVERIFY2(figures.out.contains("optimal " + optimal + "%"), qPrintable(figures.out));
+    }
+
+    // Grouped by wild cards with examples: a heading per number of Deuces, most first, the
+    // card's rules under it with their numbers and an example of that many Deuces; the
+    // JSON gives the same groups and each rule's example. The rules read as the card's own
+    // order without the views.
+    void viewsGroupByWildCardsWithExamples()
+    {
+        const QString path = file("deuces.txt", "Four Deuces\nThree Deuces\nTwo Deuces\n"
+                                                "Deuce alone\nPair with no Deuce\n");
+        const Run plain = strategy({"check", "deuces", path});
+        const Run run =
+            strategy({"check", "deuces", path, "--by-wild", "--examples", "--cards", "short"});
+        QCOMPARE(run.status, 0);
+        QStringList headings;
+        QStringList lines = run.out.split('\n');
+        for (const QString& line : lines) {
+            if (QRegularExpression("^# [A-Z][a-z]+ Deuces?:$").match(line).hasMatch())
+                headings << line;
+        }
+        QCOMPARE(headings, QStringList({"# Four Deuces:", "# Three Deuces:", "# Two Deuces:",
+                                        "# One Deuce:", "# No Deuce:"}));
+        const int two = int(lines.indexOf("# Two Deuces:"));
+        QVERIFY2(lines[two + 1].startsWith("Two Deuces"), qPrintable(run.out));
+        QVERIFY(lines[two + 1].contains(QRegularExpression("#  3  .* e\\.g\\. 2. 2. \\(")));
+        QCOMPARE(lines.last(), QString());
+        // A pair held, three cards thrown.
+        QVERIFY(run.out.contains(QRegularExpression(
+            "\nPair with no Deuce +#  5 .* e\\.g\\. (\\w)\\S \\1\\S \\(\\S+ \\S+ \\S+\\)\n")));
+        QCOMPARE(rulesOf(plain.out),
+                 QStringList({"Four Deuces", "Three Deuces", "Two Deuces", "Deuce alone",
+                              "Pair with no Deuce", "Discard everything"}));
+
+        const Run json = strategy({"check", "deuces", path, "--by-wild", "--examples", "--json"});
+        const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        const QJsonArray groups = object["byWild"].toArray();
+        QCOMPARE(groups.size(), 5);
+        QCOMPARE(groups[0].toObject()["wilds"].toInt(), 4);
+        QCOMPARE(groups[0].toObject()["rules"].toArray(), QJsonArray({1}));
+        QCOMPARE(groups[4].toObject()["rules"].toArray(), QJsonArray({5, 6}));
+        const QJsonObject twoDeuces = object["rules"].toArray()[2].toObject();
+        const QJsonArray example = twoDeuces["example"].toArray();
+        QCOMPARE(example.size(), 5);
+        QCOMPARE(example[0].toInt() % 13, 1); // a Deuce
+        QCOMPARE(example[1].toInt() % 13, 1);
+        QCOMPARE(twoDeuces["exampleHeld"].toArray(), QJsonArray({0, 1}));
+        QVERIFY(!strategy({"check", "deuces", path, "--json"}).out.contains("example"));
     }
 
     // A generated strategy read back by check is the same strategy with the same figures,

@@ -8,6 +8,7 @@
 #include "analysis/strategy.h"
 #include "analysis/strategycard.h"
 #include "analysis/strategygame.h"
+#include "analysis/strategyglossary.h"
 #include "analysis/strategymatcher.h"
 #include "analysis/strategytier.h"
 #include "cards/cardnotation.h"
@@ -33,9 +34,10 @@ QString strategyHelp()
 {
     return QStringLiteral(
                "usage: strategy GAME [--lines N | --tier beginner|intermediate|expert]\n"
-               "                [--pays LIST] [--hold -] [--json] [--threads N] [--cards short]\n"
-               "       strategy check GAME FILE [--pays LIST] [--hold -] [--json] [--threads N]\n"
-               "                [--cards short]\n"
+               "                [--pays LIST] [--examples] [--by-wild] [--hold -] [--json]\n"
+               "                [--threads N] [--cards short]\n"
+               "       strategy check GAME FILE [--pays LIST] [--examples] [--by-wild]\n"
+               "                [--hold -] [--json] [--threads N] [--cards short]\n"
                "A strategy a player can learn: rules, best first; the first rule that the dealt\n"
                "hand fits says which cards to hold. The first form generates one from the exact\n"
                "value of every hold of every deal, the second reads one from FILE; both print\n"
@@ -58,6 +60,18 @@ QString strategyHelp()
                "               adds <tab> SLOTS <tab> RULE <tab> TEXT: the rule that hold\n"
                "               follows (the first whose pick it is, or a mirror image of it\n"
                "               under a renaming of the suits), - and \"no rule\" for none\n"
+               "  --examples   after each rule's figures its example: a deal of the suit class\n"
+               "               of the most deals it decides, the held cards first, then the\n"
+               "               discards in parentheses (\"e.g. Kh Qh Jh Th (4s)\"); with --json\n"
+               "               each rule's \"example\", its cards, and \"exampleHeld\", their\n"
+               "               held places\n"
+               "  --by-wild    deuces, joker and treasure: the rules grouped by the wild cards a\n"
+               "               hand holds, most first, each group under a comment (\"# Two\n"
+               "               Deuces:\"): the rules that decide some hand with that many, in\n"
+               "               the card's order and with its numbers, so a rule can show in\n"
+               "               several groups; the same play, read as published strategies\n"
+               "               of wild games are. strategy check reads the card's own order.\n"
+               "               With --json, \"byWild\": each group's \"wilds\" and \"rules\"\n"
                "  --cards short  print the cards as names (Qh, Ts, Jk) instead of codes\n"
                "  --json       one JSON object (with --hold -, one a line) with the figures\n"
                "               unrounded, returns and costs as fractions of the bet\n") +
@@ -113,27 +127,10 @@ QString strategyHelp()
                "In deuces, joker and treasure every other rule ends with the wild cards it\n"
                "holds, which are all of the hand's: \"with no Deuce\", \"with one Deuce\" ...\n"
                "\"with three Deuces\"; \"with no Joker\", \"with the Joker\". Then qualifiers may\n"
-               "follow, each after a comma: \"no high card\", \"one high card\" ... (draws;\n"
-               "high cards are Jacks to Aces in jacks, Aces in joker), \"no gaps\", \"one gap\",\n"
-               "\"two gaps\" (straight draws: ranks missing between the lowest and the highest\n"
-               "held card), \"from Three\" ... \"from Six\" (straight draws in deuces; in\n"
-               "joker and treasure \"from Two\" ... of straight flush draws and four to an\n"
-               "outside or inside straight: no card held below that rank, an Ace counting\n"
-               "lowest), \"with a Ten\", \"without a Ten\" (royal draws), \"with an Ace\",\n"
-               "\"without an Ace\" (royal draws, high cards), \"with a Flush penalty\",\n"
-               "\"without a Flush penalty\" (suited holds: a discarded card of the held\n"
-               "suit), \"with a Straight penalty\", \"without a Straight penalty\" (three to\n"
-               "a royal or a straight flush, named cards, two high cards: a discarded\n"
-               "natural card of a rank not held that lies within five in a row of the held\n"
-               "ones, so it would have made a straight with them). In jacks also: \"one or\n"
-               "more high cards\", \"two or more high cards\" ... (draws: at least that\n"
-               "many), \"no more gaps than high cards\", \"one more gap than high cards\",\n"
-               "\"more gaps than high cards\" (three to a straight flush; a straight that\n"
-               "the Ace's end cuts off counts as a gap: A-2-3 has two, 2-3-4 one), \"from\n"
-               "Three\" (straight flush draws without an Ace or a Two, which make fewer\n"
-               "straights), \"the lowest\" (high cards: no discarded high card ranks below\n"
-               "the held ones, so A-K-Q-J keeps Q-J). A rule is at most 60 characters\n"
-               "long.\n"
+               "follow, each after a comma. A rule is at most 60 characters long.\n"
+               "The words, as the coach's Strategy tab and the printed card explain them:\n") +
+           StrategyGlossary::helpText(80) +
+           QStringLiteral(
                "Where a rule fits more than one hold of a hand, it keeps the hold of higher\n"
                "ranks, compared from the highest card down (the Ace high, but low in a draw\n"
                "to the Five), then the one with fewer gaps, then the one with fewer discards\n"
@@ -164,6 +161,8 @@ struct StrategyOptions
     int lines = StrategyTiers::lines(StrategyTiers::kDefault);
     QString tierName = StrategyTiers::name(StrategyTiers::kDefault);
     bool holdInput = false;
+    bool examples = false; // --examples
+    bool byWild = false;   // --by-wild
 };
 
 std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
@@ -174,6 +173,22 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
     if (!args.isEmpty() && args.first() == QLatin1String("check")) {
         options.check = true;
         args.removeFirst();
+    }
+    // The switches, which take no value.
+    for (const auto& [name, on] : {std::pair{QLatin1String("--examples"), &options.examples},
+                                   std::pair{QLatin1String("--by-wild"), &options.byWild}}) {
+        for (qsizetype i = 0; i < args.size();) {
+            if (!AnalysisOptions::names(args[i], name)) {
+                ++i;
+                continue;
+            }
+            if (args[i] != name) {
+                error = QStringLiteral("%1 takes no value").arg(name);
+                return std::nullopt;
+            }
+            *on = true;
+            args.remove(i);
+        }
     }
     for (qsizetype i = 0; i < args.size();) {
         QLatin1StringView name;
@@ -229,6 +244,10 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
         error = QStringLiteral("give --lines or --tier, not both");
         return std::nullopt;
     }
+    if (options.holdInput && (options.examples || options.byWild)) {
+        error = QStringLiteral("--hold - answers hands: no --examples or --by-wild");
+        return std::nullopt;
+    }
     if (options.check && (linesGiven || tierGiven)) {
         error = QStringLiteral("check reads its rules from the file: no --lines or --tier");
         return std::nullopt;
@@ -237,29 +256,48 @@ std::optional<StrategyOptions> takeOptions(QStringList& args, QString& error)
 }
 
 // The strategy with its figures, as text or as JSON.
-void printStrategy(const AnalysisOptions& options, const StrategyCard& card, const QString& heading,
-                   bool check, QTextStream& out)
+void printStrategy(const AnalysisOptions& options, const StrategyOptions& own,
+                   const StrategyCard& card, const QString& heading, QTextStream& out)
 {
     if (!options.json) {
-        out << card.text(heading, !check               ? nullptr
-                                  : options.shortCards ? &CardNotation::shortText
-                                                       : &AnalysisText::codeText);
+        StrategyTextView view;
+        view.cardText = options.shortCards ? &CardNotation::shortText : &AnalysisText::codeText;
+        view.costliest = own.check;
+        view.examples = own.examples;
+        view.byWild = own.byWild;
+        out << card.text(heading, view);
         return;
     }
     QJsonArray rules;
     for (std::size_t i = 0; i < card.lines().size(); ++i) {
         const StrategyCard::Line& line = card.lines()[i];
-        rules.append(QJsonObject{{"number", int(i) + 1},
-                                 {"text", line.words},
-                                 {"decides", line.decides},
-                                 {"cost", line.cost}});
+        QJsonObject rule{{"number", int(i) + 1},
+                         {"text", line.words},
+                         {"decides", line.decides},
+                         {"cost", line.cost}};
+        if (own.examples && line.example) {
+            rule[QStringLiteral("example")] =
+                AnalysisText::handJson(line.example->cards, options.shortCards);
+            rule[QStringLiteral("exampleHeld")] = AnalysisText::slotsJson(line.example->held);
+        }
+        rules.append(rule);
     }
     QJsonObject object{{"game", options.game->commandName},
                        {"return", card.returnToPlayer()},
                        {"optimal", card.optimalReturn()},
                        {"difference", card.optimalReturn() - card.returnToPlayer()},
                        {"rules", rules}};
-    if (check) {
+    if (own.byWild) {
+        QJsonArray groups;
+        for (const StrategyCard::WildGroup& group : card.byWild()) {
+            QJsonArray numbers;
+            for (int rule : group.rules)
+                numbers.append(rule + 1);
+            groups.append(QJsonObject{{"wilds", group.wilds}, {"rules", numbers}});
+        }
+        object[QStringLiteral("byWild")] = groups;
+    }
+    if (own.check) {
         object[QStringLiteral("discardAdded")] = card.strategy().discardAdded;
         QJsonArray costly;
         for (const StrategyCard::Costly& c : card.costliest()) {
@@ -357,6 +395,11 @@ int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out,
         return *status;
     const GameDescription& description = *options.game;
     const StrategyGame game = StrategyGame::of(description);
+    if (own->byWild && game.wild == StrategyGame::Wild::None) {
+        err << "strategy: --by-wild groups the rules by wild cards, and " << description.title
+            << " has none" << Qt::endl;
+        return HandArguments::kBadArguments;
+    }
 
     std::shared_ptr<const StrategyCard> card;
     if (own->check) {
@@ -385,7 +428,7 @@ int runStrategy(const QStringList& arguments, QTextStream& in, QTextStream& out,
             return answerHands(options, game, card->strategy(), in, out, err);
     }
     const QString what = own->check ? options.words.first() : own->tierName + " strategy";
-    printStrategy(options, *card, card->heading(what), own->check, out);
+    printStrategy(options, *own, *card, card->heading(what), out);
     out.flush();
     return 0;
 }
