@@ -30,12 +30,6 @@ constexpr int kMostClimbs = 4;
 constexpr int kSwapOuts = 16;
 // The candidates tried first in a pair of additions, those whose loss alone is least.
 constexpr int kPairFirsts = 8;
-// From this bound on, the rules that give away the most where the rule after them plays
-// better are refined: so many of them, each with so many candidates above it, those that
-// share the most of its deals. Below it refining gained nothing in the paytables tried.
-constexpr int kRefineFrom = 40;
-constexpr int kRefined = 6;
-constexpr int kRefinements = 8;
 // The orders kept side by side (on the way up and at each bound), the additions each tries
 // on the way up, and the orders the ways kept that start each bound.
 constexpr int kBeam = 3;
@@ -253,6 +247,8 @@ public:
     bool mergeSearch(int size);
     // The additions that gain most, one at a time, up to `size` rules, but for `barred`.
     void fillUp(int size, const std::vector<int>& barred = {});
+    // The pair of additions that gains most, placed; whether one gains.
+    bool addPair();
     // Rules that add nothing go, the least first (those that decide no deal, and those whose
     // deals the rules below them play as well), but for `kept`: the rules gone, each with
     // its place.
@@ -289,15 +285,6 @@ private:
     Addition addition(int candidate, std::vector<Wide>& buckets, Ties ties) const;
     Wide contribution(int deal) const;
 
-public:
-    // The pair of additions that gains most, placed; whether one gains.
-    bool addPair();
-    // Where a rule decides deals that another candidate picks alike, the candidate just
-    // above it and the rule moved to where it then adds the most, the pair that gains most
-    // together; whether one gained.
-    bool refine();
-
-private:
     const Fits* m_fits;
     // The order of the active rules, the place of each candidate (-1 inactive).
     std::vector<int> m_order;
@@ -792,85 +779,6 @@ void RuleOrder::fillUp(int size, const std::vector<int>& barred)
     }
 }
 
-bool RuleOrder::refine()
-{
-    const Fits& fits = *m_fits;
-    const Wide before = m_total;
-    Wide bestGain = 0;
-    int bestRule = -1;
-    int bestIn = -1;
-    std::vector<std::int64_t> overlap(fits.rules.size(), 0);
-    std::vector<int> overlapping;
-    std::vector<Wide> buckets;
-    // The rules that give away the most where the rule after them would play better.
-    std::vector<Wide> regret(fits.rules.size(), 0);
-    for (const Deal& state : m_state) {
-        if (state.second >= 0 && state.secondWeighted > state.firstWeighted)
-            at(regret, state.firstCandidate) += state.secondWeighted - state.firstWeighted;
-    }
-    std::vector<int> order;
-    for (int rule : m_order) {
-        if (rule != fits.discard && at(regret, rule) > 0)
-            order.push_back(rule);
-    }
-    const std::size_t refined = std::min(order.size(), std::size_t(kRefined));
-    std::partial_sort(
-        order.begin(), order.begin() + std::ptrdiff_t(refined), order.end(), [&](int a, int b) {
-            return at(regret, a) != at(regret, b) ? at(regret, a) > at(regret, b) : a < b;
-        });
-    order.resize(refined);
-    for (int rule : order) {
-        if (fits.stopped())
-            return false;
-        // The inactive candidates that pick the rule's hold, or one worth as much, on some of
-        // the deals it decides.
-        overlapping.clear();
-        for (int i = at(fits.candidateStart, rule); i < at(fits.candidateStart, rule + 1); ++i) {
-            const int deal = at(fits.items, i).deal;
-            const Deal& state = at(m_state, deal);
-            if (state.firstCandidate != rule)
-                continue;
-            const std::int64_t value = at(fits.entries, state.first).weighted;
-            for (int e = at(fits.dealStart, deal); e < at(fits.dealStart, deal + 1); ++e) {
-                const Fits::Entry& entry = at(fits.entries, e);
-                if (entry.weighted != value || at(m_position, entry.candidate) >= 0)
-                    continue;
-                if (at(overlap, entry.candidate) == 0)
-                    overlapping.push_back(entry.candidate);
-                at(overlap, entry.candidate) += at(fits.orbit, deal);
-            }
-        }
-        std::erase_if(overlapping, [&](int c) { return at(overlap, c) >= at(m_decided, rule); });
-        const auto more = [&](int a, int b) {
-            return at(overlap, a) != at(overlap, b) ? at(overlap, a) > at(overlap, b) : a < b;
-        };
-        const std::size_t tried = std::min(overlapping.size(), std::size_t(kRefinements));
-        std::partial_sort(overlapping.begin(), overlapping.begin() + std::ptrdiff_t(tried),
-                          overlapping.end(), more);
-        for (std::size_t i = 0; i < tried; ++i) {
-            const int in = overlapping[i];
-            place(in, at(m_position, rule));
-            const Wide gain = m_total + bestMove(rule, buckets).gain - before;
-            remove(in);
-            if (gain > bestGain) {
-                bestGain = gain;
-                bestRule = rule;
-                bestIn = in;
-            }
-        }
-        for (int c : overlapping)
-            at(overlap, c) = 0;
-    }
-    if (bestRule < 0)
-        return false;
-    place(bestIn, at(m_position, bestRule));
-    const Addition move = bestMove(bestRule, buckets);
-    remove(bestRule);
-    place(bestRule, move.place);
-    improve(3);
-    return true;
-}
-
 bool RuleOrder::addPair()
 {
     const Fits& fits = *m_fits;
@@ -930,15 +838,17 @@ bool RuleOrder::addPair()
 
 } // namespace
 
-// The search. Three ways are taken in every run, the same for every bound up to the largest
-// tier: down from all the candidates (ordered by exact moves, each rule to the place where
-// it adds the most), the rule whose loss is least going first; up from the game's best hand
-// and "Discard everything" to the largest tier, the rule that gains the most coming first;
-// and down again from there, as a rule may only pay beside others. Each keeps its order at
-// the tiers' bounds, swapped and merged there. Then each bound in turn, the tiers' below
-// `lines` first, starts from those orders and from the best of the bound below, and keeps
-// the best few side by side: each is kicked (a few rules dropped) and climbs again, the
-// better kept. A larger tier thus never returns less than a smaller one.
+// The search. Three ways are taken at once in every run, the same for every bound up to
+// the largest tier: down from all the candidates (ordered by exact moves, each rule to the
+// place where it adds the most), the rule whose loss is least going first; up from the
+// game's best hand and "Discard everything" to the largest tier with a few orders side by
+// side, the additions that gain most; and up one rule at a time, a pair where no single
+// rule gains. The ways up then go down again, as a rule may only pay beside others. Each
+// keeps its orders at the bounds, swapped and merged there. Then each bound in turn, the
+// tiers' below `lines` first, starts from the best few of those orders and from the best
+// of the bound below, and keeps the best few side by side: each is kicked (a few rules
+// dropped) and climbs again, the better kept. A larger tier thus never returns less than
+// a smaller one. Every step begins with a look at the stop request.
 class StrategyGenerator::Search
 {
 public:
@@ -952,14 +862,8 @@ public:
 private:
     // Swaps and merges at a bound, while either gains.
     static void polish(RuleOrder& order);
-    // Up to `bound` rules while additions gain (or, where `refines`, refinements), then
-    // swaps and merges, until none gains.
-    enum class Refines
-    {
-        No,
-        FromTheirBound,
-    };
-    static void climb(RuleOrder& order, int bound, Refines refines);
+    // Up to `bound` rules while additions gain, then swaps and merges, until none gains.
+    static void climb(RuleOrder& order, int bound);
     // A few rules dropped, chosen by `seed`, and the climb again.
     static void kick(RuleOrder& order, int bound, std::uint64_t seed);
     // work(order, index) for each order, shared out among the workers.
@@ -1017,15 +921,12 @@ void StrategyGenerator::Search::polish(RuleOrder& order)
     }
 }
 
-void StrategyGenerator::Search::climb(RuleOrder& order, int bound, Refines refines)
+void StrategyGenerator::Search::climb(RuleOrder& order, int bound)
 {
-    const bool refining = refines == Refines::FromTheirBound && bound >= kRefineFrom;
     for (int round = 0; round < kMostClimbs && !order.stopped(); ++round) {
         const Wide before = order.total();
         const int size = order.size();
         order.fillUp(bound);
-        while (refining && order.size() < bound && order.refine())
-            order.fillUp(bound);
         order.swapSearch();
         // Merges once nothing else gains.
         if (order.total() == before && order.size() == size)
@@ -1047,10 +948,9 @@ void StrategyGenerator::Search::kick(RuleOrder& order, int bound, std::uint64_t 
         gone.push_back(at(order.rules(), place));
         order.remove(gone.back());
     }
-    // Filled up by others first, so that the climb starts elsewhere; the refinements, the
-    // slowest step, are left to the starts.
+    // Filled up by others first, so that the climb starts elsewhere.
     order.fillUp(bound, gone);
-    climb(order, bound, Refines::No);
+    climb(order, bound);
 }
 
 void StrategyGenerator::Search::reached(RuleOrder& way, Kept& kept) const
@@ -1281,7 +1181,7 @@ RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
     }
     if (smaller)
         starts.push_back(*smaller);
-    runAll(starts, [&](RuleOrder& order, int) { climb(order, bound, Refines::FromTheirBound); });
+    runAll(starts, [&](RuleOrder& order, int) { climb(order, bound); });
     for (RuleOrder& start : starts)
         keep(std::move(start));
     const auto better = [](const RuleOrder& a, const RuleOrder& b) {
