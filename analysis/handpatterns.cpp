@@ -164,6 +164,35 @@ bool outsideDraw(const Held& h, int lowestStart = 0)
     return h.gaps == 0 && windowsOf(h, lowestStart) == 5 - (h.top - h.low);
 }
 
+// Three or four of a kind held with the one card beside it with which its four pays more:
+// a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours.
+template <typename Offer>
+void offerLowKicker(const Held& h, const StrategyRule& rule, const Offer& offer)
+{
+    const int size = h.naturals;
+    const auto ofCount = [&](int count) {
+        return int(std::find(h.count.begin(), h.count.end(), count) - h.count.begin());
+    };
+    const int rank = ofCount(size - 1);
+    const int kicker = ofCount(1);
+    if (rank == 13 || kicker == 13)
+        return;
+    constexpr unsigned aceToFour = StrategyRule::kTwosToFours | (1u << Card::kAce);
+    const bool pays = rank == Card::kAce ? (StrategyRule::kTwosToFours & (1u << kicker)) != 0
+                                         : (StrategyRule::kTwosToFours & (1u << rank)) != 0 &&
+                                               (aceToFour & (1u << kicker)) != 0;
+    if (!pays)
+        return;
+    StrategyRule group = rule;
+    group.kind = Kind::Group;
+    group.kicker = 1;
+    if (size == 4 && rank == Card::kAce)
+        group.rank = rank;
+    else if (size == 4)
+        group.ranks = StrategyRule::kTwosToFours;
+    offer(group);
+}
+
 // The natural-card refinements of a hold of distinct natural cards (see vocabulary()).
 template <typename Offer>
 void offerNatural(const StrategyGame& game, const Hand& hand, int code, int held, const Held& h,
@@ -438,7 +467,14 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                     offer(group);
                 }
             }
+            if (game.lowFours && size <= 3 && (h.rankMask & StrategyRule::kTwosToFours)) {
+                group.rank = kAny;
+                group.ranks = StrategyRule::kTwosToFours;
+                offer(group);
+            }
         }
+        if (game.lowKickers && h.wilds == 0 && ranksHeld == 2 && size >= 4)
+            offerLowKicker(h, rule, offer);
         if (h.wilds == 0 && h.naturals == 4 && ranksHeld == 2 && !h.distinct) {
             bool pairs = true;
             for (int count : h.count)

@@ -36,6 +36,14 @@ bool joker(const StrategyGame& game)
 {
     return game.wild == StrategyGame::Wild::Joker;
 }
+bool lowFours(const StrategyGame& game)
+{
+    return game.lowFours;
+}
+bool lowKickers(const StrategyGame& game)
+{
+    return game.lowKickers;
+}
 
 QRegularExpression words(const char* pattern)
 {
@@ -86,6 +94,16 @@ const std::vector<Entry>& entries()
         {QStringLiteral("High Pair, Low Pair"), QStringLiteral("jacks"),
          QStringLiteral("Jacks or better, which pay; Tens or lower."), words("High Pair|Low Pair"),
          manyHighRanks},
+        {QStringLiteral("Twos to Fours"),
+         QStringLiteral("bonus, double-bonus, double-double-bonus and triple-double-bonus"),
+         QStringLiteral("Twos, Threes or Fours, whose four of a kind pays more than Fives to "
+                        "Kings."),
+         words("Twos to Fours"), lowFours},
+        {QStringLiteral("with a low kicker"),
+         QStringLiteral("double-double-bonus and triple-double-bonus"),
+         QStringLiteral("held with the one card beside it with which four of a kind pays more: "
+                        "a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours."),
+         words("with a low kicker"), lowKickers},
         {QStringLiteral("Low Pair"), QStringLiteral("joker"),
          QStringLiteral("any pair but Aces, which pay."), words("Low Pair"), acesHigh},
         {QStringLiteral("K-Q-J"),

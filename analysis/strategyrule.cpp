@@ -39,6 +39,8 @@ constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 
     kOrBetter{45, 1, 0}, kLow{46, 4}, kAce{50, 2}, kTop{52, 4}, kStraightPenalty{56, 2};
 // The natural-card refinements.
 constexpr Field kLowest{58, 2}, kEven{60, 2}, kOrMore{62, 2};
+// A four of a kind's kicker, in the bits of `outside`, which no group of one rank has.
+constexpr Field kKicker = kOutside;
 
 void put(std::uint64_t& key, Field field, int value)
 {
@@ -160,6 +162,7 @@ std::uint64_t StrategyRule::key() const
     put(key, kOrMore, orMore);
     put(key, kTop, top);
     put(key, kStraightPenalty, straightPenalty);
+    put(key, kKicker, kicker);
     return key;
 }
 
@@ -175,7 +178,10 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.high = get(key, kHigh);
     rule.gaps = get(key, kGaps);
     rule.suited = get(key, kSuited);
-    rule.outside = get(key, kOutside);
+    if (rule.kind == Kind::Group)
+        rule.kicker = get(key, kKicker);
+    else
+        rule.outside = get(key, kOutside);
     rule.ten = get(key, kTen);
     rule.penalty = get(key, kPenalty);
     rule.orBetter = get(key, kOrBetter);
@@ -235,29 +241,38 @@ QString StrategyRule::text(const StrategyGame& game) const
         suffix = made->mostWilds > 0;
         break;
     }
-    case Kind::Group:
+    case Kind::Group: {
+        // The rank named, or the run of ranks: "Twos to Fours".
+        QString ofRanks;
+        if (ranks != 0)
+            ofRanks = QLatin1String(kRankPlural[std::countr_zero(ranks)]) + QStringLiteral(" to ") +
+                      QLatin1String(kRankPlural[std::bit_width(ranks) - 1]);
+        else if (rank >= 0 && rank < 13)
+            ofRanks = QLatin1String(kRankPlural[rank]);
         if (top != kAny) {
             base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[low]) +
                    QStringLiteral(" to ") + QLatin1String(kRankPlural[top]);
-        } else if (size == 2) {
-            if (rank == kAny)
-                base = QStringLiteral("Pair");
-            else if (rank == kHighPair)
+        } else if (ofOneRank() == 2) {
+            if (rank == kHighPair)
                 base = QStringLiteral("High Pair (Jacks or Better)");
             else if (rank == kLowPair)
                 base = QStringLiteral("Low Pair");
             else
-                base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[rank]);
-        } else if (size == 3) {
-            base = rank == kAny ? QStringLiteral("Three of a Kind")
-                                : QStringLiteral("Three ") + QLatin1String(kRankPlural[rank]);
+                base = ofRanks.isEmpty() ? QStringLiteral("Pair")
+                                         : QStringLiteral("Pair of ") + ofRanks;
+        } else if (ofOneRank() == 3) {
+            base = ofRanks.isEmpty() ? QStringLiteral("Three of a Kind")
+                                     : QStringLiteral("Three ") + ofRanks;
         } else {
             base = QStringLiteral("Four of a Kind");
         }
+        if (kicker == 1)
+            base += QStringLiteral(" with a low kicker");
         if (orBetter)
             base = (rank == kHighPair ? QStringLiteral("High Pair") : base) +
                    QStringLiteral(" or better");
         break;
+    }
     case Kind::TwoPair:
         base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
@@ -457,11 +472,32 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                     add(rule);
                 }
             }
+            if (game.lowFours) {
+                rule.rank = kAny;
+                rule.ranks = kTwosToFours;
+                add(rule);
+            }
         }
         if (wilds == 0) {
             StrategyRule rule;
             rule.kind = Kind::TwoPair;
             rule.size = 4;
+            add(rule);
+        }
+        // Four of a kind that pays more with its kicker: held with it, and three of a kind
+        // that may make one.
+        if (wilds == 0 && game.lowKickers) {
+            StrategyRule rule;
+            rule.kind = Kind::Group;
+            rule.wilds = 0;
+            rule.kicker = 1;
+            rule.size = 5;
+            add(rule);
+            rule.size = 4;
+            rule.rank = Card::kAce;
+            add(rule);
+            rule.rank = kAny;
+            rule.ranks = kTwosToFours;
             add(rule);
         }
         for (int size = 3; size <= 4; ++size) {

@@ -108,6 +108,10 @@ private slots:
         QTest::addColumn<Game>("game");
         for (Game game : allGames())
             QTest::newRow(qPrintable(gameDescription(game).commandName)) << game;
+#ifndef VP_SANITIZED
+        // The family's words of low ranks and kickers, all of them.
+        QTest::newRow("double-double-bonus") << Game::DoubleDoubleBonus;
+#endif
     }
     // The words tied to the hands, over every deal: every rule that some hold fits has
     // words; every rule with words that fits some deal is read back from its text, and one
@@ -565,6 +569,63 @@ private slots:
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
                                         << "Jk 7h 7d 7c 7s"
                                         << "0 1 2 3 4";
+        const Game bonus = Game::BonusPoker;
+        const Game doubleDouble = Game::DoubleDoubleBonus;
+        const Game tripleDouble = Game::TripleDoubleBonus;
+        QTest::newRow("four Aces with a low kicker, all five")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "2c As Ac Ad Ah"
+            << "0 1 2 3 4";
+        QTest::newRow("four Fours with an Ace")
+            << tripleDouble << "Four of a Kind with a low kicker"
+            << "4s 4h 4c Ad 4d"
+            << "0 1 2 3 4";
+        QTest::newRow("four Aces with a Five, no low kicker")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "As Ac Ad Ah 5c"
+            << "no";
+        QTest::newRow("four Fives with an Ace, no low four")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "5s 5h 5c 5d Ac"
+            << "no";
+        QTest::newRow("three Aces with the higher of two low kickers")
+            << doubleDouble << "Three Aces with a low kicker"
+            << "As 3h Ac 4c Ad"
+            << "0 2 3 4";
+        QTest::newRow("three Aces of a full house with its Two")
+            << tripleDouble << "Three Aces with a low kicker"
+            << "As Ac Ad 2s 2h"
+            << "0 1 2 3";
+        QTest::newRow("three Aces with a Five, no low kicker")
+            << doubleDouble << "Three Aces with a low kicker"
+            << "As Ac Ad 5h 9c"
+            << "no";
+        QTest::newRow("three Twos with an Ace")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "2s 2h 2c Ad 9c"
+            << "0 1 2 3";
+        QTest::newRow("three Fours with a Three")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "Kd 4s 4h 4c 3c"
+            << "1 2 3 4";
+        QTest::newRow("three Fours with a Five, no low kicker")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "4s 4h 4c 5c Kd"
+            << "no";
+        QTest::newRow("three Fives, no low three")
+            << doubleDouble << "Three Twos to Fours with a low kicker"
+            << "5s 5h 5c 2c Kd"
+            << "no";
+        QTest::newRow("three Threes") << bonus << "Three Twos to Fours"
+                                      << "9d 3s 3h 3c Kd"
+                                      << "1 2 3";
+        QTest::newRow("the higher of two low pairs") << bonus << "Pair of Twos to Fours"
+                                                     << "2s 2h 4c 4d Kd"
+                                                     << "2 3";
+        QTest::newRow("a pair of Fives, no low pair of the family")
+            << bonus << "Pair of Twos to Fours"
+            << "5s 5h 4c 8d Kd"
+            << "no";
         QTest::newRow("three threes") << treasure << "Three Threes with no Joker"
                                       << "3h 3d 3c 9s Ks"
                                       << "0 1 2";
@@ -751,6 +812,9 @@ private slots:
             << "Four to a Straight Flush, no more gaps than high cards\n"
             << "line 1: unknown rule \"Four to a Straight Flush, no more gaps than high cards\" "
                "(vpcalc help strategy lists the words)";
+        QTest::newRow("the bonus poker family's low ranks")
+            << "Pair of Twos to Fours\n"
+            << "line 1: \"Pair of Twos to Fours\" is a rule of Bonus Poker, not of Jacks or Better";
         QTest::newRow("too long") << QString(QStringLiteral("Pair ") + QString(60, 'x'))
                                   << QStringLiteral("line 1: \"Pair %1\" is longer than 60 "
                                                     "characters, the longest rule")
@@ -867,7 +931,9 @@ private slots:
     void everyQualifierIsInTheGlossary()
     {
         std::set<const StrategyGlossary::Entry*> used;
-        for (Game game : allGames()) {
+        std::vector<Game> games(allGames().begin(), allGames().end());
+        games.insert(games.end(), bonusFamily().begin(), bonusFamily().end());
+        for (Game game : games) {
             const StrategyGame words = wordsOf(game);
             QStringList texts;
             for (const StrategyRule& rule : StrategyRule::vocabulary(words))
