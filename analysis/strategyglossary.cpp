@@ -94,8 +94,7 @@ const std::vector<Entry>& entries()
         {QStringLiteral("High Pair, Low Pair"), QStringLiteral("jacks"),
          QStringLiteral("Jacks or better, which pay; Tens or lower."), words("High Pair|Low Pair"),
          manyHighRanks},
-        {QStringLiteral("Twos to Fours"),
-         QStringLiteral("bonus, double-bonus, double-double-bonus and triple-double-bonus"),
+        {QStringLiteral("Twos to Fours"), QStringLiteral("bonus family, not bonus-deluxe"),
          QStringLiteral("Twos, Threes or Fours, whose four of a kind pays more than Fives to "
                         "Kings."),
          words("Twos to Fours"), lowFours},
