@@ -77,6 +77,22 @@ template <typename Bucket> Addition bestSuffix(int places, Bucket bucketAt, Ties
     return best;
 }
 
+// Of the candidates, the `count` whose additions gain the most, best first (the lower of
+// equal gains first).
+void keepMostGaining(std::vector<int>& candidates, const std::vector<Addition>& additions,
+                     int count)
+{
+    const auto more = [&](int a, int b) {
+        return at(additions, a).gain != at(additions, b).gain
+                   ? at(additions, a).gain > at(additions, b).gain
+                   : a < b;
+    };
+    const std::size_t kept = std::min(candidates.size(), static_cast<std::size_t>(count));
+    std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(kept),
+                      candidates.end(), more);
+    candidates.resize(kept);
+}
+
 // Of the additions, the candidate that gains the most (the first of equal gains), or -1
 // where none gains more than `floor`.
 int mostGaining(const std::vector<Addition>& additions, Wide floor = 0)
@@ -805,15 +821,7 @@ bool RuleOrder::addPair()
         at(singles, candidate) = *best;
         firsts.push_back(candidate);
     }
-    const auto losesLess = [&](int a, int b) {
-        return at(singles, a).gain != at(singles, b).gain
-                   ? at(singles, a).gain > at(singles, b).gain
-                   : a < b;
-    };
-    const std::size_t tried = std::min(firsts.size(), std::size_t(kPairFirsts));
-    std::partial_sort(firsts.begin(), firsts.begin() + std::ptrdiff_t(tried), firsts.end(),
-                      losesLess);
-    firsts.resize(tried);
+    keepMostGaining(firsts, singles, kPairFirsts);
     Wide bestGain = 0;
     int bestFirst = -1;
     std::vector<Addition> seconds;
@@ -1086,17 +1094,10 @@ void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed, Kept&
                 if (at(additions, candidate).gain > 0)
                     gaining.push_back(candidate);
             }
-            const auto more = [&](int a, int b) {
-                return at(additions, a).gain != at(additions, b).gain
-                           ? at(additions, a).gain > at(additions, b).gain
-                           : a < b;
-            };
-            const std::size_t kept = std::min(gaining.size(), std::size_t(kUpChoices));
-            std::partial_sort(gaining.begin(), gaining.begin() + std::ptrdiff_t(kept),
-                              gaining.end(), more);
-            for (std::size_t i = 0; i < kept; ++i)
-                growths.push_back({member, gaining[i], at(additions, gaining[i]),
-                                   order.total() + at(additions, gaining[i]).gain});
+            keepMostGaining(gaining, additions, kUpChoices);
+            for (int candidate : gaining)
+                growths.push_back({member, candidate, at(additions, candidate),
+                                   order.total() + at(additions, candidate).gain});
         }
         if (growths.empty())
             break;
