@@ -915,8 +915,12 @@ private:
 
     const StrategyGame m_game;
     Fits m_fits;
-    std::vector<int> m_bounds; // of the tiers below `lines`, and `lines`
-    Kept m_ways;               // the orders the ways kept
+    // The bounds of the ways (the tiers' and the last run's `lines`), the orders the ways
+    // kept at each and the best order found within each so far. The orders a way keeps at
+    // a bound do not depend on the larger bounds, so one set serves every tier.
+    std::vector<int> m_bounds;
+    Kept m_ways;
+    std::map<int, RuleOrder> m_best;
 };
 
 void StrategyGenerator::Search::polish(RuleOrder& order)
@@ -1223,30 +1227,38 @@ std::optional<Strategy> StrategyGenerator::Search::generate(int lines)
     if (m_fits.stopped())
         return std::nullopt;
     lines = std::max(2, lines);
-    m_bounds.clear();
-    for (int tier : kTiers) {
-        if (tier < lines)
-            m_bounds.push_back(tier);
+    std::vector<int> bounds(kTiers.begin(), kTiers.end());
+    if (std::find(bounds.begin(), bounds.end(), lines) == bounds.end()) {
+        bounds.push_back(lines);
+        std::sort(bounds.begin(), bounds.end());
     }
-    m_bounds.push_back(lines);
-    // The ways side by side, their orders joined in a fixed order.
-    const std::vector<int> seed = upSeed();
-    std::array<Kept, 3> ways;
-    runJobs(static_cast<int>(ways.size()), [&](int way) {
-        if (way == 0)
-            down(ways[0]);
-        else if (way == 1)
-            upSideBySide(seed, ways[1]);
-        else
-            up(seed, ways[2]);
-    });
-    m_ways.clear();
-    for (const Kept& way : ways)
-        join(m_ways, way);
-    std::optional<RuleOrder> smaller;
+    if (bounds != m_bounds) {
+        m_bounds = bounds;
+        m_best.clear();
+        // The ways side by side, their orders joined in a fixed order.
+        const std::vector<int> seed = upSeed();
+        std::array<Kept, 3> ways;
+        runJobs(static_cast<int>(ways.size()), [&](int way) {
+            if (way == 0)
+                down(ways[0]);
+            else if (way == 1)
+                upSideBySide(seed, ways[1]);
+            else
+                up(seed, ways[2]);
+        });
+        m_ways.clear();
+        for (const Kept& way : ways)
+            join(m_ways, way);
+    }
+    // Each bound up to `lines` in turn, from the best of the bound below.
+    const RuleOrder* smaller = nullptr;
     for (int bound : m_bounds) {
-        RuleOrder found = best(bound, smaller ? &*smaller : nullptr);
-        smaller.emplace(std::move(found));
+        if (bound > lines || m_fits.stopped())
+            break;
+        auto found = m_best.find(bound);
+        if (found == m_best.end())
+            found = m_best.emplace(bound, best(bound, smaller)).first;
+        smaller = &found->second;
     }
     if (m_fits.stopped())
         return std::nullopt;
