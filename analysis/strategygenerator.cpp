@@ -77,6 +77,22 @@ template <typename Bucket> Addition bestSuffix(int places, Bucket bucketAt, Ties
     return best;
 }
 
+// Of the candidates, the `count` whose additions gain the most, best first (the lower of
+// equal gains first).
+void keepMostGaining(std::vector<int>& candidates, const std::vector<Addition>& additions,
+                     int count)
+{
+    const auto more = [&](int a, int b) {
+        return at(additions, a).gain != at(additions, b).gain
+                   ? at(additions, a).gain > at(additions, b).gain
+                   : a < b;
+    };
+    const std::size_t kept = std::min(candidates.size(), static_cast<std::size_t>(count));
+    std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(kept),
+                      candidates.end(), more);
+    candidates.resize(kept);
+}
+
 // Of the additions, the candidate that gains the most (the first of equal gains), or -1
 // where none gains more than `floor`.
 int mostGaining(const std::vector<Addition>& additions, Wide floor = 0)
@@ -805,15 +821,7 @@ bool RuleOrder::addPair()
         at(singles, candidate) = *best;
         firsts.push_back(candidate);
     }
-    const auto losesLess = [&](int a, int b) {
-        return at(singles, a).gain != at(singles, b).gain
-                   ? at(singles, a).gain > at(singles, b).gain
-                   : a < b;
-    };
-    const std::size_t tried = std::min(firsts.size(), std::size_t(kPairFirsts));
-    std::partial_sort(firsts.begin(), firsts.begin() + std::ptrdiff_t(tried), firsts.end(),
-                      losesLess);
-    firsts.resize(tried);
+    keepMostGaining(firsts, singles, kPairFirsts);
     Wide bestGain = 0;
     int bestFirst = -1;
     std::vector<Addition> seconds;
@@ -907,8 +915,12 @@ private:
 
     const StrategyGame m_game;
     Fits m_fits;
-    std::vector<int> m_bounds; // of the tiers below `lines`, and `lines`
-    Kept m_ways;               // the orders the ways kept
+    // The bounds of the ways (the tiers' and the last run's `lines`), the orders the ways
+    // kept at each and the best order found within each so far. The orders a way keeps at
+    // a bound do not depend on the larger bounds, so one set serves every tier.
+    std::vector<int> m_bounds;
+    Kept m_ways;
+    std::map<int, RuleOrder> m_best;
 };
 
 void StrategyGenerator::Search::polish(RuleOrder& order)
@@ -1086,17 +1098,10 @@ void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed, Kept&
                 if (at(additions, candidate).gain > 0)
                     gaining.push_back(candidate);
             }
-            const auto more = [&](int a, int b) {
-                return at(additions, a).gain != at(additions, b).gain
-                           ? at(additions, a).gain > at(additions, b).gain
-                           : a < b;
-            };
-            const std::size_t kept = std::min(gaining.size(), std::size_t(kUpChoices));
-            std::partial_sort(gaining.begin(), gaining.begin() + std::ptrdiff_t(kept),
-                              gaining.end(), more);
-            for (std::size_t i = 0; i < kept; ++i)
-                growths.push_back({member, gaining[i], at(additions, gaining[i]),
-                                   order.total() + at(additions, gaining[i]).gain});
+            keepMostGaining(gaining, additions, kUpChoices);
+            for (int candidate : gaining)
+                growths.push_back({member, candidate, at(additions, candidate),
+                                   order.total() + at(additions, candidate).gain});
         }
         if (growths.empty())
             break;
@@ -1222,30 +1227,38 @@ std::optional<Strategy> StrategyGenerator::Search::generate(int lines)
     if (m_fits.stopped())
         return std::nullopt;
     lines = std::max(2, lines);
-    m_bounds.clear();
-    for (int tier : kTiers) {
-        if (tier < lines)
-            m_bounds.push_back(tier);
+    std::vector<int> bounds(kTiers.begin(), kTiers.end());
+    if (std::find(bounds.begin(), bounds.end(), lines) == bounds.end()) {
+        bounds.push_back(lines);
+        std::sort(bounds.begin(), bounds.end());
     }
-    m_bounds.push_back(lines);
-    // The ways side by side, their orders joined in a fixed order.
-    const std::vector<int> seed = upSeed();
-    std::array<Kept, 3> ways;
-    runJobs(static_cast<int>(ways.size()), [&](int way) {
-        if (way == 0)
-            down(ways[0]);
-        else if (way == 1)
-            upSideBySide(seed, ways[1]);
-        else
-            up(seed, ways[2]);
-    });
-    m_ways.clear();
-    for (const Kept& way : ways)
-        join(m_ways, way);
-    std::optional<RuleOrder> smaller;
+    if (bounds != m_bounds) {
+        m_bounds = bounds;
+        m_best.clear();
+        // The ways side by side, their orders joined in a fixed order.
+        const std::vector<int> seed = upSeed();
+        std::array<Kept, 3> ways;
+        runJobs(static_cast<int>(ways.size()), [&](int way) {
+            if (way == 0)
+                down(ways[0]);
+            else if (way == 1)
+                upSideBySide(seed, ways[1]);
+            else
+                up(seed, ways[2]);
+        });
+        m_ways.clear();
+        for (const Kept& way : ways)
+            join(m_ways, way);
+    }
+    // Each bound up to `lines` in turn, from the best of the bound below.
+    const RuleOrder* smaller = nullptr;
     for (int bound : m_bounds) {
-        RuleOrder found = best(bound, smaller ? &*smaller : nullptr);
-        smaller.emplace(std::move(found));
+        if (bound > lines || m_fits.stopped())
+            break;
+        auto found = m_best.find(bound);
+        if (found == m_best.end())
+            found = m_best.emplace(bound, best(bound, smaller)).first;
+        smaller = &found->second;
     }
     if (m_fits.stopped())
         return std::nullopt;
