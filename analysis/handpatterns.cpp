@@ -164,8 +164,17 @@ bool outsideDraw(const Held& h, int lowestStart = 0)
     return h.gaps == 0 && windowsOf(h, lowestStart) == 5 - (h.top - h.low);
 }
 
-// Three or four of a kind held with the one card beside it with which its four pays more:
-// a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours.
+// Whether four of `rank` pays more beside a `kicker`: a Two, Three or Four beside Aces, an
+// Ace to Four beside Twos to Fours.
+bool paysWithKicker(int rank, int kicker)
+{
+    constexpr unsigned aceToFour = StrategyRule::kTwosToFours | (1u << Card::kAce);
+    return rank == Card::kAce ? (StrategyRule::kTwosToFours & (1u << kicker)) != 0
+                              : (StrategyRule::kTwosToFours & (1u << rank)) != 0 &&
+                                    (aceToFour & (1u << kicker)) != 0;
+}
+
+// Three or four of a kind held with the one card beside it with which its four pays more.
 template <typename Offer>
 void offerLowKicker(const Held& h, const StrategyRule& rule, const Offer& offer)
 {
@@ -175,22 +184,24 @@ void offerLowKicker(const Held& h, const StrategyRule& rule, const Offer& offer)
     };
     const int rank = ofCount(size - 1);
     const int kicker = ofCount(1);
-    if (rank == 13 || kicker == 13)
-        return;
-    constexpr unsigned aceToFour = StrategyRule::kTwosToFours | (1u << Card::kAce);
-    const bool pays = rank == Card::kAce ? (StrategyRule::kTwosToFours & (1u << kicker)) != 0
-                                         : (StrategyRule::kTwosToFours & (1u << rank)) != 0 &&
-                                               (aceToFour & (1u << kicker)) != 0;
-    if (!pays)
+    if (rank == 13 || kicker == 13 || !paysWithKicker(rank, kicker))
         return;
     StrategyRule group = rule;
     group.kind = Kind::Group;
     group.kicker = 1;
-    if (size == 4 && rank == Card::kAce)
-        group.rank = rank;
-    else if (size == 4)
-        group.ranks = StrategyRule::kTwosToFours;
     offer(group);
+    if (size == 5) {
+        // "Four of a Kind, with its low kicker if dealt".
+        group.size = 4;
+        group.kicker = 2;
+        offer(group);
+    } else if (rank == Card::kAce) {
+        group.rank = rank;
+        offer(group);
+    } else {
+        group.ranks = StrategyRule::kTwosToFours;
+        offer(group);
+    }
 }
 
 // The natural-card refinements of a hold of distinct natural cards (see vocabulary()).
@@ -471,6 +482,15 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 group.rank = kAny;
                 group.ranks = StrategyRule::kTwosToFours;
                 offer(group);
+            }
+            // Four of a kind beside a card with which it pays no more: the four alone.
+            const int fifth = std::countr_zero(~unsigned(held) & 31u);
+            if (game.lowKickers && size == 4 &&
+                !paysWithKicker(rank, Card::rankOf(hand[std::size_t(fifth)]))) {
+                StrategyRule four = rule;
+                four.kind = Kind::Group;
+                four.kicker = 2;
+                offer(four);
             }
         }
         if (game.lowKickers && h.wilds == 0 && ranksHeld == 2 && size >= 4)

@@ -98,11 +98,13 @@ const std::vector<Entry>& entries()
          QStringLiteral("Twos, Threes or Fours, whose four of a kind pays more than Fives to "
                         "Kings."),
          words("Twos to Fours"), lowFours},
-        {QStringLiteral("with a low kicker"),
+        {QStringLiteral("low kicker"),
          QStringLiteral("double-double-bonus and triple-double-bonus"),
-         QStringLiteral("held with the one card beside it with which four of a kind pays more: "
-                        "a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours."),
-         words("with a low kicker"), lowKickers},
+         QStringLiteral("the one card beside them with which four of a kind pays more: a "
+                        "Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours; "
+                        "\"with its low kicker if dealt\": held with it where the hand has "
+                        "one."),
+         words("low kicker"), lowKickers},
         {QStringLiteral("Low Pair"), QStringLiteral("joker"),
          QStringLiteral("any pair but Aces, which pay."), words("Low Pair"), acesHigh},
         {QStringLiteral("K-Q-J"),

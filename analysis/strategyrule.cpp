@@ -268,6 +268,8 @@ QString StrategyRule::text(const StrategyGame& game) const
         }
         if (kicker == 1)
             base += QStringLiteral(" with a low kicker");
+        else if (kicker == 2)
+            qualifiers << QStringLiteral("with its low kicker if dealt");
         if (orBetter)
             base = (rank == kHighPair ? QStringLiteral("High Pair") : base) +
                    QStringLiteral(" or better");
@@ -494,6 +496,10 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             rule.size = 5;
             add(rule);
             rule.size = 4;
+            add(rule);
+            rule.kicker = 2;
+            add(rule);
+            rule.kicker = 1;
             rule.rank = Card::kAce;
             add(rule);
             rule.rank = kAny;

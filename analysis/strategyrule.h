@@ -76,7 +76,9 @@ struct StrategyRule
     int straightPenalty = kAny;
     // Group: 1 with one card more held, a low kicker, with which four of a kind pays more:
     // a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours ("Three Aces
-    // with a low kicker", "Four of a Kind with a low kicker").
+    // with a low kicker", "Four of a Kind with a low kicker"); 2, of four of a kind, with
+    // that kicker where the hand has it, else without ("Four of a Kind, with its low
+    // kicker if dealt").
     int kicker = kAny;
     // The low ranks whose four of a kind the bonus poker family pays apart.
     static constexpr unsigned kTwosToFours =

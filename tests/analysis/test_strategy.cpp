@@ -588,6 +588,26 @@ private slots:
             << doubleDouble << "Four of a Kind with a low kicker"
             << "5s 5h 5c 5d Ac"
             << "no";
+        QTest::newRow("four Aces, with their Three")
+            << doubleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "As Ac 3d Ad Ah"
+            << "0 1 2 3 4";
+        QTest::newRow("four Aces, without their Five")
+            << doubleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "As Ac 5d Ad Ah"
+            << "0 1 3 4";
+        QTest::newRow("four Fives, without their Ace")
+            << tripleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "5s 5c Ad 5d 5h"
+            << "0 1 3 4";
+        QTest::newRow("three of a kind with a low kicker, of Aces or Twos to Fours")
+            << tripleDouble << "Three of a Kind with a low kicker"
+            << "4s 4c Ad 4d 9h"
+            << "0 1 2 3";
+        QTest::newRow("three of a kind with a low kicker, no Kings")
+            << tripleDouble << "Three of a Kind with a low kicker"
+            << "Ks Kc Ad Kd 9h"
+            << "no";
         QTest::newRow("three Aces with the higher of two low kickers")
             << doubleDouble << "Three Aces with a low kicker"
             << "As 3h Ac 4c Ad"
