@@ -2,6 +2,7 @@
 // their returns recomputed deal by deal, and the hands where the family's fours pay apart
 // (a low kicker, a pair of Aces) decided by the words made for them.
 
+#include "testhands.h"
 #include "testtables.h"
 
 #include "analysis/holdanalysis.h"
@@ -9,7 +10,6 @@
 #include "analysis/strategytier.h"
 #include "analysis/suitsymmetry.h"
 #include "analysis/workers.h"
-#include "cards/cardnotation.h"
 #include "table/gamedescription.h"
 
 #include <QTest>
@@ -18,16 +18,9 @@
 
 Q_DECLARE_METATYPE(Game)
 
-namespace {
+using TestHands::handOf;
 
-Hand handOf(const QString& text)
-{
-    Hand hand{};
-    const QStringList cards = text.split(QLatin1Char(' '));
-    for (int slot = 0; slot < 5; ++slot)
-        hand[slot] = CardNotation::parse(cards[slot].toStdString()).value_or(-1);
-    return hand;
-}
+namespace {
 
 int slotsOf(const QString& held)
 {

@@ -1,6 +1,7 @@
 // Strategies: the words of the rules read and written back, the hold a rule picks in a
 // hand, the refusals of bad files, the exact return, and the generator's tiers.
 
+#include "testhands.h"
 #include "testtables.h"
 
 #include "analysis/handpatterns.h"
@@ -29,18 +30,10 @@
 
 Q_DECLARE_METATYPE(Game)
 
+using TestHands::handOf;
 using TestTables::tableFor;
 
 namespace {
-
-Hand handOf(const QString& text)
-{
-    Hand hand{};
-    const QStringList cards = text.split(QLatin1Char(' '));
-    for (int slot = 0; slot < 5; ++slot)
-        hand[slot] = CardNotation::parse(cards[slot].toStdString()).value_or(-1);
-    return hand;
-}
 
 StrategyGame wordsOf(Game game)
 {
