@@ -51,18 +51,24 @@ class TestBonusStrategy : public QObject
     Q_OBJECT
 
 private slots:
+    // Each game's three tiers are searched once for the run: minutes under the sanitizers.
+    void initTestCase()
+    {
+#ifdef VP_SANITIZED
+        QSKIP("the search of every tier takes minutes under the sanitizers");
+#endif
+    }
+
     void tiersRiseAndComeNearTheBestPlay_data()
     {
         QTest::addColumn<Game>("game");
         QTest::addColumn<double>("intermediate"); // points below the best play, at most
-#ifndef VP_SANITIZED
         for (Game game : bonusFamily()) {
             // Triple Double Bonus spends four of its 25 rules on fours and threes with their
             // kickers.
             QTest::newRow(qPrintable(gameDescription(game).commandName))
                 << game << (game == Game::TripleDoubleBonus ? 0.04 : 0.03);
         }
-#endif
     }
     // Each tier keeps its bound and returns what its holds are worth, summed over every
     // deal; a larger tier returns more, the intermediate near the best play and the expert
@@ -117,7 +123,6 @@ private slots:
         QTest::addColumn<QString>("hand");
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("rule"); // words of the expert card's rule; empty: any
-#ifndef VP_SANITIZED
         const Game bonus = Game::BonusPoker;
         const Game doubleBonus = Game::DoubleBonus;
         const Game doubleDouble = Game::DoubleDoubleBonus;
@@ -163,7 +168,6 @@ private slots:
         QTest::newRow("bonus: Aces up, both pairs") << bonus << "As Ac Kd Kh 9c"
                                                     << "0 1 2 3"
                                                     << "";
-#endif
     }
     // A hand at a boundary of the family's pays: the expert card holds what best play
     // holds (of equal holds, the one the tie rule of the words picks), by the rule made for
