@@ -134,10 +134,74 @@ int windowsOf(const Held& h, int lowestStart = 0)
     return std::min(h.low, 9) - std::max(lowestStart, h.top - 4) + 1;
 }
 
+// Whether the ranks lie within five in a row, the Ace high or low.
+bool withinFive(unsigned ranks)
+{
+    const unsigned aceHigh = (ranks & ~1u) | ((ranks & 1u) ? 1u << 13 : 0u);
+    return std::bit_width(ranks) - std::countr_zero(ranks) <= 5 ||
+           std::bit_width(aceHigh) - std::countr_zero(aceHigh) <= 5;
+}
+
+// A Straight penalty: a discarded natural card of a rank not held that lies with the held
+// ranks within five in a row, so that it would have made a straight with them.
+bool straightPenaltyOf(const StrategyGame& game, const Hand& hand, int held, const Held& h)
+{
+    if (!h.distinct || h.naturals == 0)
+        return false;
+    for (int slot = 0; slot < 5; ++slot) {
+        if ((held & (1 << slot)) || game.isWild(hand[slot]))
+            continue;
+        const unsigned rank = 1u << Card::rankOf(hand[slot]);
+        if (!(h.rankMask & rank) && withinFive(h.rankMask | rank))
+            return true;
+    }
+    return false;
+}
+
 // Open at both ends: a draw of four in a row in as many windows as its span allows.
 bool outsideDraw(const Held& h, int lowestStart = 0)
 {
     return h.gaps == 0 && windowsOf(h, lowestStart) == 5 - (h.top - h.low);
+}
+
+// Whether four of `rank` pays more beside a `kicker`: a Two, Three or Four beside Aces, an
+// Ace to Four beside Twos to Fours.
+bool paysWithKicker(int rank, int kicker)
+{
+    constexpr unsigned aceToFour = StrategyRule::kTwosToFours | (1u << Card::kAce);
+    return rank == Card::kAce ? (StrategyRule::kTwosToFours & (1u << kicker)) != 0
+                              : (StrategyRule::kTwosToFours & (1u << rank)) != 0 &&
+                                    (aceToFour & (1u << kicker)) != 0;
+}
+
+// Three or four of a kind held with the one card beside it with which its four pays more.
+template <typename Offer>
+void offerLowKicker(const Held& h, const StrategyRule& rule, const Offer& offer)
+{
+    const int size = h.naturals;
+    const auto ofCount = [&](int count) {
+        return int(std::find(h.count.begin(), h.count.end(), count) - h.count.begin());
+    };
+    const int rank = ofCount(size - 1);
+    const int kicker = ofCount(1);
+    if (rank == 13 || kicker == 13 || !paysWithKicker(rank, kicker))
+        return;
+    StrategyRule group = rule;
+    group.kind = Kind::Group;
+    group.kicker = 1;
+    offer(group);
+    if (size == 5) {
+        // "Four of a Kind, with its low kicker if dealt".
+        group.size = 4;
+        group.kicker = 2;
+        offer(group);
+    } else if (rank == Card::kAce) {
+        group.rank = rank;
+        offer(group);
+    } else {
+        group.ranks = StrategyRule::kTwosToFours;
+        offer(group);
+    }
 }
 
 // The natural-card refinements of a hold of distinct natural cards (see vocabulary()).
@@ -313,6 +377,7 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 ++suitDiscards;
         }
         const int penalty = suitDiscards > 0 ? 1 : 0;
+        const int straightPenalty = straightPenaltyOf(game, hand, held, h) ? 1 : 0;
         // The tie rule: ranks from the highest down, fewer gaps, fewer discards of the suit,
         // then the lower slots. The Ace counts high, but low in a draw to the Five.
         const bool aceLow = h.fits && (h.rankMask & 1u) && h.top < 13;
@@ -333,15 +398,23 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                 (score << 4 | std::uint64_t(15 - h.gaps)) << 4 | std::uint64_t(15 - suitDiscards);
             score = score << 5 | std::uint64_t(31 - held);
         }
-        const auto offer = [&](const StrategyRule& rule) {
-            if (rule.redundant(game))
-                return;
+        const auto offerWilds = [&](const StrategyRule& rule) {
             candidates.push_back({rule.key(), score, held});
             // Without its number of wild cards, a rule fits any.
             if (rule.anyWilds(game)) {
                 StrategyRule any = rule;
                 any.wilds = kAny;
                 candidates.push_back({any.key(), score, held});
+            }
+        };
+        const auto offer = [&](const StrategyRule& rule) {
+            if (rule.redundant(game))
+                return;
+            offerWilds(rule);
+            if (rule.takesStraightPenalty()) {
+                StrategyRule penalised = rule;
+                penalised.straightPenalty = straightPenalty;
+                offerWilds(penalised);
             }
         };
         StrategyRule rule;
@@ -405,7 +478,23 @@ void fitsOf(const StrategyGame& game, const Hand& hand, std::vector<Fit>& fits)
                     offer(group);
                 }
             }
+            if (game.lowFours && size <= 3 && (h.rankMask & StrategyRule::kTwosToFours)) {
+                group.rank = kAny;
+                group.ranks = StrategyRule::kTwosToFours;
+                offer(group);
+            }
+            // Four of a kind beside a card with which it pays no more: the four alone.
+            const int fifth = std::countr_zero(~unsigned(held) & 31u);
+            if (game.lowKickers && size == 4 &&
+                !paysWithKicker(rank, Card::rankOf(hand[std::size_t(fifth)]))) {
+                StrategyRule four = rule;
+                four.kind = Kind::Group;
+                four.kicker = 2;
+                offer(four);
+            }
         }
+        if (game.lowKickers && h.wilds == 0 && ranksHeld == 2 && size >= 4)
+            offerLowKicker(h, rule, offer);
         if (h.wilds == 0 && h.naturals == 4 && ranksHeld == 2 && !h.distinct) {
             bool pairs = true;
             for (int count : h.count)

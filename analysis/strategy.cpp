@@ -43,12 +43,16 @@ QString quoted(const QString& words)
 // The games other than `game` whose strategies have a rule of this text.
 QString otherGameWith(const QString& text, const StrategyGame& game)
 {
-    for (Game other : allGames()) {
-        const StrategyGame words = StrategyGame::of(gameDescription(other));
-        if (words.title != game.title && rulesByText(words).contains(text))
-            return words.title;
-    }
-    return {};
+    const auto findIn = [&](const auto& games) {
+        for (Game other : games) {
+            const StrategyGame words = StrategyGame::of(gameDescription(other));
+            if (words.title != game.title && rulesByText(words).contains(text))
+                return words.title;
+        }
+        return QString();
+    };
+    const QString main = findIn(allGames());
+    return main.isEmpty() ? findIn(bonusFamily()) : main;
 }
 
 } // namespace

@@ -48,12 +48,16 @@ StrategyGame StrategyGame::of(const GameDescription& game)
     case Game::TripleDoubleBonus:
         // The bonus poker family speaks of its hands in Jacks or Better's words, read by
         // that game's evaluation: the family's own codes tell apart what its fours pay,
-        // not what the hands are.
+        // not what the hands are. Its words of low ranks and kickers say what the codes
+        // tell apart.
         result.evaluate = evaluateWithoutWilds;
         result.highRanks = rankBit(Card::kAce) | rankBit(Card::kJack) | rankBit(Card::kQueen) |
                            rankBit(Card::kKing);
         result.lowPair = true;
         result.highPairRow = true;
+        result.lowFours = game.game != Game::JacksOrBetter && game.game != Game::BonusPokerDeluxe;
+        result.lowKickers =
+            game.game == Game::DoubleDoubleBonus || game.game == Game::TripleDoubleBonus;
         result.made = {{NaturalCode::RoyalFlush, QStringLiteral("Royal Flush"), 0, 0},
                        {NaturalCode::StraightFlush, QStringLiteral("Straight Flush"), 0, 0},
                        {NaturalCode::FullHouse, QStringLiteral("Full House"), 0, 0},

@@ -28,6 +28,13 @@ struct StrategyGame
     unsigned highRanks = 0;   // rank mask: the ranks of the paying pair
     bool lowPair = false;     // a pair can be high (paying) or low
     bool highPairRow = false; // "High Pair (Jacks or Better)" is a rule of its own
+    // The bonus poker family: four Twos, Threes or Fours pay more than four Fives to Kings,
+    // so that "Pair of Twos to Fours" and "Three Twos to Fours" are rules of their own.
+    bool lowFours = false;
+    // Double Double and Triple Double Bonus: four Aces with a Two, Three or Four, and four
+    // Twos, Threes or Fours with an Ace to Four, pay more than without, so that rules hold
+    // such a low kicker.
+    bool lowKickers = false;
     struct Made
     {
         int code;

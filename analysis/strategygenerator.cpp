@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -27,8 +30,21 @@ constexpr int kTrackedSize = 96;
 constexpr int kMostPasses = 40;
 constexpr int kMostSwaps = 60;
 constexpr int kMostMerges = 3;
+// The climbs' rounds of additions, swaps and merges.
+constexpr int kMostClimbs = 4;
 // The rules tried for a swap, those whose loss is least: all of a beginner's strategy.
 constexpr int kSwapOuts = 16;
+// The candidates tried first in a pair of additions, those whose loss alone is least.
+constexpr int kPairFirsts = 8;
+// The orders kept side by side (on the way up and at each bound), the additions each tries
+// on the way up, and the orders the ways kept that start each bound.
+constexpr int kBeam = 3;
+constexpr int kUpChoices = 4;
+constexpr int kStarts = 3;
+// The rounds of kicks at each bound, and the fewest and most rules a kick drops.
+constexpr int kKickRounds = 2;
+constexpr int kFewestKicked = 2;
+constexpr int kMostKicked = 4;
 
 template <typename T> auto& at(std::vector<T>& v, int i)
 {
@@ -67,13 +83,29 @@ template <typename Bucket> Addition bestSuffix(int places, Bucket bucketAt, Ties
     return best;
 }
 
+// Of the candidates, the `count` whose additions gain the most, best first (the lower of
+// equal gains first).
+void keepMostGaining(std::vector<int>& candidates, const std::vector<Addition>& additions,
+                     int count)
+{
+    const auto more = [&](int a, int b) {
+        return at(additions, a).gain != at(additions, b).gain
+                   ? at(additions, a).gain > at(additions, b).gain
+                   : a < b;
+    };
+    const std::size_t kept = std::min(candidates.size(), static_cast<std::size_t>(count));
+    std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(kept),
+                      candidates.end(), more);
+    candidates.resize(kept);
+}
+
 // Of the additions, the candidate that gains the most (the first of equal gains), or -1
-// where none gains.
-int mostGaining(const std::vector<Addition>& additions)
+// where none gains more than `floor`.
+int mostGaining(const std::vector<Addition>& additions, Wide floor = 0)
 {
     int chosen = -1;
     for (int candidate = 0; candidate < static_cast<int>(additions.size()); ++candidate) {
-        if (at(additions, candidate).gain > 0 &&
+        if (at(additions, candidate).gain > floor &&
             (chosen < 0 || at(additions, candidate).gain > at(additions, chosen).gain))
             chosen = candidate;
     }
@@ -88,7 +120,7 @@ struct Fits
     struct Entry
     {
         int candidate;
-        std::int64_t value;
+        std::int64_t weighted; // orbit * value
     };
     struct Item
     {
@@ -106,7 +138,6 @@ struct Fits
         return at(candidateStart, candidate) < at(candidateStart, candidate + 1);
     }
 
-    // Whether a stop was asked for: every phase looks between its steps.
     bool stopped() const { return stop.stop_requested(); }
 
     int workers = 1;
@@ -155,7 +186,7 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
                     const auto found = idOf.constFind(fit.key);
                     if (found == idOf.constEnd())
                         continue;
-                    part.entries.push_back({*found, all[i].value[fit.held]});
+                    part.entries.push_back({*found, all[i].value[fit.held] * all[i].orbit});
                     ++count;
                 }
                 part.counts.push_back(count);
@@ -187,16 +218,13 @@ Fits::Fits(const StrategyDeals& deals, const StrategyGame& game, int workerCount
         ++at(candidateStart, entry.candidate + 1);
     for (std::size_t c = 1; c < candidateStart.size(); ++c)
         candidateStart[c] += candidateStart[c - 1];
-    if (stopped())
-        return;
     items.resize(entries.size());
     std::vector<int> next(candidateStart.begin(), candidateStart.end() - 1);
     for (int deal = 0; deal < static_cast<int>(all.size()); ++deal) {
         if (deal % kChunk == 0 && stopped())
             return;
         for (int e = at(dealStart, deal); e < at(dealStart, deal + 1); ++e)
-            at(items, at(next, at(entries, e).candidate)++) = {
-                deal, e, at(entries, e).value * at(orbit, deal)};
+            at(items, at(next, at(entries, e).candidate)++) = {deal, e, at(entries, e).weighted};
     }
 }
 
@@ -214,6 +242,7 @@ public:
     Wide total() const { return m_total; }
     // Whether the candidate decides some deal.
     bool decides(int candidate) const { return at(m_decided, candidate) > 0; }
+    bool stopped() const { return m_fits->stopped(); }
 
     void restore(const std::vector<int>& order);
     void place(int candidate, int position);
@@ -238,8 +267,10 @@ public:
     // Candidates that stand for several rules at no loss take their place; the rules
     // freed are then filled up to `size` by the additions that gain most. Whether any did.
     bool mergeSearch(int size);
-    // The additions that gain most, one at a time, up to `size` rules.
-    void fillUp(int size);
+    // The additions that gain most, one at a time, up to `size` rules, but for `barred`.
+    void fillUp(int size, const std::vector<int>& barred = {});
+    // The pair of additions that gains most, placed; whether one gains.
+    bool addPair();
     // Rules that add nothing go, the least first (those that decide no deal, and those whose
     // deals the rules below them play as well), but for `kept`: the rules gone, each with
     // its place.
@@ -292,7 +323,7 @@ private:
     int m_slots = 0;
     std::vector<int> m_slotOf; // by candidate, -1 inactive
     std::vector<int> m_freeSlots;
-    std::vector<Wide> m_rows; // candidates x m_slots
+    std::vector<Wide> m_rows; // m_slots x candidates
 };
 
 Wide RuleOrder::contribution(int deal) const
@@ -332,7 +363,7 @@ void RuleOrder::settle(int deal, int first, int second)
     const int orbit = at(fits.orbit, deal);
     if (m_tracking && state.first >= 0 && state.first != first)
         moveRows(deal, state.firstCandidate, state.firstWeighted, at(fits.entries, first).candidate,
-                 at(fits.entries, first).value * orbit);
+                 at(fits.entries, first).weighted);
     if (state.first >= 0) {
         at(m_removalCost, state.firstCandidate) -= contribution(deal);
         at(m_decided, state.firstCandidate) -= orbit;
@@ -341,9 +372,9 @@ void RuleOrder::settle(int deal, int first, int second)
     state.first = first;
     state.second = second;
     state.firstCandidate = at(fits.entries, first).candidate;
-    state.firstWeighted = at(fits.entries, first).value * orbit;
+    state.firstWeighted = at(fits.entries, first).weighted;
     state.secondCandidate = second < 0 ? -1 : at(fits.entries, second).candidate;
-    state.secondWeighted = second < 0 ? 0 : at(fits.entries, second).value * orbit;
+    state.secondWeighted = second < 0 ? 0 : at(fits.entries, second).weighted;
     at(m_removalCost, state.firstCandidate) += contribution(deal);
     at(m_decided, state.firstCandidate) += orbit;
     m_total += state.firstWeighted;
@@ -353,17 +384,13 @@ void RuleOrder::moveRows(int deal, int from, std::int64_t fromWeighted, int to,
                          std::int64_t toWeighted)
 {
     const Fits& fits = *m_fits;
-    Wide* const rows = m_rows.data();
-    const std::size_t width = std::size_t(m_slots);
-    const int fromSlot = at(m_slotOf, from);
-    const int toSlot = at(m_slotOf, to);
-    const int orbit = at(fits.orbit, deal);
+    const std::size_t width = fits.rules.size();
+    Wide* const fromRow = m_rows.data() + std::size_t(at(m_slotOf, from)) * width;
+    Wide* const toRow = m_rows.data() + std::size_t(at(m_slotOf, to)) * width;
     for (int e = at(fits.dealStart, deal); e < at(fits.dealStart, deal + 1); ++e) {
         const Fits::Entry& entry = at(fits.entries, e);
-        const std::int64_t weighted = entry.value * orbit;
-        Wide* row = rows + std::size_t(entry.candidate) * width;
-        row[fromSlot] -= weighted - fromWeighted;
-        row[toSlot] += weighted - toWeighted;
+        fromRow[entry.candidate] -= entry.weighted - fromWeighted;
+        toRow[entry.candidate] += entry.weighted - toWeighted;
     }
 }
 
@@ -383,15 +410,13 @@ void RuleOrder::track()
         m_freeSlots.pop_back();
     }
     m_rows.assign(fits.rules.size() * std::size_t(m_slots), 0);
-    Wide* const rows = m_rows.data();
     for (int deal = 0; deal < fits.deals(); ++deal) {
         const Deal& state = at(m_state, deal);
-        const int slot = at(m_slotOf, state.firstCandidate);
-        const int orbit = at(fits.orbit, deal);
+        Wide* const row =
+            m_rows.data() + std::size_t(at(m_slotOf, state.firstCandidate)) * fits.rules.size();
         for (int e = at(fits.dealStart, deal); e < at(fits.dealStart, deal + 1); ++e) {
             const Fits::Entry& entry = at(fits.entries, e);
-            rows[std::size_t(entry.candidate) * std::size_t(m_slots) + std::size_t(slot)] +=
-                entry.value * orbit - state.firstWeighted;
+            row[entry.candidate] += entry.weighted - state.firstWeighted;
         }
     }
 }
@@ -530,20 +555,26 @@ void RuleOrder::additions(std::vector<Addition>& additions, Ties ties, std::vect
     if (rows)
         rows->assign(std::size_t(count) * places, 0);
     if (m_tracking) {
-        // The buckets are kept by rule: in the order now, their sums give every place.
-        std::vector<int> columns;
-        for (int rule : m_order)
-            columns.push_back(at(m_slotOf, rule));
+        // The buckets are kept by rule: in the order now, their sums give every place, as
+        // bestSuffix sums them, for every candidate at once.
+        std::vector<Wide> sums(std::size_t(count), 0);
         for (int candidate = 0; candidate < count; ++candidate) {
-            if (at(m_position, candidate) >= 0)
-                continue;
-            const Wide* row = m_rows.data() + std::size_t(candidate) * std::size_t(m_slots);
-            const auto bucketAt = [&](int place) { return row[at(columns, place)]; };
-            if (rows) {
-                for (std::size_t place = 0; place < places; ++place)
-                    (*rows)[std::size_t(candidate) * places + place] = bucketAt(int(place));
+            if (at(m_position, candidate) < 0)
+                at(additions, candidate) = {static_cast<int>(places) - 1, 0};
+        }
+        for (int place = static_cast<int>(places) - 1; place >= 0; --place) {
+            const Wide* row =
+                m_rows.data() + std::size_t(at(m_slotOf, at(m_order, place))) * std::size_t(count);
+            for (int candidate = 0; candidate < count; ++candidate) {
+                if (at(m_position, candidate) >= 0)
+                    continue;
+                const Wide sum = at(sums, candidate) += row[candidate];
+                Addition& best = at(additions, candidate);
+                if (sum > best.gain || (ties == Ties::Earliest && sum == best.gain))
+                    best = {place, sum};
+                if (rows)
+                    (*rows)[std::size_t(candidate) * places + std::size_t(place)] = row[candidate];
             }
-            at(additions, candidate) = bestSuffix(static_cast<int>(places), bucketAt, ties);
         }
         return;
     }
@@ -666,13 +697,12 @@ void RuleOrder::swapSearch()
                             changedRows.begin() + std::ptrdiff_t(r * places));
             for (int deal : deals) {
                 const Deal& state = at(m_state, deal);
-                const int orbit = at(fits.orbit, deal);
                 const int second = at(m_position, state.secondCandidate);
                 for (int e = at(fits.dealStart, deal); e < at(fits.dealStart, deal + 1); ++e) {
                     const int row = at(rowOf, at(fits.entries, e).candidate);
                     if (row < 0)
                         continue;
-                    const std::int64_t weighted = at(fits.entries, e).value * orbit;
+                    const std::int64_t weighted = at(fits.entries, e).weighted;
                     Wide* buckets = changedRows.data() + std::size_t(row) * places;
                     buckets[position] -= weighted - state.firstWeighted;
                     buckets[second] += weighted - state.secondWeighted;
@@ -722,13 +752,14 @@ bool RuleOrder::mergeSearch(int size)
         if (where.gain < 0 || where.place == this->size() - 1)
             continue;
         // Only a candidate that takes every deal of some rule is tried.
-        taken.assign(fits.rules.size(), 0);
+        taken.assign(m_order.size(), 0); // by place
         bool frees = false;
         for (int i = at(fits.candidateStart, candidate); i < at(fits.candidateStart, candidate + 1);
              ++i) {
             const Deal& state = at(m_state, at(fits.items, i).deal);
-            if (at(m_position, state.firstCandidate) >= where.place &&
-                (at(taken, state.firstCandidate) += at(fits.orbit, at(fits.items, i).deal)) ==
+            const int place = at(m_position, state.firstCandidate);
+            if (place >= where.place &&
+                (at(taken, place) += at(fits.orbit, at(fits.items, i).deal)) ==
                     at(m_decided, state.firstCandidate) &&
                 state.firstCandidate != fits.discard)
                 frees = true;
@@ -755,11 +786,13 @@ bool RuleOrder::mergeSearch(int size)
     return merged;
 }
 
-void RuleOrder::fillUp(int size)
+void RuleOrder::fillUp(int size, const std::vector<int>& barred)
 {
     std::vector<Addition> additions;
     while (this->size() < size && !m_fits->stopped()) {
         this->additions(additions);
+        for (int candidate : barred)
+            at(additions, candidate).gain = 0;
         const int chosen = mostGaining(additions);
         if (chosen < 0)
             break;
@@ -768,78 +801,194 @@ void RuleOrder::fillUp(int size)
     }
 }
 
+bool RuleOrder::addPair()
+{
+    const Fits& fits = *m_fits;
+    // Each inactive candidate at the place where it loses least of those where it changes
+    // what the deals give (a sum of nought there is taken for no change).
+    std::vector<Addition> singles;
+    std::vector<Wide> rows;
+    additions(singles, Ties::Last, &rows);
+    const int places = size();
+    std::vector<int> firsts;
+    for (int candidate = 0; candidate < fits.candidates(); ++candidate) {
+        if (at(m_position, candidate) >= 0 || !fits.fitsSomeDeal(candidate))
+            continue;
+        const Wide* buckets = rows.data() + std::size_t(candidate) * std::size_t(places);
+        Wide sum = 0;
+        std::optional<Addition> best;
+        for (int place = places - 1; place >= 0; --place) {
+            sum += buckets[place];
+            if (sum != 0 && (!best || sum > best->gain))
+                best = Addition{place, sum};
+        }
+        if (!best)
+            continue;
+        at(singles, candidate) = *best;
+        firsts.push_back(candidate);
+    }
+    keepMostGaining(firsts, singles, kPairFirsts);
+    Wide bestGain = 0;
+    int bestFirst = -1;
+    std::vector<Addition> seconds;
+    for (int first : firsts) {
+        if (fits.stopped())
+            return false;
+        place(first, at(singles, first).place);
+        additions(seconds);
+        const int second = mostGaining(seconds, bestGain - at(singles, first).gain);
+        if (second >= 0) {
+            bestGain = at(singles, first).gain + at(seconds, second).gain;
+            bestFirst = first;
+        }
+        remove(first);
+    }
+    if (bestFirst < 0)
+        return false;
+    place(bestFirst, at(singles, bestFirst).place);
+    fillUp(size() + 1);
+    return true;
+}
+
 } // namespace
 
-// The search: three ways are taken and the best kept: down from all the candidates
-// (ordered by exact moves, each rule to the place where it adds the most), the rule whose
-// loss is least going first; up from "Discard everything" to the largest tier, the rule
-// that gains the most coming first; and down again from there, as a rule may only pay
-// beside others. At the tiers' bounds, and where the way up finds no rule that gains
-// alone, the rules are swapped for candidates while some swap gains. Of the tiers (15, 25
-// and 40 rules) a larger one has so far never returned less: each run passes the smaller
-// bounds on its ways and keeps the best order seen within its own, though the ways down
-// differ with the bound (the tests check the tiers' order).
+// The search. Three ways are taken at once in every run, the same for every bound up to
+// the largest tier: down from all the candidates (ordered by exact moves, each rule to the
+// place where it adds the most), the rule whose loss is least going first; up from the
+// game's best hand and "Discard everything" to the largest tier with a few orders side by
+// side, the additions that gain most; and up one rule at a time, a pair where no single
+// rule gains. The ways up then go down again, as a rule may only pay beside others. Each
+// keeps its orders at the bounds, swapped and merged there. Then each bound in turn, the
+// tiers' below `lines` first, starts from the best few of those orders and from the best
+// of the bound below, and keeps the best few side by side: each is kicked (a few rules
+// dropped) and climbs again, the better kept. A larger tier thus never returns less than
+// a smaller one. Every step begins with a look at the stop request.
 class StrategyGenerator::Search
 {
 public:
     Search(const StrategyDeals& deals, const StrategyGame& game, int workers, std::stop_token stop)
-        : m_game(game), m_fits(deals, game, workers, std::move(stop)), m_order(m_fits)
+        : m_game(game), m_fits(deals, game, workers, std::move(stop))
     {
     }
 
     std::optional<Strategy> generate(int lines);
 
 private:
-    // Which sizes a stop polishes, and whether above the bound too.
-    enum class Sizes
+    // Swaps and merges at a bound, while either gains.
+    static void polish(RuleOrder& order);
+    // Up to `bound` rules while additions gain, then swaps and merges, until none gains.
+    static void climb(RuleOrder& order, int bound);
+    // A few rules dropped, chosen by `seed`, and the climb again.
+    static void kick(RuleOrder& order, int bound, std::uint64_t seed);
+    // work(order, index) for each order, shared out among the workers.
+    template <typename Work> void runAll(std::vector<RuleOrder>& orders, const Work& work) const
     {
-        Stops, // the tiers' bounds and `lines`
-        Any
-    };
-    enum class Bound
+        runJobs(static_cast<int>(orders.size()), [&](int job) { work(at(orders, job), job); });
+    }
+    // work(job) for jobs 0 .. count - 1, shared out among the workers.
+    template <typename Work> void runJobs(int count, const Work& work) const
     {
-        Within,
-        Beyond // on the way up that every run shares
-    };
-    // Swaps and merges at a stop, the order kept where it is the best within the bound.
-    void stop(Sizes sizes = Sizes::Stops, Bound bound = Bound::Within);
-    void down();
-    void up();
-    void downAgain();
-    Strategy pruned();
+        JobQueue jobs(count);
+        Workers::run(std::max(1, std::min(m_fits.workers, count)), [&](int) {
+            int job = 0;
+            while (jobs.take(job))
+                work(job);
+        });
+    }
 
-    StrategyGame m_game; // a copy: callers may hand in a temporary
+    // A way has reached the size of its order: at a tier's bound the order is polished and
+    // kept, at another bound a polished copy.
+    struct Start
+    {
+        std::vector<int> rules;
+        Wide total;
+    };
+    using Kept = std::map<int, std::vector<Start>>; // orders by bound
+    void reached(RuleOrder& way, Kept& kept) const;
+    static void join(Kept& into, const Kept& kept);
+    // The ways, each keeping its orders in its own `kept`.
+    void down(Kept& kept) const;
+    std::vector<int> upSeed() const;
+    void up(const std::vector<int>& seed, Kept& kept) const;
+    // Down from the way's end to the smallest bound, the rule whose loss is least first.
+    void downAgain(RuleOrder& way, Kept& kept) const;
+    // Up from the seed with several orders side by side: at each size the best of the
+    // best few additions to each, of distinct returns.
+    void upSideBySide(const std::vector<int>& seed, Kept& kept) const;
+    // The best order found of at most `bound` rules, without the rules that add nothing.
+    RuleOrder best(int bound, const RuleOrder* smaller);
+    Strategy strategyOf(const RuleOrder& order) const;
+
+    const StrategyGame m_game;
     Fits m_fits;
-    RuleOrder m_order;
-    int m_lines = 0;
-    std::vector<int> m_stops;
-    std::vector<int> m_bestOrder;
-    Wide m_bestTotal = 0;
+    // The bounds of the ways (the tiers' and the last run's `lines`), the orders the ways
+    // kept at each and the best order found within each so far. The orders a way keeps at
+    // a bound do not depend on the larger bounds, so one set serves every tier.
+    std::vector<int> m_bounds;
+    Kept m_ways;
+    std::map<int, RuleOrder> m_best;
 };
 
-void StrategyGenerator::Search::stop(Sizes sizes, Bound bound)
+void StrategyGenerator::Search::polish(RuleOrder& order)
 {
-    const int size = m_order.size();
-    if (m_fits.stopped() || (size > m_lines && bound == Bound::Within) ||
-        (sizes == Sizes::Stops && std::find(m_stops.begin(), m_stops.end(), size) == m_stops.end()))
-        return;
+    const int size = order.size();
     for (int round = 0; round < kMostMerges; ++round) {
-        m_order.swapSearch();
-        if (!m_order.mergeSearch(size))
+        order.swapSearch();
+        if (!order.mergeSearch(size))
             break;
-    }
-    if (m_order.size() > m_lines)
-        return;
-    if (m_bestOrder.empty() || m_order.total() > m_bestTotal ||
-        (m_order.total() == m_bestTotal && m_order.rules().size() < m_bestOrder.size())) {
-        m_bestOrder = m_order.rules();
-        m_bestTotal = m_order.total();
     }
 }
 
-// Down from every candidate that fits some deal, first ordered by the mean value of its
-// holds, the rule that costs least going first.
-void StrategyGenerator::Search::down()
+void StrategyGenerator::Search::climb(RuleOrder& order, int bound)
+{
+    for (int round = 0; round < kMostClimbs && !order.stopped(); ++round) {
+        const Wide before = order.total();
+        const int size = order.size();
+        order.fillUp(bound);
+        order.swapSearch();
+        // Merges once nothing else gains.
+        if (order.total() == before && order.size() == size)
+            order.mergeSearch(bound);
+        if (order.total() == before && order.size() == size)
+            return;
+    }
+}
+
+void StrategyGenerator::Search::kick(RuleOrder& order, int bound, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    const int dropped =
+        kFewestKicked + int(random() % std::uint64_t(kMostKicked - kFewestKicked + 1));
+    std::vector<int> gone;
+    for (int i = 0; i < dropped && order.size() > 2; ++i) {
+        // Any rule but "Discard everything", the last.
+        const int place = int(random() % std::uint64_t(order.size() - 1));
+        gone.push_back(at(order.rules(), place));
+        order.remove(gone.back());
+    }
+    // Filled up by others first, so that the climb starts elsewhere.
+    order.fillUp(bound, gone);
+    climb(order, bound);
+}
+
+void StrategyGenerator::Search::reached(RuleOrder& way, Kept& kept) const
+{
+    const int size = way.size();
+    if (std::find(m_bounds.begin(), m_bounds.end(), size) == m_bounds.end() &&
+        std::find(kTiers.begin(), kTiers.end(), size) == kTiers.end())
+        return;
+    if (std::find(kTiers.begin(), kTiers.end(), size) != kTiers.end()) {
+        polish(way);
+        kept[size].push_back({way.rules(), way.total()});
+        return;
+    }
+    RuleOrder copy = way;
+    polish(copy);
+    kept[size].push_back({copy.rules(), copy.total()});
+}
+
+// From every candidate that fits some deal, first ordered by the mean value of its holds.
+void StrategyGenerator::Search::down(Kept& kept) const
 {
     const int count = m_fits.candidates();
     std::vector<long double> mean(static_cast<std::size_t>(count), 0);
@@ -861,28 +1010,21 @@ void StrategyGenerator::Search::down()
     std::stable_sort(start.begin(), start.end(),
                      [&](int a, int b) { return at(mean, a) > at(mean, b); });
     start.push_back(m_fits.discard);
-    m_order.restore(start);
-    m_order.improve(kMostPasses);
-
-    int floor = m_lines;
-    for (int tier : kTiers) {
-        if (tier <= m_lines)
-            floor = std::min(floor, tier);
-    }
-    stop();
-    while (m_order.size() > floor && !m_fits.stopped()) {
-        m_order.remove(m_order.cheapest());
-        if (m_order.size() <= kPolishedSize)
-            m_order.improvePass();
-        stop();
+    RuleOrder way(m_fits);
+    way.restore(start);
+    way.improve(kMostPasses);
+    reached(way, kept);
+    while (way.size() > m_bounds.front() && !m_fits.stopped()) {
+        way.remove(way.cheapest());
+        if (way.size() <= kPolishedSize)
+            way.improvePass();
+        reached(way, kept);
     }
 }
 
-// Up from the game's best hand held whole and "Discard everything" to the largest tier in
-// every run, so that a smaller tier may come down from rules that only pay beside others;
-// the rule that gains most comes first. The best hand opens the way to rules that would
-// break it up, such as four to its royal flush.
-void StrategyGenerator::Search::up()
+// The game's best hand held whole and "Discard everything": the best hand opens the way
+// to rules that would break it up, such as four to its royal flush.
+std::vector<int> StrategyGenerator::Search::upSeed() const
 {
     std::vector<int> seed;
     for (int candidate = 0; candidate < m_fits.candidates(); ++candidate) {
@@ -892,50 +1034,195 @@ void StrategyGenerator::Search::up()
             seed.push_back(candidate);
     }
     seed.push_back(m_fits.discard);
-    m_order.restore(seed);
+    return seed;
+}
+
+// The rule that gains most first; where none gains alone, the pair that gains most, and
+// where none does either, swaps and merges.
+void StrategyGenerator::Search::up(const std::vector<int>& seed, Kept& kept) const
+{
+    RuleOrder way(m_fits);
+    way.restore(seed);
     std::vector<Addition> additions;
-    int polished = -1; // the size at which the way up last polished the order
-    const int top = std::max(m_lines, StrategyTiers::kMostLines);
-    while (m_order.size() < top && !m_fits.stopped()) {
-        m_order.additions(additions);
+    int polished = -1; // the size at which the way last polished the order
+    while (way.size() < kTiers.back() && !m_fits.stopped()) {
+        way.additions(additions);
         const int chosen = mostGaining(additions);
+        const auto isBound = [&](int size) {
+            return std::find(kTiers.begin(), kTiers.end(), size) != kTiers.end() ||
+                   std::find(m_bounds.begin(), m_bounds.end(), size) != m_bounds.end();
+        };
+        // Where no rule gains on its own, a pair may, unless it would pass a bound.
+        if (chosen < 0 && way.size() + 2 <= kTiers.back() && !isBound(way.size() + 1) &&
+            way.addPair()) {
+            reached(way, kept);
+            continue;
+        }
         if (chosen < 0) {
-            // Where no rule gains on its own, swaps may still, and then additions again.
-            const Wide before = m_order.total();
-            if (m_order.size() == polished)
+            // Where no pair gains either, swaps may still, and then additions again.
+            const Wide before = way.total();
+            if (way.size() == polished)
                 break;
-            polished = m_order.size();
-            stop(Sizes::Any, Bound::Beyond);
-            if (m_order.total() == before)
+            polished = way.size();
+            polish(way);
+            if (way.total() == before)
                 break;
             continue;
         }
-        m_order.place(chosen, at(additions, chosen).place);
-        m_order.improve(3);
-        stop(Sizes::Stops, Bound::Beyond);
+        way.place(chosen, at(additions, chosen).place);
+        way.improve(3);
+        reached(way, kept);
+    }
+    // Where the way ends below a bound, its end is a start there.
+    for (int bound : m_bounds) {
+        if (bound > way.size())
+            kept[bound].push_back({way.rules(), way.total()});
+    }
+    downAgain(way, kept);
+}
+
+void StrategyGenerator::Search::upSideBySide(const std::vector<int>& seed, Kept& kept) const
+{
+    struct Growth
+    {
+        int member;
+        int candidate;
+        Addition addition;
+        Wide total;
+    };
+    std::vector<RuleOrder> beam;
+    beam.emplace_back(m_fits);
+    beam.front().restore(seed);
+    std::vector<Addition> additions;
+    while (beam.front().size() < kTiers.back() && !m_fits.stopped()) {
+        std::vector<Growth> growths;
+        for (int member = 0; member < static_cast<int>(beam.size()); ++member) {
+            RuleOrder& order = at(beam, member);
+            order.additions(additions);
+            std::vector<int> gaining;
+            for (int candidate = 0; candidate < m_fits.candidates(); ++candidate) {
+                if (at(additions, candidate).gain > 0)
+                    gaining.push_back(candidate);
+            }
+            keepMostGaining(gaining, additions, kUpChoices);
+            for (int candidate : gaining)
+                growths.push_back({member, candidate, at(additions, candidate),
+                                   order.total() + at(additions, candidate).gain});
+        }
+        if (growths.empty())
+            break;
+        std::stable_sort(growths.begin(), growths.end(),
+                         [](const Growth& a, const Growth& b) { return a.total > b.total; });
+        // The best growths of distinct returns: those of one return mostly differ by a rule
+        // that says the same in other words.
+        std::vector<Growth> chosen;
+        for (const Growth& growth : growths) {
+            if (static_cast<int>(chosen.size()) == kBeam)
+                break;
+            if (std::none_of(chosen.begin(), chosen.end(),
+                             [&](const Growth& other) { return other.total == growth.total; }))
+                chosen.push_back(growth);
+        }
+        std::vector<RuleOrder> next;
+        for (const Growth& growth : chosen)
+            next.push_back(at(beam, growth.member));
+        runAll(next, [&](RuleOrder& order, int i) {
+            order.place(at(chosen, i).candidate, at(chosen, i).addition.place);
+            order.improve(3);
+        });
+        beam = std::move(next);
+        const int size = beam.front().size();
+        if (std::find(m_bounds.begin(), m_bounds.end(), size) != m_bounds.end()) {
+            for (const RuleOrder& order : beam)
+                kept[size].push_back({order.rules(), order.total()});
+        }
+    }
+    for (int bound : m_bounds) {
+        if (bound > beam.front().size()) {
+            for (const RuleOrder& order : beam)
+                kept[bound].push_back({order.rules(), order.total()});
+        }
+    }
+    std::vector<Kept> members(beam.size());
+    runAll(beam, [&](RuleOrder& order, int member) { downAgain(order, at(members, member)); });
+    for (const Kept& member : members)
+        join(kept, member);
+}
+
+void StrategyGenerator::Search::downAgain(RuleOrder& way, Kept& kept) const
+{
+    while (way.size() > m_bounds.front() && !m_fits.stopped()) {
+        way.remove(way.cheapest());
+        way.improvePass();
+        reached(way, kept);
     }
 }
 
-// And down again to `lines`, the rule that costs least going first.
-void StrategyGenerator::Search::downAgain()
+void StrategyGenerator::Search::join(Kept& into, const Kept& kept)
 {
-    while (m_order.size() > m_lines && !m_fits.stopped()) {
-        m_order.remove(m_order.cheapest());
-        m_order.improvePass();
-        stop();
-    }
+    for (const auto& [bound, orders] : kept)
+        into[bound].insert(into[bound].end(), orders.begin(), orders.end());
 }
 
-// The best order seen, without the rules that add nothing; the others keep their order.
-Strategy StrategyGenerator::Search::pruned()
+RuleOrder StrategyGenerator::Search::best(int bound, const RuleOrder* smaller)
 {
-    if (m_bestOrder.empty())
-        m_bestOrder = m_order.rules();
-    m_order.restore(m_bestOrder);
-    m_order.dropIdle();
+    // The starts, each climbed, the same order kept once.
+    std::vector<RuleOrder> beam;
+    const auto keep = [&](RuleOrder&& order) {
+        for (const RuleOrder& kept : beam) {
+            if (kept.rules() == order.rules())
+                return;
+        }
+        beam.push_back(std::move(order));
+    };
+    // The best few distinct orders the ways kept, and the best of the bound below.
+    std::vector<Start> kept = m_ways[bound];
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Start& a, const Start& b) { return a.total > b.total; });
+    std::vector<RuleOrder> starts;
+    std::vector<std::vector<int>> seen;
+    for (const Start& start : kept) {
+        if (static_cast<int>(starts.size()) == kStarts)
+            break;
+        if (std::find(seen.begin(), seen.end(), start.rules) != seen.end())
+            continue;
+        seen.push_back(start.rules);
+        starts.emplace_back(m_fits);
+        starts.back().restore(start.rules);
+    }
+    if (smaller)
+        starts.push_back(*smaller);
+    runAll(starts, [&](RuleOrder& order, int) { climb(order, bound); });
+    for (RuleOrder& start : starts)
+        keep(std::move(start));
+    const auto better = [](const RuleOrder& a, const RuleOrder& b) {
+        return a.total() != b.total() ? a.total() > b.total() : a.size() < b.size();
+    };
+    std::stable_sort(beam.begin(), beam.end(), better);
+    if (beam.size() > std::size_t(kBeam))
+        beam.erase(beam.begin() + kBeam, beam.end());
+    for (int round = 0; round < kKickRounds && !m_fits.stopped(); ++round) {
+        std::vector<RuleOrder> kicked = beam;
+        runAll(kicked, [&](RuleOrder& order, int member) {
+            kick(order, bound,
+                 std::uint64_t(bound) * 1000 + std::uint64_t(round) * 16 + std::uint64_t(member));
+        });
+        for (RuleOrder& order : kicked)
+            keep(std::move(order));
+        std::stable_sort(beam.begin(), beam.end(), better);
+        if (beam.size() > std::size_t(kBeam))
+            beam.erase(beam.begin() + kBeam, beam.end());
+    }
+    RuleOrder best = std::move(beam.front());
+    best.dropIdle();
+    return best;
+}
+
+Strategy StrategyGenerator::Search::strategyOf(const RuleOrder& order) const
+{
     Strategy strategy;
-    for (int candidate : m_order.rules()) {
-        if (m_order.decides(candidate) || candidate == m_fits.discard)
+    for (int candidate : order.rules()) {
+        if (order.decides(candidate) || candidate == m_fits.discard)
             strategy.rules.push_back(at(m_fits.rules, candidate));
     }
     return strategy;
@@ -945,19 +1232,43 @@ std::optional<Strategy> StrategyGenerator::Search::generate(int lines)
 {
     if (m_fits.stopped())
         return std::nullopt;
-    m_lines = std::max(1, lines);
-    // The stops where the order is polished and kept: the tiers' bounds and `lines`, the
-    // same for every run so that the tiers share their way.
-    m_stops = {m_lines};
-    m_stops.insert(m_stops.end(), kTiers.begin(), kTiers.end());
-    m_bestOrder.clear();
-    m_bestTotal = 0;
-    down();
-    up();
-    downAgain();
+    lines = std::max(2, lines);
+    std::vector<int> bounds(kTiers.begin(), kTiers.end());
+    if (std::find(bounds.begin(), bounds.end(), lines) == bounds.end()) {
+        bounds.push_back(lines);
+        std::sort(bounds.begin(), bounds.end());
+    }
+    if (bounds != m_bounds) {
+        m_bounds = bounds;
+        m_best.clear();
+        // The ways side by side, their orders joined in a fixed order.
+        const std::vector<int> seed = upSeed();
+        std::array<Kept, 3> ways;
+        runJobs(static_cast<int>(ways.size()), [&](int way) {
+            if (way == 0)
+                down(ways[0]);
+            else if (way == 1)
+                upSideBySide(seed, ways[1]);
+            else
+                up(seed, ways[2]);
+        });
+        m_ways.clear();
+        for (const Kept& way : ways)
+            join(m_ways, way);
+    }
+    // Each bound up to `lines` in turn, from the best of the bound below.
+    const RuleOrder* smaller = nullptr;
+    for (int bound : m_bounds) {
+        if (bound > lines || m_fits.stopped())
+            break;
+        auto found = m_best.find(bound);
+        if (found == m_best.end())
+            found = m_best.emplace(bound, best(bound, smaller)).first;
+        smaller = &found->second;
+    }
     if (m_fits.stopped())
         return std::nullopt;
-    return pruned();
+    return strategyOf(*smaller);
 }
 
 StrategyGenerator::StrategyGenerator(const StrategyDeals& deals, const StrategyGame& game,

@@ -11,9 +11,10 @@
 // A strategy of at most a given number of rules with as high a return as the generator
 // finds, from the exact values of every deal. Every rule of the game's language that some
 // deal fits is a candidate. Every step works on whole numbers in a fixed order: the same
-// strategy comes out for any number of workers. A stop requested through the token given
-// is looked at between the steps of the work, which then ends within milliseconds; a token
-// that is never stopped changes nothing.
+// strategy comes out for any number of workers. A larger tier never returns less than a
+// smaller one: each bound starts from the best of the bound below.
+// A stop requested through the token given is looked at between the steps of the work,
+// which then ends within milliseconds; a token that is never stopped changes nothing.
 class StrategyGenerator
 {
 public:

@@ -36,6 +36,14 @@ bool joker(const StrategyGame& game)
 {
     return game.wild == StrategyGame::Wild::Joker;
 }
+bool lowFours(const StrategyGame& game)
+{
+    return game.lowFours;
+}
+bool lowKickers(const StrategyGame& game)
+{
+    return game.lowKickers;
+}
 
 QRegularExpression words(const char* pattern)
 {
@@ -86,6 +94,17 @@ const std::vector<Entry>& entries()
         {QStringLiteral("High Pair, Low Pair"), QStringLiteral("jacks"),
          QStringLiteral("Jacks or better, which pay; Tens or lower."), words("High Pair|Low Pair"),
          manyHighRanks},
+        {QStringLiteral("Twos to Fours"), QStringLiteral("bonus family, not bonus-deluxe"),
+         QStringLiteral("Twos, Threes or Fours, whose four of a kind pays more than Fives to "
+                        "Kings."),
+         words("Twos to Fours"), lowFours},
+        {QStringLiteral("low kicker"),
+         QStringLiteral("double-double-bonus and triple-double-bonus"),
+         QStringLiteral("the one card beside them with which four of a kind pays more: a "
+                        "Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours; "
+                        "\"with its low kicker if dealt\": held with it where the hand has "
+                        "one."),
+         words("low kicker"), lowKickers},
         {QStringLiteral("Low Pair"), QStringLiteral("joker"),
          QStringLiteral("any pair but Aces, which pay."), words("Low Pair"), acesHigh},
         {QStringLiteral("K-Q-J"),
@@ -151,6 +170,12 @@ const std::vector<Entry>& entries()
          {},
          QStringLiteral("a thrown card of the suit held."),
          words("Flush penalty"),
+         everyGame},
+        {QStringLiteral("Straight penalty"),
+         {},
+         QStringLiteral("a thrown card of a rank not held that would have made a straight "
+                        "with the held ones."),
+         words("Straight penalty"),
          everyGame},
     };
     return table;

@@ -129,9 +129,9 @@ Standing standingOf(const StrategyRule& rule, const StrategyGame& game)
             return {true, levelOfCode(game, rule.leastPaying(game))};
         if (rule.kind == Kind::TwoPair)
             return {game.wild != StrategyGame::Wild::Deuces, Level::TwoPair};
-        if (rule.size == 4)
+        if (rule.ofOneRank() == 4)
             return {true, Level::FourKind};
-        if (rule.size == 3)
+        if (rule.ofOneRank() == 3)
             return {true, Level::ThreeKind};
         // A pair pays where it is of a high rank.
         return {rule.top == StrategyRule::kAny &&

@@ -26,25 +26,29 @@ const std::array<const char*, 13> kRankPlural = {"Aces",  "Twos",   "Threes", "F
 const std::array<char, 13> kRankLetter = {'A', '2', '3', '4', '5', '6', '7',
                                           '8', '9', 'T', 'J', 'Q', 'K'};
 
-// Fields in a fixed number of bits each, stored as value + 1 so that kAny is 0.
+// Fields in a fixed number of bits each, stored as value + offset: + 1 so that kAny is 0,
+// + 0 for orBetter, which is never kAny.
 struct Field
 {
     int shift;
     int bits;
+    int offset = 1;
 };
 constexpr Field kKind{0, 4}, kSize{4, 3}, kWilds{7, 3}, kCode{10, 4}, kRank{14, 4}, kRanks{18, 13},
     kHigh{31, 3}, kGaps{34, 3}, kSuited{37, 2}, kOutside{39, 2}, kTen{41, 2}, kPenalty{43, 2},
-    kOrBetter{45, 2}, kLow{47, 4}, kAce{51, 2}, kTop{53, 4};
+    kOrBetter{45, 1, 0}, kLow{46, 4}, kAce{50, 2}, kTop{52, 4}, kStraightPenalty{56, 2};
 // The natural-card refinements.
 constexpr Field kLowest{58, 2}, kEven{60, 2}, kOrMore{62, 2};
+// A four of a kind's kicker, in the bits of `outside`, which no group of one rank has.
+constexpr Field kKicker = kOutside;
 
 void put(std::uint64_t& key, Field field, int value)
 {
-    key |= std::uint64_t(value + 1) << field.shift;
+    key |= std::uint64_t(value + field.offset) << field.shift;
 }
 int get(std::uint64_t key, Field field)
 {
-    return int((key >> field.shift) & ((std::uint64_t(1) << field.bits) - 1)) - 1;
+    return int((key >> field.shift) & ((std::uint64_t(1) << field.bits) - 1)) - field.offset;
 }
 
 QString plural(int count, const char* one, const char* many)
@@ -95,6 +99,22 @@ bool StrategyRule::redundant(const StrategyGame& game) const
     return game.wild == StrategyGame::Wild::Joker && kind == Kind::Straight && outside == kAny;
 }
 
+bool StrategyRule::takesStraightPenalty() const
+{
+    switch (kind) {
+    case Kind::Royal:
+        return size <= 3;
+    case Kind::StraightFlush:
+        return size == 3;
+    case Kind::Cards:
+        return size <= 3;
+    case Kind::HighCards:
+        return size == 2;
+    default:
+        return false;
+    }
+}
+
 bool StrategyRule::anyWilds(const StrategyGame& game) const
 {
     if (game.wild == StrategyGame::Wild::None || wilds == kAny)
@@ -141,6 +161,8 @@ std::uint64_t StrategyRule::key() const
     put(key, kEven, even);
     put(key, kOrMore, orMore);
     put(key, kTop, top);
+    put(key, kStraightPenalty, straightPenalty);
+    put(key, kKicker, kicker);
     return key;
 }
 
@@ -156,7 +178,10 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.high = get(key, kHigh);
     rule.gaps = get(key, kGaps);
     rule.suited = get(key, kSuited);
-    rule.outside = get(key, kOutside);
+    if (rule.kind == Kind::Group)
+        rule.kicker = get(key, kKicker);
+    else
+        rule.outside = get(key, kOutside);
     rule.ten = get(key, kTen);
     rule.penalty = get(key, kPenalty);
     rule.orBetter = get(key, kOrBetter);
@@ -166,6 +191,7 @@ StrategyRule StrategyRule::fromKey(std::uint64_t key)
     rule.even = get(key, kEven);
     rule.orMore = get(key, kOrMore);
     rule.top = get(key, kTop);
+    rule.straightPenalty = get(key, kStraightPenalty);
     return rule;
 }
 
@@ -199,6 +225,9 @@ QString StrategyRule::text(const StrategyGame& game) const
         if (penalty != kAny)
             qualifiers << (penalty ? QStringLiteral("with a Flush penalty")
                                    : QStringLiteral("without a Flush penalty"));
+        if (straightPenalty != kAny)
+            qualifiers << (straightPenalty ? QStringLiteral("with a Straight penalty")
+                                           : QStringLiteral("without a Straight penalty"));
     };
     const QString count = QLatin1String(kCount[size]);
     switch (kind) {
@@ -212,29 +241,40 @@ QString StrategyRule::text(const StrategyGame& game) const
         suffix = made->mostWilds > 0;
         break;
     }
-    case Kind::Group:
+    case Kind::Group: {
+        // The rank named, or the run of ranks: "Twos to Fours".
+        QString ofRanks;
+        if (ranks != 0)
+            ofRanks = QLatin1String(kRankPlural[std::countr_zero(ranks)]) + QStringLiteral(" to ") +
+                      QLatin1String(kRankPlural[std::bit_width(ranks) - 1]);
+        else if (rank >= 0 && rank < 13)
+            ofRanks = QLatin1String(kRankPlural[rank]);
         if (top != kAny) {
             base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[low]) +
                    QStringLiteral(" to ") + QLatin1String(kRankPlural[top]);
-        } else if (size == 2) {
-            if (rank == kAny)
-                base = QStringLiteral("Pair");
-            else if (rank == kHighPair)
+        } else if (ofOneRank() == 2) {
+            if (rank == kHighPair)
                 base = QStringLiteral("High Pair (Jacks or Better)");
             else if (rank == kLowPair)
                 base = QStringLiteral("Low Pair");
             else
-                base = QStringLiteral("Pair of ") + QLatin1String(kRankPlural[rank]);
-        } else if (size == 3) {
-            base = rank == kAny ? QStringLiteral("Three of a Kind")
-                                : QStringLiteral("Three ") + QLatin1String(kRankPlural[rank]);
+                base = ofRanks.isEmpty() ? QStringLiteral("Pair")
+                                         : QStringLiteral("Pair of ") + ofRanks;
+        } else if (ofOneRank() == 3) {
+            base = ofRanks.isEmpty() ? QStringLiteral("Three of a Kind")
+                                     : QStringLiteral("Three ") + ofRanks;
         } else {
             base = QStringLiteral("Four of a Kind");
         }
+        if (kicker == 1)
+            base += QStringLiteral(" with a low kicker");
+        else if (kicker == 2)
+            qualifiers << QStringLiteral("with its low kicker if dealt");
         if (orBetter)
             base = (rank == kHighPair ? QStringLiteral("High Pair") : base) +
                    QStringLiteral(" or better");
         break;
+    }
     case Kind::TwoPair:
         base = QStringLiteral("Two Pair") + (orBetter ? QStringLiteral(" or better") : QString());
         break;
@@ -357,14 +397,22 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
             seen.push_back(rule.key());
         }
     };
-    const auto add = [&](const StrategyRule& rule) {
-        if (rule.redundant(game))
-            return;
+    const auto addWilds = [&](const StrategyRule& rule) {
         addOne(rule);
         if (rule.anyWilds(game)) {
             StrategyRule any = rule;
             any.wilds = kAny;
             addOne(any);
+        }
+    };
+    const auto add = [&](const StrategyRule& rule) {
+        if (rule.redundant(game))
+            return;
+        addWilds(rule);
+        for (int straight = 0; straight <= 1 && rule.takesStraightPenalty(); ++straight) {
+            StrategyRule penalised = rule;
+            penalised.straightPenalty = straight;
+            addWilds(penalised);
         }
     };
     const int mostWilds = game.mostWilds();
@@ -426,11 +474,36 @@ std::vector<StrategyRule> StrategyRule::vocabulary(const StrategyGame& game)
                     add(rule);
                 }
             }
+            if (game.lowFours) {
+                rule.rank = kAny;
+                rule.ranks = kTwosToFours;
+                add(rule);
+            }
         }
         if (wilds == 0) {
             StrategyRule rule;
             rule.kind = Kind::TwoPair;
             rule.size = 4;
+            add(rule);
+        }
+        // Four of a kind that pays more with its kicker: held with it, and three of a kind
+        // that may make one.
+        if (wilds == 0 && game.lowKickers) {
+            StrategyRule rule;
+            rule.kind = Kind::Group;
+            rule.wilds = 0;
+            rule.kicker = 1;
+            rule.size = 5;
+            add(rule);
+            rule.size = 4;
+            add(rule);
+            rule.kicker = 2;
+            add(rule);
+            rule.kicker = 1;
+            rule.rank = Card::kAce;
+            add(rule);
+            rule.rank = kAny;
+            rule.ranks = kTwosToFours;
             add(rule);
         }
         for (int size = 3; size <= 4; ++size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/card.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -43,7 +45,8 @@ struct StrategyRule
     int wilds = 0; // wild cards held; kAny: any number (a rule without them in its text)
     int code = 0;  // Made: the result code
     int rank = kAny;
-    unsigned ranks = 0; // Cards: the rank mask of the held cards
+    unsigned ranks = 0; // Cards: the rank mask of the held cards; Group: the ranks it may be
+                        // of (kTwosToFours), `rank` left open
     int high = kAny;    // high cards held
     int gaps = kAny;    // ranks missing inside the held ranks
     int suited = kAny;  // Cards, HighCards: 1 suited, 0 not all of one suit
@@ -67,9 +70,27 @@ struct StrategyRule
     // one, Royal of four: 1 for one card more where the hand has it ("One or Two High
     // Cards", "Four or Five to a Royal Flush").
     int orMore = kAny;
+    // Royal and StraightFlush of three, Cards of one to three, HighCards of two: a
+    // discarded natural card of a rank not held that lies with the held ranks within five
+    // in a row, which would have made a straight with them (a Straight penalty).
+    int straightPenalty = kAny;
+    // Group: 1 with one card more held, a low kicker, with which four of a kind pays more:
+    // a Two, Three or Four beside Aces, an Ace to Four beside Twos to Fours ("Three Aces
+    // with a low kicker", "Four of a Kind with a low kicker"); 2, of four of a kind, with
+    // that kicker where the hand has it, else without ("Four of a Kind, with its low
+    // kicker if dealt").
+    int kicker = kAny;
+    // The low ranks whose four of a kind the bonus poker family pays apart.
+    static constexpr unsigned kTwosToFours =
+        (1u << Card::kTwo) | (1u << Card::kThree) | (1u << Card::kFour);
+    // Group: the cards of its one rank, the kicker left out.
+    int ofOneRank() const { return kicker == 1 ? size - 1 : size; }
 
     // Whether a qualifier says nothing that the others do not: such rules are left out.
     bool redundant(const StrategyGame& game) const;
+    // Whether the rule also comes with a Straight penalty and without: the draws of two and
+    // three cards where a discarded card may have made a straight with them.
+    bool takesStraightPenalty() const;
     // Whether the rule also comes without its number of wild cards.
     bool anyWilds(const StrategyGame& game) const;
 

@@ -1,6 +1,7 @@
 // Strategies: the words of the rules read and written back, the hold a rule picks in a
 // hand, the refusals of bad files, the exact return, and the generator's tiers.
 
+#include "testhands.h"
 #include "testtables.h"
 
 #include "analysis/handpatterns.h"
@@ -29,18 +30,10 @@
 
 Q_DECLARE_METATYPE(Game)
 
+using TestHands::handOf;
 using TestTables::tableFor;
 
 namespace {
-
-Hand handOf(const QString& text)
-{
-    Hand hand{};
-    const QStringList cards = text.split(QLatin1Char(' '));
-    for (int slot = 0; slot < 5; ++slot)
-        hand[slot] = CardNotation::parse(cards[slot].toStdString()).value_or(-1);
-    return hand;
-}
 
 StrategyGame wordsOf(Game game)
 {
@@ -108,6 +101,10 @@ private slots:
         QTest::addColumn<Game>("game");
         for (Game game : allGames())
             QTest::newRow(qPrintable(gameDescription(game).commandName)) << game;
+#ifndef VP_SANITIZED
+        // The family's words of low ranks and kickers, all of them.
+        QTest::newRow("double-double-bonus") << Game::DoubleDoubleBonus;
+#endif
     }
     // The words tied to the hands, over every deal: every rule that some hold fits has
     // words; every rule with words that fits some deal is read back from its text, and one
@@ -234,6 +231,42 @@ private slots:
             << jacks << "Suited J-T, without a Flush penalty"
             << "Js Ts 3s 7c 4d"
             << "no";
+        QTest::newRow("K-J with a Nine thrown away")
+            << jacks << "K-J unsuited, with a Straight penalty"
+            << "Kd Jc 9s 4s 2h"
+            << "0 1";
+        QTest::newRow("K-J without a straight penalty")
+            << jacks << "K-J unsuited, without a Straight penalty"
+            << "Kd Jc 9s 4s 2h"
+            << "no";
+        QTest::newRow("a pair's rank thrown away is no straight penalty")
+            << jacks << "K-J unsuited, without a Straight penalty"
+            << "Kd Jc 4s 4h 2h"
+            << "0 1";
+        QTest::newRow("the ace's straights, high and low")
+            << jacks << "Ace alone, with a Straight penalty"
+            << "Ah 4c 7d 8s 9c"
+            << "0";
+        QTest::newRow("an ace with nothing near it")
+            << jacks << "Ace alone, without a Straight penalty"
+            << "Ah 6c 7d 8s 9c"
+            << "0";
+        QTest::newRow("three to a royal, its ten thrown away")
+            << jacks << "Three to a Royal Flush, with a Straight penalty"
+            << "Kh Qh Jh Tc 2d"
+            << "0 1 2";
+        QTest::newRow("three to a royal, no straight penalty")
+            << jacks << "Three to a Royal Flush, without a Straight penalty"
+            << "Kh Qh Jh Tc 2d"
+            << "no";
+        QTest::newRow("two suited high cards, a straight penalty")
+            << jacks << "Two Suited High Cards, with a Straight penalty"
+            << "Qs Js 9h 4c 2d"
+            << "0 1";
+        QTest::newRow("three to a straight flush, a straight penalty")
+            << jacks << "Three to a Straight Flush, with a Straight penalty"
+            << "7h 8h 9h Tc 2d"
+            << "0 1 2";
         QTest::newRow("outside straight") << jacks << "Four to an Outside Straight"
                                           << "5s 6h 7d 8c Kd"
                                           << "0 1 2 3";
@@ -529,6 +562,83 @@ private slots:
         QTest::newRow("five of a kind") << joker << "Five of a Kind with the Joker"
                                         << "Jk 7h 7d 7c 7s"
                                         << "0 1 2 3 4";
+        const Game bonus = Game::BonusPoker;
+        const Game doubleDouble = Game::DoubleDoubleBonus;
+        const Game tripleDouble = Game::TripleDoubleBonus;
+        QTest::newRow("four Aces with a low kicker, all five")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "2c As Ac Ad Ah"
+            << "0 1 2 3 4";
+        QTest::newRow("four Fours with an Ace")
+            << tripleDouble << "Four of a Kind with a low kicker"
+            << "4s 4h 4c Ad 4d"
+            << "0 1 2 3 4";
+        QTest::newRow("four Aces with a Five, no low kicker")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "As Ac Ad Ah 5c"
+            << "no";
+        QTest::newRow("four Fives with an Ace, no low four")
+            << doubleDouble << "Four of a Kind with a low kicker"
+            << "5s 5h 5c 5d Ac"
+            << "no";
+        QTest::newRow("four Aces, with their Three")
+            << doubleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "As Ac 3d Ad Ah"
+            << "0 1 2 3 4";
+        QTest::newRow("four Aces, without their Five")
+            << doubleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "As Ac 5d Ad Ah"
+            << "0 1 3 4";
+        QTest::newRow("four Fives, without their Ace")
+            << tripleDouble << "Four of a Kind, with its low kicker if dealt"
+            << "5s 5c Ad 5d 5h"
+            << "0 1 3 4";
+        QTest::newRow("three of a kind with a low kicker, of Aces or Twos to Fours")
+            << tripleDouble << "Three of a Kind with a low kicker"
+            << "4s 4c Ad 4d 9h"
+            << "0 1 2 3";
+        QTest::newRow("three of a kind with a low kicker, no Kings")
+            << tripleDouble << "Three of a Kind with a low kicker"
+            << "Ks Kc Ad Kd 9h"
+            << "no";
+        QTest::newRow("three Aces with the higher of two low kickers")
+            << doubleDouble << "Three Aces with a low kicker"
+            << "As 3h Ac 4c Ad"
+            << "0 2 3 4";
+        QTest::newRow("three Aces of a full house with its Two")
+            << tripleDouble << "Three Aces with a low kicker"
+            << "As Ac Ad 2s 2h"
+            << "0 1 2 3";
+        QTest::newRow("three Aces with a Five, no low kicker")
+            << doubleDouble << "Three Aces with a low kicker"
+            << "As Ac Ad 5h 9c"
+            << "no";
+        QTest::newRow("three Twos with an Ace")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "2s 2h 2c Ad 9c"
+            << "0 1 2 3";
+        QTest::newRow("three Fours with a Three")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "Kd 4s 4h 4c 3c"
+            << "1 2 3 4";
+        QTest::newRow("three Fours with a Five, no low kicker")
+            << tripleDouble << "Three Twos to Fours with a low kicker"
+            << "4s 4h 4c 5c Kd"
+            << "no";
+        QTest::newRow("three Fives, no low three")
+            << doubleDouble << "Three Twos to Fours with a low kicker"
+            << "5s 5h 5c 2c Kd"
+            << "no";
+        QTest::newRow("three Threes") << bonus << "Three Twos to Fours"
+                                      << "9d 3s 3h 3c Kd"
+                                      << "1 2 3";
+        QTest::newRow("the higher of two low pairs") << bonus << "Pair of Twos to Fours"
+                                                     << "2s 2h 4c 4d Kd"
+                                                     << "2 3";
+        QTest::newRow("a pair of Fives, no low pair of the family")
+            << bonus << "Pair of Twos to Fours"
+            << "5s 5h 4c 8d Kd"
+            << "no";
         QTest::newRow("three threes") << treasure << "Three Threes with no Joker"
                                       << "3h 3d 3c 9s Ks"
                                       << "0 1 2";
@@ -639,15 +749,21 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("shape");
         const Game jacks = Game::JacksOrBetter;
-        QTest::newRow("a lone Queen") << jacks << "Qc 8d 3d 7s 5h"
-                                      << "0"
-                                      << "Queen alone";
+        QTest::newRow("a lone Queen, an Eight thrown away") << jacks << "Qc 8d 3d 7s 5h"
+                                                            << "0"
+                                                            << "Queen alone, with a Straight "
+                                                               "penalty";
+        QTest::newRow("a lone Queen, no straight thrown away") << jacks << "Qc 6d 3d 2s 5h"
+                                                               << "0"
+                                                               << "Queen alone, without a "
+                                                                  "Straight penalty";
         QTest::newRow("suited Q-T, a heart thrown away") << jacks << "Qh Th 5h 8c 2s"
                                                          << "0 1"
-                                                         << "Suited Q-T, with a Flush penalty";
+                                                         << "Suited Q-T, with a Flush penalty, "
+                                                            "with a Straight penalty";
         QTest::newRow("K-J of A-K-J") << jacks << "Ad Kd Jc 4s 7h"
                                       << "1 2"
-                                      << "K-J unsuited";
+                                      << "K-J unsuited, with a Straight penalty";
         QTest::newRow("deuces: the Kings of two equal pairs")
             << Game::DeucesWild << "Ks Kd As 4d Ah"
             << "0 1"
@@ -709,6 +825,9 @@ private slots:
             << "Four to a Straight Flush, no more gaps than high cards\n"
             << "line 1: unknown rule \"Four to a Straight Flush, no more gaps than high cards\" "
                "(vpcalc help strategy lists the words)";
+        QTest::newRow("the bonus poker family's low ranks")
+            << "Pair of Twos to Fours\n"
+            << "line 1: \"Pair of Twos to Fours\" is a rule of Bonus Poker, not of Jacks or Better";
         QTest::newRow("too long") << QString(QStringLiteral("Pair ") + QString(60, 'x'))
                                   << QStringLiteral("line 1: \"Pair %1\" is longer than 60 "
                                                     "characters, the longest rule")
@@ -825,7 +944,9 @@ private slots:
     void everyQualifierIsInTheGlossary()
     {
         std::set<const StrategyGlossary::Entry*> used;
-        for (Game game : allGames()) {
+        std::vector<Game> games(allGames().begin(), allGames().end());
+        games.insert(games.end(), bonusFamily().begin(), bonusFamily().end());
+        for (Game game : games) {
             const StrategyGame words = wordsOf(game);
             QStringList texts;
             for (const StrategyRule& rule : StrategyRule::vocabulary(words))

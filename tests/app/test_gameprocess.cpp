@@ -31,6 +31,9 @@
 namespace {
 // Generous: the sanitizer tree runs the program several times slower.
 constexpr int kPatienceMs = 60000;
+// A strategy card generated in the background: the intermediate tier's search takes more
+// than a minute in the sanitizer tree on a busy machine.
+constexpr int kCardPatienceMs = 200000;
 // The user that a run as root is made by, to whom file permissions apply.
 constexpr uid_t kNobody = 65534;
 
@@ -51,9 +54,9 @@ QList<QByteArray> dataFileLines(const QByteArray& errors)
     return lines;
 }
 
-bool waitFor(const std::function<bool()>& condition)
+bool waitFor(const std::function<bool()>& condition, int patienceMs = kPatienceMs)
 {
-    const QDeadlineTimer deadline(kPatienceMs);
+    const QDeadlineTimer deadline(patienceMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -117,7 +120,7 @@ public:
     }
     // The line of standard output that starts with `start`, once it is whole; empty if
     // the run ends or the patience runs out first.
-    QByteArray waitForLine(const QByteArray& start)
+    QByteArray waitForLine(const QByteArray& start, int patienceMs = kPatienceMs)
     {
         const auto line = [&] {
             m_output += m_process.readAllStandardOutput();
@@ -127,7 +130,7 @@ public:
         };
         if (!m_process.waitForStarted(kPatienceMs))
             return {};
-        waitFor([&] { return !running() || !line().isEmpty(); });
+        waitFor([&] { return !running() || !line().isEmpty(); }, patienceMs);
         return line();
     }
 
@@ -488,7 +491,7 @@ private slots:
 
         environment.insert(QStringLiteral("VP_COACH_PROBE"), QStringLiteral("drill"));
         GameRun again(m_folder->path(), environment);
-        const QByteArray score = again.waitForLine("drill: ");
+        const QByteArray score = again.waitForLine("drill: ", kCardPatienceMs);
         QVERIFY2(!score.isEmpty(), again.errors().constData());
         QVERIFY(again.waitUntilCatchingSignals());
         again.send(SIGTERM);

@@ -282,9 +282,9 @@ private slots:
         QVERIFY(named.out.contains("optimal 99.543904%"));
     }
 
-    // The bonus poker family reads the words of Jacks or Better: a rule picks the same
-    // cards in each of its games, whatever their fours pay (four Aces are no Royal Flush,
-    // the paying cards of any four are the four); the figures are the game's.
+    // The bonus poker family reads the words of Jacks or Better (beside its own): a rule
+    // picks the same cards in each of its games, whatever their fours pay (four Aces are no
+    // Royal Flush, the paying cards of any four are the four); the figures are the game's.
     void familyReadsTheWordsOfJacksOrBetter_data()
     {
         QTest::addColumn<QString>("game");

@@ -103,7 +103,14 @@ QString strategyHelp()
                "    of Kings (any rank), Two Pair; jacks: High Pair (Jacks or Better), Low\n"
                "    Pair (Tens or lower); joker: Low Pair (any pair but Aces); joker and\n"
                "    treasure: Pair of Fives to Tens with the Joker (the Joker and the highest\n"
-               "    card of that run of ranks, Twos to Kings)\n"
+               "    card of that run of ranks, Twos to Kings); the bonus poker family, which\n"
+               "    reads the words of jacks: bonus, double-bonus, double-double-bonus and\n"
+               "    triple-double-bonus: Pair of Twos to Fours, Three Twos to Fours;\n"
+               "    double-double-bonus and triple-double-bonus: Four of a Kind with a low\n"
+               "    kicker (all five cards), Four of a Kind, with its low kicker if dealt,\n"
+               "    Three of a Kind with a low kicker (Aces or Twos to Fours), Three Aces with\n"
+               "    a low kicker, Three Twos to Fours with a low kicker (the card beside them\n"
+               "    with which their four pays more)\n"
                "  paying hands, their paying cards held (all five from a Straight up, the\n"
                "    four of Four of a Kind): jacks: Three of a Kind or better, Two Pair or\n"
                "    better, High Pair or better; joker, treasure: Four of a Kind or better,\n"
@@ -151,7 +158,9 @@ QString strategyHelp()
                "            with no Joker, no gaps, from Three\n"
                "  treasure: Three Threes with no Joker; Pair of Threes with the Joker; Joker\n"
                "            alone; Three alone with no Joker; Three to a Straight Flush, no\n"
-               "            gaps, from Two\n");
+               "            gaps, from Two\n"
+               "  triple-double-bonus: Four of a Kind with a low kicker; Three Aces with a\n"
+               "            low kicker; Three Twos to Fours; Pair of Aces; Two Pair or better\n");
 }
 
 // The options of this command that AnalysisOptions does not know, taken out of the words.
