@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("high pair over flush") << Game::JacksOrBetter << "Pair of Kings"
                                               << "Four to a Flush, one high card";
         QTest::newRow("a shape no card has a rule for") << Game::JacksOrBetter << "Pair of Fives"
-                                                        << "Five alone";
+                                                        << "Five alone, without a Straight penalty";
         QTest::newRow("low pair, no shape kept") << Game::JacksOrBetter << "Pair of Fives"
                                                  << "";
         QTest::newRow("deuces: a pair over a flush draw")

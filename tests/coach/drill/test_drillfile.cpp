@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(record.rounds, (std::vector<DrillRound>{{20, 15, 0.75}}));
         QCOMPARE(record.waiting,
                  (std::vector<WaitingMistake>{{{0, 1, 2, 3, 51}, 31, "expert", "own"}}));
-        Confusion nineSix = confusionOf("Suited A-K, with a Flush penalty", "Ace alone", 5, 56, 5);
+        Confusion nineSix = confusionOf("Suited A-K, with a Flush penalty, with a Straight penalty",
+                                        "Ace alone, with a Straight penalty", 5, 56, 5);
         nineSix.schedule = QStringLiteral("800,50,25,9,6,4,3,2,1");
         nineSix.learned = true;
         const std::vector<Confusion> expected = {
@@ -171,7 +172,8 @@ private slots:
         QCOMPARE(record.confusions, expected);
 
         // The shapes are those of the holds the older rules pick: K♥ 6♥ 6♣ 8♥ 2♥ has the four
-        // to a flush and the low pair, A♠ K♠ 2♠ 7♦ 9♣ the two suited high cards and the Ace.
+        // to a flush and the low pair, A♠ K♠ 2♠ Q♦ 9♣ the two suited high cards and the Ace
+        // (the Queen thrown away makes a straight with them).
         const StrategyGame words = StrategyGame::of(gameDescription(Game::JacksOrBetter));
         const RuleLanguage& language = RuleLanguage::of(words);
         const auto shapeOf = [&](const Hand& hand, int held) {
@@ -182,7 +184,8 @@ private slots:
         QCOMPARE(shapeOf(flushAndPair, 0b11011), expected[0].best);
         QCOMPARE(shapeOf(flushAndPair, 0b00110), expected[0].played);
         const Hand suitedAceKing = {Card::codeOf(Card::kAce, 0), Card::codeOf(Card::kKing, 0),
-                                    Card::codeOf(1, 0), Card::codeOf(6, 3), Card::codeOf(8, 2)};
+                                    Card::codeOf(1, 0), Card::codeOf(Card::kQueen, 3),
+                                    Card::codeOf(8, 2)};
         QCOMPARE(shapeOf(suitedAceKing, 0b00011), nineSix.best);
         QCOMPARE(shapeOf(suitedAceKing, 0b00001), nineSix.played);
 

@@ -664,7 +664,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(record.confusions.size(), std::size_t(1), kBuilt);
         const Confusion confusion = record.confusions.front();
         QCOMPARE(confusion.best, shapeText(dealt, 0b00011));
-        QCOMPARE(confusion.played, QStringLiteral("Queen alone"));
+        // The Ten thrown away makes a straight with the Queen.
+        QCOMPARE(confusion.played, QStringLiteral("Queen alone, with a Straight penalty"));
 
         drill.limit = &noTolerance;
         drill.open(Game::JacksOrBetter, *nineSix);
@@ -682,7 +683,8 @@ private slots:
             hold(drill, queen);
             drill.key(Qt::Key_Return);
             QVERIFY(drill.verdict().startsWith("Wrong: cost "));
-            QVERIFY2(drill.verdict().contains(QStringLiteral("\u201cQueen alone\u201d kept where")),
+            QVERIFY2(drill.verdict().contains(QStringLiteral(
+                         "\u201cQueen alone, with a Straight penalty\u201d kept where")),
                      qPrintable(drill.verdict()));
             QCOMPARE(record.confusions.size(), std::size_t(1));
             QCOMPARE(record.confusions.front().key(), confusion.key());
