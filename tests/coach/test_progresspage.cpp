@@ -181,6 +181,23 @@ private slots:
         QCOMPARE(rowsOf(showProgress(next)), shown);
     }
 
+    // Hands drawn in Test are kept apart from the progress, as from the session's figures;
+    // a hand in Practice after them counts.
+    void testHandsLeftOut()
+    {
+        CoachFixture fixture(Game::JacksOrBetter, true, Money::dollars(100), CoachMode::Test);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.ready(), kBuilt);
+        playFourHands(fixture);
+        QCOMPARE(fixture.coach.lifetime().progress("jacks").hands(), 0);
+        fixture.click("ModePractice");
+        fixture.deal(kFourAces);
+        fixture.click("Stand");
+        QCOMPARE(fixture.coach.lifetime().progress("jacks").hands(), 1);
+        showProgress(fixture);
+        QVERIFY2(fixture.text("ProgressSummary").startsWith("1 hand judged"),
+                 qPrintable(fixture.text("ProgressSummary")));
+    }
+
     // A session is a table from its opening to its closing: three of them, the low pair's
     // cost per hand falling from one to the next.
     void trendOverSessions()
