@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(Game)
 
 namespace {
 
-constexpr int kBuilt = 60000;
+constexpr int kBuilt = 300000;
 // A small tier, generated as the coach generates its tiers but in a second.
 constexpr int kLines = 8;
 

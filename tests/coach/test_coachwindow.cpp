@@ -77,8 +77,8 @@ namespace {
 
 // Long enough for the draw tables on a busy machine; they take a fraction of a second.
 // How long a test waits for the draw tables built in the background: the sanitizer tree on
-// a busy machine has taken over half a minute.
-constexpr int kBuilt = 120000;
+// a busy machine has taken over a minute.
+constexpr int kBuilt = 300000;
 
 const Hand kRoyalDrawOrFives = {25, 24, 23, 30, 43}; // K♥ Q♥ J♥ 5♣ 5♦, Jacks or Better
 const Hand kFourAces = {0, 13, 26, 39, 12};          // A♠ A♥ A♣ A♦ K♠

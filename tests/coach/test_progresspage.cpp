@@ -29,8 +29,8 @@
 namespace {
 
 // How long a test waits for the draw tables built in the background: the sanitizer tree on
-// a busy machine has taken over half a minute.
-constexpr int kBuilt = 120000;
+// a busy machine has taken over a minute.
+constexpr int kBuilt = 300000;
 constexpr int kHands = ProgressModel::kHandsColumn;
 constexpr int kCost = ProgressModel::kCostColumn;
 constexpr int kHour = ProgressModel::kHourColumn;

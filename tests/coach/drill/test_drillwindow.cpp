@@ -53,7 +53,7 @@
 
 namespace {
 
-constexpr int kBuilt = 60000;
+constexpr int kBuilt = 300000;
 constexpr StrategyTier kTier = CoachModeSetting::kDefaultTier;
 const QString kTierName = QStringLiteral("intermediate");
 
